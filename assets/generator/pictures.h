@@ -1,0 +1,17 @@
+// The pictures both programs show, drawn from scratch.
+#pragma once
+
+#include <QImage>
+
+namespace assets {
+
+// 400 x 400: a mock profile panel on black, with the empty name bar at x 44-362, y 222-245.
+QImage DrawDesignerBackground();
+
+// 225 x 300: flat light blue in the top 82 rows, then a light outdoor scene with the code card.
+QImage DrawPickerBackground();
+
+// The program icon: a white rounded square bearing three open arcs.
+QImage DrawIcon(int size);
+
+} // namespace assets

@@ -1,0 +1,131 @@
+#include "nick_designer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace core {
+namespace {
+
+bool InSlotRange(int i) {
+    return i >= 1 && i <= MaxSymbols;
+}
+
+// The cursor is a 16-bit field: keep its low 16 bits as the original record did.
+std::int16_t WrapToInt16(long long value) {
+    return static_cast<std::int16_t>(
+        static_cast<std::uint16_t>(static_cast<unsigned long long>(value) & 0xFFFFu));
+}
+
+} // namespace
+
+NickDesigner::NickDesigner(const TextMeasurer& measurer) : m_measurer(measurer) {
+    for (int i = 1; i <= MaxSymbols; ++i) {
+        Slot(i).width = m_measurer.TextWidth(u" ", Slot(i).font);
+        ResetSymbol(static_cast<std::uint8_t>(i));
+    }
+}
+
+void NickDesigner::SetGlyphAndFont(SymbolSlot& slot, std::u16string glyph, const FontSpec& font) {
+    if (slot.glyph == glyph && slot.font == font)
+        return;
+    slot.glyph = std::move(glyph);
+    slot.font = font;
+    slot.width = m_measurer.TextWidth(slot.glyph.empty() ? std::u16string_view(u" ") : slot.glyph, slot.font);
+}
+
+void NickDesigner::ResetSymbol(std::uint8_t i) {
+    if (!InSlotRange(i))
+        return;
+    Styles = StyleFlags{};
+    SymbolSlot& slot = Slot(i);
+    slot.visible = false;
+    slot.color = DefaultSymbolColor;
+    SetGlyphAndFont(slot, slot.glyph, FontSpec{});
+}
+
+FontSpec NickDesigner::FontForStyles() const {
+    FontSpec font;
+    if (Styles.StyleNarrow && !Styles.StyleBold && !Styles.StyleWide)
+        font.face = FontFace::ArialNarrow;
+    if (Styles.StyleWide)
+        font.face = FontFace::LucidaSansUnicode;
+    font.bold = Styles.StyleBold || Styles.StyleWide;
+    font.italic = Styles.StyleItalic;
+    font.underline = Styles.StyleLink;
+    return font;
+}
+
+void NickDesigner::DeriveSymbolLook(std::uint8_t i, Color color) {
+    SymbolSlot& slot = Slot(i);
+    slot.color = color;
+    SetGlyphAndFont(slot, std::u16string(1, m_name[i - 1u]), FontForStyles());
+}
+
+void NickDesigner::UpdateSymbol(std::uint8_t i, Color color) {
+    if (!InSlotRange(i))
+        return;
+    SymbolSlot& slot = Slot(i);
+    if (i > Nick.SymbolCount) {
+        slot.visible = false;
+        return;
+    }
+    DeriveSymbolLook(i, color);
+    slot.left = Nick.CursorX;
+    slot.top = Nick.CursorY;
+    slot.visible = true;
+}
+
+void NickDesigner::MirrorSymbol(std::uint8_t i) {
+    if (!InSlotRange(i))
+        return;
+    const SymbolSlot& slot = Slot(i);
+    // Labels size themselves to the same caption and font as the slot; italic gets room for its slant.
+    const std::int32_t labelWidth = slot.width + (Styles.StyleItalic ? 5 : 0);
+
+    LabelRecord& display = DisplayLabels[i - 1u];
+    display.left = slot.left;
+    display.top = slot.top;
+    display.font = slot.font;
+    display.color = slot.color;
+    display.caption = slot.glyph;
+    display.width = labelWidth;
+    display.visible = slot.visible;
+
+    LabelRecord& shadow = ShadowLabels[i - 1u];
+    shadow.left = slot.left + 1;
+    shadow.top = slot.top + 1;
+    shadow.font = slot.font; // shadows stay black
+    shadow.caption = slot.glyph;
+    shadow.width = labelWidth;
+    shadow.visible = !(Styles.StyleTransparent || Styles.StyleWide) && slot.visible;
+}
+
+void NickDesigner::RefreshPreview(std::u16string_view name, int selectedNumber) {
+    m_name.assign(name.substr(0, std::min<std::size_t>(name.size(), MaxSymbols)));
+    Nick.SymbolCount = static_cast<std::uint8_t>(m_name.size());
+    Nick.CursorX = PreviewLeft;
+    Nick.CursorY = PreviewTop;
+
+    // Measure the shown slots in their new glyphs and fonts before totalling, so that a change which
+    // widens the glyphs is squeezed into the name bar in this same refresh.
+    float total = 0.0f;
+    for (int i = 1; i <= Nick.SymbolCount; ++i) {
+        DeriveSymbolLook(static_cast<std::uint8_t>(i), Slot(i).color);
+        total += static_cast<float>(Slot(i).width);
+    }
+    const float scale = total > PreviewMaxWidth ? PreviewMaxWidth / total : 1.0f;
+
+    for (int i = 1; i <= MaxSymbols; ++i) {
+        const auto slotNumber = static_cast<std::uint8_t>(i);
+        UpdateSymbol(slotNumber, Slot(i).color);
+        MirrorSymbol(slotNumber);
+        if (selectedNumber == i)
+            FrameLeft = Nick.CursorX - 13 + Slot(i).width / 2;
+        // The step is squeezed, the glyph is not; truncating from an integer cursor is part of the look.
+        const double next = static_cast<double>(Slot(i).width) * static_cast<double>(scale) + Nick.CursorX;
+        Nick.CursorX = WrapToInt16(static_cast<long long>(std::trunc(next)));
+    }
+    Code = BuildNickCode(Nick, Symbols, Styles);
+}
+
+} // namespace core

@@ -1,0 +1,53 @@
+// The designer's model: slots, style flags, preview layout and code, kept in step by RefreshPreview.
+#pragma once
+
+#include "nick_code.h"
+#include "nick_state.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace core {
+
+// Where the preview line starts and how wide it may grow before the steps are squeezed.
+constexpr int PreviewLeft = 46;
+constexpr int PreviewTop = 222;
+constexpr float PreviewMaxWidth = 300.0f;
+constexpr int FrameSize = 25;
+
+class NickDesigner {
+public:
+    // Creates the 45 slots and resets each, as the window does before its first refresh.
+    explicit NickDesigner(const TextMeasurer& measurer);
+
+    // Slot number i is 1..45; other numbers are ignored.
+    void ResetSymbol(std::uint8_t i);
+    void UpdateSymbol(std::uint8_t i, Color color);
+    void MirrorSymbol(std::uint8_t i);
+
+    // Lays out all slots and labels for the nickname (UTF-16, at most 45 units are used) and the
+    // selected symbol number, moves the frame, then rebuilds the code.
+    void RefreshPreview(std::u16string_view name, int selectedNumber);
+
+    SymbolSlot& Slot(int i) { return Symbols[static_cast<std::size_t>(i - 1)]; }
+    const SymbolSlot& Slot(int i) const { return Symbols[static_cast<std::size_t>(i - 1)]; }
+
+    TNick Nick;
+    SymbolArray Symbols;
+    StyleFlags Styles;
+    LabelArray DisplayLabels;
+    LabelArray ShadowLabels;
+    std::int32_t FrameLeft = 40;                // left of the selection frame; its top stays PreviewTop
+    NickCodeText Code{u"", CounterCaption(11)}; // the counter's caption before the first build
+
+private:
+    FontSpec FontForStyles() const;
+    void DeriveSymbolLook(std::uint8_t i, Color color);
+    void SetGlyphAndFont(SymbolSlot& slot, std::u16string glyph, const FontSpec& font);
+
+    const TextMeasurer& m_measurer;
+    std::u16string m_name;
+};
+
+} // namespace core

@@ -1,0 +1,321 @@
+#include "form1.h"
+
+#include "fonts.h"
+#include "preview_view.h"
+#include "special_symbols.h"
+
+#include <QIcon>
+
+namespace designer {
+namespace {
+
+using widgets::PixelFont;
+
+const QColor PanelColor(53, 53, 53);
+const QString Verdana = "Verdana";
+const QString ArialUnicode = "Arial Unicode MS";
+
+template <typename Control>
+Control* Place(Control* control, const char* name, const QRect& place, const QString& hint = {}) {
+    control->setObjectName(name);
+    control->setGeometry(place);
+    if (!hint.isEmpty())
+        control->setToolTip(hint);
+    return control;
+}
+
+// Background and text of a window, panel or label.
+void SetColors(QWidget* widget, const QColor& background, const QColor& text) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+// Background and text of an edit field.
+void SetFieldColors(QWidget* widget, const QColor& background, const QColor& text = Qt::black) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, background);
+    palette.setColor(QPalette::Text, text);
+    widget->setPalette(palette);
+}
+
+QLabel* PanelLabel(QWidget* panel, const char* name, const QString& caption, const QRect& place,
+                   const QString& hint = {}) {
+    return Place(new QLabel(caption, panel), name, place, hint);
+}
+
+} // namespace
+
+TForm1::TForm1(std::unique_ptr<widgets::ColorDialog> colorDialog, QWidget* parent)
+    : QWidget(parent), m_colorDialog(std::move(colorDialog)) {
+    if (!m_colorDialog)
+        m_colorDialog = std::make_unique<widgets::SystemColorDialog>(
+            std::vector<core::Color>{core::DefaultSymbolColor, core::MakeColor(255, 170, 221)});
+    setObjectName("Form1");
+    setWindowTitle("zentik2");
+    setWindowIcon(QIcon(":/zentik/zentik.ico"));
+    setFixedSize(400, 400);
+    move(380, 160);
+    SetColors(this, QColor(89, 168, 255), Qt::black);
+    setFont(PixelFont(ArialUnicode, 11));
+
+    CreateControls();
+    SetTabOrder();
+    ConnectHandlers();
+    FormCreate();
+}
+
+TForm1::~TForm1() {
+    // Destroying the controls moves the focus, and a field that tidies its text on leaving would
+    // otherwise call back into this half-destroyed window.
+    for (QObject* control : findChildren<QObject*>())
+        disconnect(control, nullptr, this, nullptr);
+}
+
+void TForm1::CreateControls() {
+    Image1 = Place(new PreviewView(m_model, this), "Image1", QRect(0, 0, 400, 400));
+
+    LabelResult = Place(new QLabel("Результат:", this), "LabelResult", QRect(8, 350, 55, 15), "Result");
+    LabelResult->setFont(PixelFont(ArialUnicode, 11));
+    SetColors(LabelResult, Qt::black, QColor(128, 128, 128));
+    LabelResult->adjustSize();
+
+    LabelLimited = Place(new QLabel(QString::fromStdString(m_model.Code.counterCaption), this),
+                         "LabelLimited", QRect(8, 328, 164, 16), "Limited");
+    LabelLimited->setFont(PixelFont(Verdana, 13, true));
+    SetColors(LabelLimited, Qt::black, QColor(192, 192, 192));
+    LabelLimited->adjustSize();
+
+    RamkaSymbol = Place(new SelectionFrame(this), "RamkaSymbol", QRect(40, core::PreviewTop, 25, 25));
+    RamkaSymbol->hide();
+
+    TntEditName =
+        Place(new QLineEdit("Ввȩдитȩ ηик", this), "TntEditName", QRect(8, 40, 201, 24), "Enter a name");
+    TntEditName->setFont(PixelFont(ArialUnicode, 13));
+    TntEditName->setMaxLength(core::MaxSymbols); // UTF-16 code units, as the slots count them
+
+    ChoiceOperation =
+        Place(new widgets::ChoiceBox({"Отмена действий", "Заливка цветом", "Заливка градиентом",
+                                      "Операция с символом", "Стиль написания", "Спец. символы zt"},
+                                     this),
+              "ChoiceOperation", QRect(216, 40, 177, 24), "Choice of operation");
+    ChoiceOperation->setFont(PixelFont(Verdana, 13));
+
+    CreatePanels();
+
+    TntEditCode = Place(new QLineEdit(this), "TntEditCode", QRect(8, 368, 385, 24), "Result");
+    TntEditCode->setReadOnly(true);
+    TntEditCode->setFont(PixelFont(ArialUnicode, 13));
+    SetFieldColors(TntEditCode, QColor(20, 20, 20), QColor(51, 51, 51));
+}
+
+void TForm1::CreatePanels() {
+    const QRect panelPlace(8, 72, 385, 57);
+    const auto makePanel = [&](const char* name) {
+        auto* panel = Place(new QWidget(this), name, panelPlace);
+        SetColors(panel, PanelColor, Qt::black);
+        panel->setFont(PixelFont(Verdana, 13));
+        panel->hide();
+        return panel;
+    };
+    PanelDelOperation = makePanel("PanelDelOperation");
+    PanelPaintColor = makePanel("PanelPaintColor");
+    PanelPaintGradient = makePanel("PanelPaintGradient");
+    PanelTochechnaya = makePanel("PanelTochechnaya");
+    PanelStyles = makePanel("PanelStyles");
+    PanelSymbols = makePanel("PanelSymbols");
+    PanelDelOperation->show();
+
+    ButtonDelAll =
+        Place(new QPushButton("Отменить всё", PanelDelOperation), "ButtonDelAll", QRect(8, 8, 123, 17));
+    ButtonDelAll->setFont(PixelFont(Verdana, 13));
+    ButtonRandomColor =
+        Place(new QPushButton("RandomColor", PanelDelOperation), "ButtonRandomColor", QRect(8, 32, 123, 17));
+    ButtonRandomColor->setFont(PixelFont(Verdana, 13, false, true));
+
+    CreatePaintColorPanel();
+    CreatePaintGradientPanel();
+    CreateTochechnayaPanel();
+    CreateStylesPanel();
+    CreateSymbolsPanel();
+}
+
+void TForm1::CreatePaintColorPanel() {
+    PanelLabel(PanelPaintColor, "Label91", "Вариант:", QRect(8, 6, 61, 16));
+    ChoiceVariable1 = Place(
+        new widgets::ChoiceBox({"1 цвет", "2 цвета", "3 цвета", "4 цвета", "5 цветов"}, PanelPaintColor),
+        "ChoiceVariable1", QRect(8, 25, 81, 24), "Variant of actions");
+    Place(new widgets::Bevel(PanelPaintColor), "Bevel1", QRect(96, 4, 17, 49));
+    PanelLabel(PanelPaintColor, "Label92", "Заливка цветом:", QRect(120, 6, 116, 16));
+    for (int k = 0; k < 5; ++k) {
+        const QByteArray name = "Shape" + QByteArray::number(k + 1);
+        Shapes[static_cast<std::size_t>(k)] =
+            Place(new widgets::Swatch(PanelPaintColor), name.constData(), QRect(120 + 32 * k, 24, 25, 25));
+        Shapes[static_cast<std::size_t>(k)]->setVisible(k == 0);
+    }
+}
+
+void TForm1::CreatePaintGradientPanel() {
+    PanelLabel(PanelPaintGradient, "Label93", "Вариант:", QRect(8, 6, 61, 16), "Variants");
+    ChoiceVariable2 =
+        Place(new widgets::ChoiceBox({"2 цвета", "3 цвета", "4 цвета", "5 цветов"}, PanelPaintGradient),
+              "ChoiceVariable2", QRect(8, 25, 81, 24), "Variant of actions");
+    Place(new widgets::Bevel(PanelPaintGradient), "Bevel2", QRect(96, 4, 9, 49));
+    PanelLabel(PanelPaintGradient, "Label94", "Заливка градиентом:", QRect(112, 6, 145, 16));
+    for (int k = 5; k < 10; ++k) {
+        const QByteArray name = "Shape" + QByteArray::number(k + 1);
+        Shapes[static_cast<std::size_t>(k)] = Place(new widgets::Swatch(PanelPaintGradient), name.constData(),
+                                                    QRect(112 + 32 * (k - 5), 24, 25, 25));
+        Shapes[static_cast<std::size_t>(k)]->setVisible(k < 7);
+    }
+    Place(new widgets::Bevel(PanelPaintGradient), "Bevel4", QRect(280, 4, 9, 49));
+    PanelLabel(PanelPaintGradient, "Label1", "Оптимизация:", QRect(288, 6, 96, 16), "Optimized");
+    GradientOptimized =
+        Place(new widgets::ChoiceBox({"нет", "2 симв.", "3 симв.", "4 симв."}, PanelPaintGradient),
+              "GradientOptimized", QRect(288, 25, 81, 24), "Variant of actions");
+    for (widgets::ChoiceBox* box : {ChoiceVariable1, ChoiceVariable2, GradientOptimized}) {
+        box->setFont(PixelFont(Verdana, 13));
+        SetFieldColors(box, Qt::white);
+    }
+}
+
+void TForm1::CreateTochechnayaPanel() {
+    PanelLabel(PanelTochechnaya, "Label95", "Номер:", QRect(8, 6, 48, 16), "Number of a symbol");
+    EditNumSymbol = Place(new widgets::SpinEdit(PanelTochechnaya), "EditNumSymbol", QRect(8, 24, 81, 26),
+                          "Number of a symbol");
+    EditNumSymbol->setFont(PixelFont(Verdana, 13));
+    SetFieldColors(EditNumSymbol, Qt::white);
+    Place(new widgets::Bevel(PanelTochechnaya), "Bevel3", QRect(96, 4, 17, 49));
+    PanelLabel(PanelTochechnaya, "Label96", "Цвет:", QRect(120, 6, 39, 16), "Color");
+    Shapes[10] = Place(new widgets::Swatch(PanelTochechnaya), "Shape11", QRect(120, 24, 25, 25));
+    LabelCode = PanelLabel(PanelTochechnaya, "LabelCode", "?", QRect(152, 28, 7, 16), "Code of color");
+    LabelCode->setFont(PixelFont(Verdana, 13));
+    LabelCode->adjustSize();
+}
+
+void TForm1::CreateStylesPanel() {
+    struct BoxDesign {
+        const char* name;
+        const char* caption;
+        QRect place;
+        QFont font;
+        QColor color;
+    };
+    const BoxDesign designs[] = {
+        {"CheckBox1", "Жирный", {8, 8, 97, 17}, PixelFont(Verdana, 13, true), Qt::black},
+        {"CheckBox2", "Курсив", {8, 24, 97, 17}, PixelFont(Verdana, 13, false, true), Qt::black},
+        {"CheckBox3", "Широкий", {128, 8, 113, 17}, PixelFont("Lucida Sans Unicode", 13, true), Qt::black},
+        {"CheckBox4", "Ссылка", {248, 8, 81, 17}, PixelFont(Verdana, 13, false, false, true), Qt::black},
+        {"CheckBox5", "Узкий", {128, 24, 97, 17}, PixelFont("Arial Narrow", 13), Qt::black},
+        {"CheckBox6", "Прозрачный", {248, 24, 105, 17}, PixelFont(Verdana, 13), QColor(27, 27, 27)},
+    };
+    for (std::size_t k = 0; k < CheckBoxes.size(); ++k) {
+        const BoxDesign& design = designs[k];
+        QCheckBox* box = Place(new QCheckBox(design.caption, PanelStyles), design.name, design.place);
+        box->setFont(design.font);
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::WindowText, design.color);
+        box->setPalette(palette);
+        CheckBoxes[k] = box;
+    }
+}
+
+void TForm1::CreateSymbolsPanel() {
+    TntMemoSymbols = Place(new QPlainTextEdit(PanelSymbols), "TntMemoSymbols", QRect(0, 0, 385, 57));
+    const auto& lines = core::SpecialSymbolLines();
+    TntMemoSymbols->setPlainText(QString::fromStdU16String(lines[0]) + '\n' +
+                                 QString::fromStdU16String(lines[1]));
+    TntMemoSymbols->setReadOnly(true);
+    TntMemoSymbols->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    TntMemoSymbols->setFrameShape(QFrame::NoFrame);
+    TntMemoSymbols->setFont(PixelFont(ArialUnicode, 15));
+    TntMemoSymbols->setLineWrapMode(QPlainTextEdit::NoWrap);
+    TntMemoSymbols->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    TntMemoSymbols->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void TForm1::SetTabOrder() {
+    const QList<QWidget*> chain = {ChoiceOperation, ChoiceVariable1,   ButtonDelAll,  ButtonRandomColor,
+                                   ChoiceVariable2, GradientOptimized, EditNumSymbol, CheckBoxes[0],
+                                   CheckBoxes[1],   CheckBoxes[2],     CheckBoxes[3], CheckBoxes[4],
+                                   CheckBoxes[5],   TntEditName,       TntEditCode,   TntMemoSymbols};
+    for (qsizetype k = 1; k < chain.size(); ++k)
+        setTabOrder(chain[k - 1], chain[k]);
+}
+
+void TForm1::ConnectHandlers() {
+    connect(TntEditName, &QLineEdit::textChanged, this, &TForm1::TntEditNameChange);
+    connect(EditNumSymbol, &widgets::SpinEdit::Change, this, &TForm1::EditNumSymbolChange);
+    connect(ChoiceOperation, &widgets::ChoiceBox::Change, this, &TForm1::ChoiceOperationChange);
+    for (std::size_t k = 0; k < CheckBoxes.size(); ++k)
+        // toggled, unlike clicked, also follows changes made by code, which the reset button relies on.
+        connect(CheckBoxes[k], &QCheckBox::toggled, this,
+                [this, k] { CheckBoxClick(static_cast<int>(k) + 1); });
+    connect(ButtonDelAll, &QPushButton::clicked, this, &TForm1::ButtonDelAllClick);
+}
+
+void TForm1::FormCreate() {
+    RefreshPreview();
+}
+
+void TForm1::RefreshPreview() {
+    m_model.RefreshPreview(TntEditName->text().toStdU16String(), EditNumSymbol->Value());
+    EditNumSymbol->SetMaxValue(m_model.Nick.SymbolCount);
+    RamkaSymbol->move(m_model.FrameLeft, core::PreviewTop);
+    Image1->update();
+    TntEditCode->setText(QString::fromStdU16String(m_model.Code.code));
+    LabelLimited->setText(QString::fromStdString(m_model.Code.counterCaption));
+    LabelLimited->adjustSize();
+    emit PreviewRefreshed();
+}
+
+void TForm1::ChoiceOperationChange() {
+    for (QWidget* hidden : {PanelSymbols, PanelStyles, PanelDelOperation, PanelPaintColor, PanelPaintGradient,
+                            PanelTochechnaya, RamkaSymbol})
+        hidden->hide();
+    switch (ChoiceOperation->ItemIndex()) {
+    case 0:
+        PanelDelOperation->show();
+        break;
+    case 1:
+        PanelPaintColor->show();
+        break;
+    case 2:
+        PanelPaintGradient->show();
+        break;
+    case 3:
+        PanelTochechnaya->show();
+        RamkaSymbol->show();
+        break;
+    case 4:
+        PanelStyles->show();
+        break;
+    case 5:
+        PanelSymbols->show();
+        break;
+    default:
+        break; // typed text that names no operation shows no panel
+    }
+}
+
+void TForm1::CheckBoxClick(int box) {
+    const bool ticked = CheckBoxes[static_cast<std::size_t>(box - 1)]->isChecked();
+    core::StyleFlags& styles = m_model.Styles;
+    bool* const flags[] = {&styles.StyleBold, &styles.StyleItalic, &styles.StyleWide,
+                           &styles.StyleLink, &styles.StyleNarrow, &styles.StyleTransparent};
+    *flags[box - 1] = ticked;
+    RefreshPreview();
+}
+
+void TForm1::ButtonDelAllClick() {
+    // Each ticked box runs its own handler as it is unticked, refreshing with the old colours.
+    for (QCheckBox* box : CheckBoxes)
+        box->setChecked(false);
+    for (int i = 1; i <= core::MaxSymbols; ++i)
+        m_model.ResetSymbol(static_cast<std::uint8_t>(i));
+    RefreshPreview();
+}
+
+} // namespace designer

@@ -1,0 +1,89 @@
+// The designer's window: the nickname field, the operation panels, the preview and the code.
+#pragma once
+
+#include "choice_box.h"
+#include "color_dialog.h"
+#include "nick_designer.h"
+#include "spin_edit.h"
+#include "swatch.h"
+#include "text_measurer.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+namespace designer {
+
+class PreviewView;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    // The dialog defaults to the platform's own, with the two preset custom colours.
+    explicit TForm1(std::unique_ptr<widgets::ColorDialog> colorDialog = nullptr, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    const core::NickDesigner& Model() const { return m_model; }
+
+    // Lays the nickname out again and rewrites the code and the counter.
+    void RefreshPreview();
+
+signals:
+    void PreviewRefreshed();
+
+public:
+    PreviewView* Image1 = nullptr;
+    QWidget* RamkaSymbol = nullptr;
+    QLineEdit* TntEditName = nullptr;
+    widgets::ChoiceBox* ChoiceOperation = nullptr;
+    QWidget* PanelDelOperation = nullptr;
+    QWidget* PanelPaintColor = nullptr;
+    QWidget* PanelPaintGradient = nullptr;
+    QWidget* PanelTochechnaya = nullptr;
+    QWidget* PanelStyles = nullptr;
+    QWidget* PanelSymbols = nullptr;
+    QLabel* LabelLimited = nullptr;
+    QLabel* LabelResult = nullptr;
+    QLineEdit* TntEditCode = nullptr;
+
+    QPushButton* ButtonDelAll = nullptr;
+    QPushButton* ButtonRandomColor = nullptr;
+    widgets::ChoiceBox* ChoiceVariable1 = nullptr;
+    widgets::ChoiceBox* ChoiceVariable2 = nullptr;
+    widgets::ChoiceBox* GradientOptimized = nullptr;
+    std::array<widgets::Swatch*, 11> Shapes{}; // Shape1..Shape11
+    widgets::SpinEdit* EditNumSymbol = nullptr;
+    QLabel* LabelCode = nullptr;
+    std::array<QCheckBox*, 6> CheckBoxes{}; // CheckBox1..CheckBox6
+    QPlainTextEdit* TntMemoSymbols = nullptr;
+
+private:
+    void CreateControls();
+    void CreatePanels();
+    void CreatePaintColorPanel();
+    void CreatePaintGradientPanel();
+    void CreateTochechnayaPanel();
+    void CreateStylesPanel();
+    void CreateSymbolsPanel();
+    void SetTabOrder();
+    void ConnectHandlers();
+
+    void FormCreate();
+    void ChoiceOperationChange();
+    void CheckBoxClick(int box);
+    void ButtonDelAllClick();
+    void TntEditNameChange() { RefreshPreview(); }
+    void EditNumSymbolChange() { RefreshPreview(); }
+
+    widgets::QtTextMeasurer m_measurer;
+    core::NickDesigner m_model{m_measurer};
+    std::unique_ptr<widgets::ColorDialog> m_colorDialog;
+};
+
+} // namespace designer

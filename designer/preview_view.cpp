@@ -1,0 +1,54 @@
+#include "preview_view.h"
+
+#include "color_convert.h"
+#include "fonts.h"
+#include "paint_order.h"
+
+#include <QPainter>
+
+namespace designer {
+namespace {
+
+void PaintLabel(QPainter& painter, const core::LabelRecord& label) {
+    if (!label.visible)
+        return;
+    const QFont font = widgets::PreviewFont(label.font);
+    painter.setFont(font);
+    painter.setPen(widgets::ToQColor(label.color));
+    // Transparent labels: only the glyph, clipped to the label's own box.
+    const QRect box(label.left, label.top, label.width, painter.fontMetrics().height());
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     QString::fromStdU16String(label.caption));
+}
+
+} // namespace
+
+PreviewView::PreviewView(const core::NickDesigner& model, QWidget* parent)
+    : QWidget(parent), m_model(model), m_background(":/zentik/designer_background.jpg") {}
+
+void PreviewView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_background);
+    // Every shadow lies under every glyph.
+    for (const core::LabelRecord& shadow : m_model.ShadowLabels)
+        PaintLabel(painter, shadow);
+    for (int slot : core::DisplayPaintOrder())
+        PaintLabel(painter, m_model.DisplayLabels[static_cast<std::size_t>(slot - 1)]);
+}
+
+} // namespace designer
+
+namespace designer {
+
+SelectionFrame::SelectionFrame(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void SelectionFrame::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+} // namespace designer

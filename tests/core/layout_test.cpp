@@ -1,0 +1,208 @@
+#include "fake_measurer.h"
+#include "nick_designer.h"
+#include "paint_order.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using core::FontFace;
+using core::NickDesigner;
+using testing_support::FakeMeasurer;
+
+// Left of each shown display label, in slot order.
+std::vector<int> Lefts(const NickDesigner& designer) {
+    std::vector<int> lefts;
+    for (int i = 0; i < designer.Nick.SymbolCount; ++i)
+        lefts.push_back(designer.DisplayLabels[static_cast<std::size_t>(i)].left);
+    return lefts;
+}
+
+struct Fixture : testing::Test {
+    FakeMeasurer measurer;
+    NickDesigner designer{measurer};
+
+    void Refresh(const std::u16string& name, int selected = 1) { designer.RefreshPreview(name, selected); }
+};
+
+TEST_F(Fixture, SqueezesOnlyAboveThreeHundredPixels) {
+    measurer.glyphWidths[u'w'] = 11;
+    const struct {
+        const char* what;
+        std::u16string name;
+        int secondLeft;
+    } rows[] = {
+        {"30 x 10 = 300 px, not squeezed", std::u16string(30, u'x'), 56},
+        {"29 x 10 + 11 = 301 px, scale 300/301", std::u16string(29, u'x') + u"w", 55},
+    };
+    for (const auto& row : rows) {
+        Refresh(row.name);
+        EXPECT_EQ(designer.DisplayLabels[1].left, row.secondLeft) << row.what;
+    }
+}
+
+TEST_F(Fixture, ScaleIsASingleFloatSoA31PxStepTruncatesTo29) {
+    measurer.defaultWidth = 31;
+    Refresh(std::u16string(10, u'x')); // total 310
+    EXPECT_EQ(designer.DisplayLabels[0].left, 46);
+    EXPECT_EQ(designer.DisplayLabels[1].left, 75);
+}
+
+TEST_F(Fixture, FortyTenPixelSymbolsStepSevenAndEndAt326) {
+    Refresh(std::u16string(40, u'x'));
+    const std::vector<int> lefts = Lefts(designer);
+    EXPECT_EQ(lefts[0], 46);
+    EXPECT_EQ(lefts[1], 53);
+    EXPECT_EQ(lefts[2], 60);
+    EXPECT_EQ(lefts[39] + 7, 326);
+}
+
+TEST_F(Fixture, WidenedGlyphsFitInTheSameRefresh) {
+    Refresh(std::u16string(30, u'x'));
+    designer.Styles.StyleWide = true; // every glyph now measures 14 px
+    Refresh(std::u16string(30, u'x'));
+    const std::vector<int> lefts = Lefts(designer);
+    EXPECT_LE(lefts[29] + 10, 346);
+    EXPECT_EQ(lefts[29], 336);
+}
+
+TEST_F(Fixture, FirstRefreshMeasuresRealGlyphsNotSpaces) {
+    measurer.defaultWidth = 20; // 20 symbols of 20 px: 400 px, squeezed to 15 px steps
+    Refresh(std::u16string(20, u'x'));
+    EXPECT_EQ(designer.DisplayLabels[1].left, 61);
+}
+
+TEST_F(Fixture, ShadowsSitOneBelowRightAndHideForWideOrTransparent) {
+    const struct {
+        const char* what;
+        bool wide;
+        bool transparent;
+        bool shadowShown;
+    } rows[] = {
+        {"plain", false, false, true}, {"wide", true, false, false}, {"transparent", false, true, false}};
+    for (const auto& row : rows) {
+        designer.Styles = {};
+        designer.Styles.StyleWide = row.wide;
+        designer.Styles.StyleTransparent = row.transparent;
+        Refresh(u"ab");
+        for (std::size_t k = 0; k < 2; ++k) {
+            const core::LabelRecord& display = designer.DisplayLabels[k];
+            const core::LabelRecord& shadow = designer.ShadowLabels[k];
+            EXPECT_TRUE(display.visible) << row.what;
+            EXPECT_EQ(shadow.visible, row.shadowShown) << row.what;
+            EXPECT_EQ(shadow.left, display.left + 1) << row.what;
+            EXPECT_EQ(shadow.top, 223) << row.what;
+            EXPECT_EQ(shadow.color, 0u) << row.what;
+            EXPECT_EQ(shadow.caption, display.caption) << row.what;
+        }
+    }
+}
+
+TEST_F(Fixture, ItalicWidensBothLabelsByFive) {
+    designer.Styles.StyleItalic = true;
+    Refresh(u"ab");
+    EXPECT_EQ(designer.DisplayLabels[0].width, 15);
+    EXPECT_EQ(designer.ShadowLabels[0].width, 15);
+    EXPECT_EQ(designer.DisplayLabels[1].left, 56); // the step still uses the measured width
+}
+
+TEST_F(Fixture, FontFollowsStylePrecedence) {
+    const struct {
+        const char* what;
+        core::StyleFlags flags;
+        FontFace face;
+        bool bold;
+    } rows[] = {
+        {"narrow", {true, false, false, false, false, false}, FontFace::ArialNarrow, false},
+        {"narrow+bold", {true, false, false, true, false, false}, FontFace::ArialUnicodeMS, true},
+        {"narrow+wide", {true, true, false, false, false, false}, FontFace::LucidaSansUnicode, true},
+    };
+    for (const auto& row : rows) {
+        designer.Styles = row.flags;
+        Refresh(u"a");
+        EXPECT_EQ(designer.DisplayLabels[0].font.face, row.face) << row.what;
+        EXPECT_EQ(designer.DisplayLabels[0].font.bold, row.bold) << row.what;
+    }
+}
+
+TEST_F(Fixture, FrameGoesWhereAHiddenSlotWouldStand) {
+    Refresh(u"abc", 5); // slots 4 and 5 hidden, one space (5 px) wide each
+    EXPECT_FALSE(designer.DisplayLabels[4].visible);
+    EXPECT_EQ(designer.FrameLeft, 46 + 30 + 5 - 13 + 2);
+    Refresh(u"abc", 2);
+    EXPECT_EQ(designer.FrameLeft, 56 - 13 + 5);
+    Refresh(u"abc", 0); // names no slot: the frame stays
+    EXPECT_EQ(designer.FrameLeft, 48);
+}
+
+TEST_F(Fixture, EmptyNameHidesEverything) {
+    designer.Styles.StyleBold = true;
+    Refresh(u"ab");
+    Refresh(u"");
+    EXPECT_EQ(designer.Nick.SymbolCount, 0);
+    for (std::size_t k = 0; k < core::MaxSymbols; ++k) {
+        EXPECT_FALSE(designer.DisplayLabels[k].visible);
+        EXPECT_FALSE(designer.ShadowLabels[k].visible);
+    }
+    EXPECT_TRUE(designer.Code.code.empty());
+}
+
+TEST_F(Fixture, ColoursBelongToPositionsAndSurviveHiding) {
+    Refresh(u"abc");
+    designer.Slot(3).color = core::MakeColor(255, 0, 0);
+    Refresh(u"ab");
+    EXPECT_FALSE(designer.DisplayLabels[2].visible);
+    Refresh(u"abz");
+    EXPECT_EQ(designer.DisplayLabels[2].color, core::MakeColor(255, 0, 0));
+    EXPECT_EQ(designer.DisplayLabels[2].caption, u"z");
+    EXPECT_EQ(designer.Code.code, u"ab$F00z");
+}
+
+TEST_F(Fixture, ResetRestoresDefaultLookAndClearsFlags) {
+    designer.Styles = {true, true, true, true, true, true};
+    designer.Slot(1).color = 0;
+    designer.ResetSymbol(1);
+    EXPECT_EQ(designer.Slot(1).color, core::DefaultSymbolColor);
+    EXPECT_EQ(designer.Slot(1).font, core::FontSpec{});
+    EXPECT_FALSE(designer.Styles.StyleBold);
+    EXPECT_FALSE(designer.Styles.StyleLink);
+}
+
+TEST_F(Fixture, FullNameShowsAllSlotsAndLongerNamesStopAt45) {
+    Refresh(std::u16string(60, u'x'));
+    EXPECT_EQ(designer.Nick.SymbolCount, 45);
+    EXPECT_TRUE(designer.DisplayLabels[44].visible);
+    EXPECT_EQ(designer.Code.code.size(), 45u);
+}
+
+TEST_F(Fixture, SurrogateHalvesTakeOneSlotEach) {
+    Refresh(u"\U0001F600");
+    EXPECT_EQ(designer.Nick.SymbolCount, 2);
+    EXPECT_EQ(designer.DisplayLabels[0].caption, std::u16string(1, char16_t{0xD83D}));
+    EXPECT_EQ(designer.DisplayLabels[1].caption, std::u16string(1, char16_t{0xDE00}));
+}
+
+TEST_F(Fixture, UnchangedGlyphsAreNotMeasuredAgain) {
+    Refresh(std::u16string(45, u'x'));
+    const int before = measurer.calls;
+    Refresh(std::u16string(45, u'x'));
+    EXPECT_EQ(measurer.calls, before);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DisplayPaintOrder, FollowsTheLabelNamesInDescendingTextOrder) {
+    const auto& order = core::DisplayPaintOrder();
+    const std::vector<int> head(order.begin(), order.begin() + 7);
+    EXPECT_EQ(head, (std::vector<int>{9, 8, 7, 6, 5, 45, 44}));
+    EXPECT_EQ(order[11], 4); // after 45..40
+    EXPECT_EQ(order[12], 39);
+    EXPECT_EQ(order[43], 10);
+    EXPECT_EQ(order[44], 1); // on top
+}
+
+} // namespace

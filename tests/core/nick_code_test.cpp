@@ -1,0 +1,169 @@
+#include "nick_code.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using core::Color;
+using core::MakeColor;
+using core::StyleFlags;
+
+constexpr Color D = core::DefaultSymbolColor;
+constexpr Color R = MakeColor(255, 0, 0);
+constexpr Color B = MakeColor(0, 0, 255);
+constexpr Color N = MakeColor(250, 190, 40); // shares "$FB2" with D without being D
+
+StyleFlags Flags(const std::string& letters) {
+    StyleFlags flags;
+    for (char letter : letters) {
+        switch (letter) {
+        case 'n':
+            flags.StyleNarrow = true;
+            break;
+        case 'w':
+            flags.StyleWide = true;
+            break;
+        case 't':
+            flags.StyleTransparent = true;
+            break;
+        case 'b':
+            flags.StyleBold = true;
+            break;
+        case 'i':
+            flags.StyleItalic = true;
+            break;
+        case 'l':
+            flags.StyleLink = true;
+            break;
+        default:
+            ADD_FAILURE() << "unknown flag " << letter;
+        }
+    }
+    return flags;
+}
+
+core::NickCodeText Build(const std::u16string& name, const std::vector<Color>& colors,
+                         const StyleFlags& styles = {}) {
+    core::TNick nick;
+    nick.SymbolCount = static_cast<std::uint8_t>(name.size());
+    core::SymbolArray symbols;
+    for (std::size_t k = 0; k < name.size(); ++k) {
+        symbols[k].glyph = std::u16string(1, name[k]);
+        symbols[k].color = colors.size() == 1 ? colors[0] : colors.at(k);
+    }
+    return core::BuildNickCode(nick, symbols, styles);
+}
+
+std::string Utf8(const std::u16string& text) {
+    std::string out;
+    for (char16_t c : text) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | c >> 6);
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | c >> 12);
+            out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+struct CodeRow {
+    const char* name;
+    std::u16string nickname;
+    std::vector<Color> colors;
+    std::string styles;
+    std::u16string code;
+};
+
+void PrintTo(const CodeRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class NickCodeTable : public testing::TestWithParam<CodeRow> {};
+
+TEST_P(NickCodeTable, WritesCodeAndCounter) {
+    const CodeRow& row = GetParam();
+    const core::NickCodeText result = Build(row.nickname, row.colors, Flags(row.styles));
+    EXPECT_EQ(Utf8(result.code), Utf8(row.code));
+    EXPECT_EQ(result.counterCaption, "Лимит знаков (" + std::to_string(row.code.size()) + "/45)");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, NickCodeTable,
+    testing::Values(CodeRow{"AllDefault", u"ab", {D, D}, "", u"ab"},
+                    CodeRow{"RedThenDefault", u"ab", {R, D}, "", u"$F00a$gb"},
+                    CodeRow{"DefaultThenRed", u"ab", {D, R}, "", u"a$F00b"},
+                    CodeRow{"OneRedRun", u"ab", {R, R}, "", u"$F00ab"},
+                    CodeRow{"SpaceKeepsRun", u"a b", {R, B, R}, "", u"$F00a b"},
+                    CodeRow{"SpaceDefersBlue", u"a b", {R, D, B}, "", u"$F00a $00Fb"},
+                    CodeRow{"SpaceDefersDefault", u"a b", {R, B, D}, "", u"$F00a $gb"},
+                    CodeRow{"LeadingSpace", u" a", {R, R}, "", u" $F00a"},
+                    CodeRow{"DollarDoubled", u"a$b", {D, D, D}, "", u"a$$b"},
+                    CodeRow{"RedDollar", u"$", {R}, "", u"$F00$$"},
+                    CodeRow{"ItalicBold", u"ab", {D, D}, "ib", u"$i$wab"},
+                    CodeRow{"AllSix", u"ab", {D, D}, "nwtbil", u"$l$s$i$wab"},
+                    CodeRow{"WideOverNarrow", u"ab", {D, D}, "wn", u"$oab"},
+                    CodeRow{"Narrow", u"ab", {D, D}, "n", u"$nab"},
+                    CodeRow{"NearDefaultAtHead", u"ab", {N, D}, "", u"ab"},
+                    CodeRow{"NearDefaultAfterRed", u"ab", {R, N}, "", u"$F00a$FB2b"},
+                    CodeRow{"DefaultJoinsNearRun", u"abc", {R, N, D}, "", u"$F00a$FB2bc"},
+                    CodeRow{"OpeningSymbolDecides", u"abc", {R, D, N}, "", u"$F00a$gbc"},
+                    CodeRow{"InitialNickname", u"Ввȩдитȩ ηик", {D}, "", u"Ввȩдитȩ ηик"},
+                    CodeRow{"NoBreakSpaceOpensRun", u"a\u00A0", {R, B}, "", u"$F00a$00F\u00A0"},
+                    CodeRow{"SurrogateHalvesSplit", u"\U0001F600", {R, B}, "", u"$F00\xD83D$00F\xDE00"}),
+    [](const testing::TestParamInfo<CodeRow>& row) { return std::string(row.param.name); });
+
+TEST(NickCode, CounterWarnsFromFortySixOn) {
+    const struct {
+        int letters;
+        const char* caption;
+    } rows[] = {{41, "Лимит знаков (45/45)"}, {42, "Внимание! Лимит знаков превышен (46/45)"}};
+    for (const auto& row : rows) {
+        const auto result = Build(std::u16string(static_cast<std::size_t>(row.letters), u'x'), {R});
+        EXPECT_EQ(result.code, u"$F00" + std::u16string(static_cast<std::size_t>(row.letters), u'x'));
+        EXPECT_EQ(result.counterCaption, row.caption);
+    }
+}
+
+TEST(NickCode, AlternatingColoursCodeEveryLetter) {
+    std::vector<Color> colors;
+    for (int k = 0; k < 16; ++k)
+        colors.push_back(k % 2 == 0 ? R : B);
+    const auto result = Build(std::u16string(16, u'x'), colors);
+    EXPECT_EQ(result.code.size(), 80u);
+    EXPECT_EQ(result.code.substr(0, 10), u"$F00x$00Fx");
+    EXPECT_EQ(result.counterCaption, "Внимание! Лимит знаков превышен (80/45)");
+}
+
+TEST(NickCode, EmptyNicknameGivesEmptyCodeAndZeroCount) {
+    const auto result = Build(u"", {}, Flags("nwtbil"));
+    EXPECT_TRUE(result.code.empty());
+    EXPECT_EQ(result.counterCaption, "Лимит знаков (0/45)");
+}
+
+TEST(NickCode, LongestPossibleCodeIs278Units) {
+    std::vector<Color> colors;
+    for (int k = 0; k < 45; ++k)
+        colors.push_back(k % 2 == 0 ? R : B);
+    const auto result = Build(std::u16string(45, u'$'), colors, Flags("tbil"));
+    EXPECT_EQ(result.code.size(), 278u);
+}
+
+TEST(NickCode, LeavesTheLastRunsCode) {
+    core::TNick nick;
+    nick.SymbolCount = 2;
+    core::SymbolArray symbols;
+    symbols[0] = {u"a", {}, R};
+    symbols[1] = {u"b", {}, B};
+    core::BuildNickCode(nick, symbols, {});
+    EXPECT_EQ(nick.LastColorCode, "$00F");
+}
+
+} // namespace

@@ -1,0 +1,262 @@
+#include "form1.h"
+#include "qt_test_main.h"
+#include "scripted_color_dialog.h"
+#include "widget_driver.h"
+
+#include <QClipboard>
+#include <QSignalSpy>
+
+using testing_support::Find;
+using testing_support::PickItem;
+using testing_support::SelectAllAndType;
+using testing_support::TypeText;
+
+namespace {
+
+const char* const PanelNames[] = {"PanelDelOperation", "PanelPaintColor", "PanelPaintGradient",
+                                  "PanelTochechnaya",  "PanelStyles",     "PanelSymbols"};
+
+// Which of the six panels show, as a string of 0 and 1, and whether the frame shows.
+QString ShownPanels(QWidget* form) {
+    QString shown;
+    for (const char* name : PanelNames)
+        shown += Find<QWidget>(form, name)->isVisibleTo(form) ? '1' : '0';
+    return shown + (Find<QWidget>(form, "RamkaSymbol")->isVisibleTo(form) ? "+frame" : "");
+}
+
+} // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+    testing_support::ColorScript m_colors;
+    std::unique_ptr<designer::TForm1> m_form;
+
+    QLineEdit* Name() { return Find<QLineEdit>(m_form.get(), "TntEditName"); }
+    QString Code() { return Find<QLineEdit>(m_form.get(), "TntEditCode")->text(); }
+    QString Counter() { return Find<QLabel>(m_form.get(), "LabelLimited")->text(); }
+    QCheckBox* Box(int k) {
+        return Find<QCheckBox>(m_form.get(), ("CheckBox" + QByteArray::number(k)).constData());
+    }
+    void ShowOperation(int item) { PickItem(Find<QComboBox>(m_form.get(), "ChoiceOperation"), item); }
+
+private slots:
+    void init() {
+        m_colors = {};
+        m_form = std::make_unique<designer::TForm1>(m_colors.Dialog());
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    }
+    void cleanup() { m_form.reset(); }
+
+    void startsWithTheInitialNicknameAndFirstPanel() {
+        QCOMPARE(m_form->windowTitle(), QString("zentik2"));
+        QCOMPARE(m_form->size(), QSize(400, 400));
+        QCOMPARE(ShownPanels(m_form.get()), QString("100000"));
+        QCOMPARE(Code(), QString("Ввȩдитȩ ηик"));
+        QCOMPARE(Counter(), QString("Лимит знаков (11/45)"));
+        const core::NickDesigner& model = m_form->Model();
+        for (std::size_t k = 0; k < 11; ++k) {
+            QVERIFY(model.DisplayLabels[k].visible);
+            QVERIFY(model.ShadowLabels[k].visible);
+            QCOMPARE(model.DisplayLabels[k].color, core::DefaultSymbolColor);
+        }
+        QVERIFY(!model.DisplayLabels[11].visible);
+    }
+
+    void operationSwitchShowsOnePanel_data() {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("fill") << 1 << "010000";
+        QTest::newRow("gradient") << 2 << "001000";
+        QTest::newRow("symbol, with frame") << 3 << "000100+frame";
+        QTest::newRow("styles") << 4 << "000010";
+        QTest::newRow("special symbols") << 5 << "000001";
+    }
+    void operationSwitchShowsOnePanel() {
+        QFETCH(int, item);
+        QFETCH(QString, shown);
+        QSignalSpy refreshes(m_form.get(), &designer::TForm1::PreviewRefreshed);
+        ShowOperation(item);
+        QCOMPARE(ShownPanels(m_form.get()), shown);
+        ShowOperation(0);
+        QCOMPARE(ShownPanels(m_form.get()), QString("100000"));
+        QCOMPARE(refreshes.count(), 0);
+    }
+
+    void typedOperationTextShowsNoPanel() {
+        ShowOperation(3);
+        auto* choice = Find<QComboBox>(m_form.get(), "ChoiceOperation");
+        SelectAllAndType(choice->lineEdit(), "Операция");
+        QCOMPARE(ShownPanels(m_form.get()), QString("000000"));
+        QCOMPARE(choice->count(), 6); // typed text is never added as an item
+        SelectAllAndType(choice->lineEdit(), "Стиль написания");
+        QCOMPARE(ShownPanels(m_form.get()), QString("000010"));
+    }
+
+    void styleBoxSetsItsFlagAndRefreshesOnce() {
+        ShowOperation(4);
+        QSignalSpy refreshes(m_form.get(), &designer::TForm1::PreviewRefreshed);
+        QTest::mouseClick(Box(3), Qt::LeftButton);
+        QVERIFY(m_form->Model().Styles.StyleWide);
+        QCOMPARE(refreshes.count(), 1);
+        QCOMPARE(Code(), QString("$oВвȩдитȩ ηик"));
+        QVERIFY(!m_form->Model().ShadowLabels[0].visible);
+        QTest::mouseClick(Box(3), Qt::LeftButton);
+        QVERIFY(!m_form->Model().Styles.StyleWide);
+        QCOMPARE(refreshes.count(), 2);
+        QCOMPARE(Code(), QString("Ввȩдитȩ ηик"));
+    }
+
+    void resetRefreshesOncePerTickedBoxThenOnceMore_data() {
+        QTest::addColumn<QList<int>>("ticked");
+        QTest::addColumn<int>("refreshes");
+        QTest::newRow("none ticked") << QList<int>{} << 1;
+        QTest::newRow("italic and narrow") << QList<int>{2, 5} << 3;
+        QTest::newRow("all six") << QList<int>{1, 2, 3, 4, 5, 6} << 7;
+    }
+    void resetRefreshesOncePerTickedBoxThenOnceMore() {
+        QFETCH(QList<int>, ticked);
+        QFETCH(int, refreshes);
+        ShowOperation(4);
+        for (int k : ticked)
+            QTest::mouseClick(Box(k), Qt::LeftButton);
+        ShowOperation(0);
+        QSignalSpy spy(m_form.get(), &designer::TForm1::PreviewRefreshed);
+        QTest::mouseClick(Find<QPushButton>(m_form.get(), "ButtonDelAll"), Qt::LeftButton);
+        QCOMPARE(spy.count(), refreshes);
+        for (int k = 1; k <= 6; ++k)
+            QVERIFY(!Box(k)->isChecked());
+        const core::StyleFlags& flags = m_form->Model().Styles;
+        QVERIFY(!flags.StyleBold && !flags.StyleItalic && !flags.StyleWide && !flags.StyleLink &&
+                !flags.StyleNarrow && !flags.StyleTransparent);
+        QCOMPARE(Code(), QString("Ввȩдитȩ ηик"));
+        QCOMPARE(Name()->text(), QString("Ввȩдитȩ ηик"));
+    }
+
+    void emptyingTheNicknameHidesThePreviewAndCountsZero() {
+        ShowOperation(4);
+        QTest::mouseClick(Box(1), Qt::LeftButton);
+        SelectAllAndType(Name(), "");
+        QCOMPARE(Code(), QString());
+        QCOMPARE(Counter(), QString("Лимит знаков (0/45)"));
+        for (std::size_t k = 0; k < core::MaxSymbols; ++k) {
+            QVERIFY(!m_form->Model().DisplayLabels[k].visible);
+            QVERIFY(!m_form->Model().ShadowLabels[k].visible);
+        }
+        TypeText(Name(), "$");
+        QCOMPARE(Code(), QString("$w$$"));
+    }
+
+    void pasteStopsAtFortyFiveUnits() {
+        QApplication::clipboard()->setText(QString(60, 'x'));
+        Name()->setFocus();
+        QTest::keyClick(Name(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(Name(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Name()->text().size(), 45);
+        QCOMPARE(m_form->Model().Nick.SymbolCount, 45);
+        QCOMPARE(Code(), QString(45, 'x'));
+        TypeText(Name(), "y");
+        QCOMPARE(Name()->text(), QString(45, 'x'));
+    }
+
+    void numberFieldReadsItsTextAndKeepsItThroughRefreshes_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value");
+        QTest::newRow("two digits") << "30"
+                                    << "30" << 30;
+        QTest::newRow("lone sign") << "-"
+                                   << "-" << 1;
+        QTest::newRow("negative") << "-9"
+                                  << "-9" << -9;
+        QTest::newRow("plus sign") << "+5"
+                                   << "+5" << 5;
+        QTest::newRow("letters refused") << "ab"
+                                         << "" << 1;
+        QTest::newRow("third character refused") << "123"
+                                                 << "12" << 12;
+    }
+    void numberFieldReadsItsTextAndKeepsItThroughRefreshes() {
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        ShowOperation(3);
+        auto* number = Find<widgets::SpinEdit>(m_form.get(), "EditNumSymbol");
+        auto* field = number->findChild<QLineEdit*>();
+        SelectAllAndType(field, "");
+        // Each change of the text refreshes, and the refresh sets the maximum to the nickname's 11
+        // symbols without touching the number or raising another change.
+        QSignalSpy changes(number, &widgets::SpinEdit::Change);
+        TypeText(field, typed);
+        QCOMPARE(field->text(), text);
+        QCOMPARE(number->Value(), value);
+        QCOMPARE(number->MaxValue(), 11);
+        QCOMPARE(changes.count(), text.size());
+    }
+
+    void numberFieldArrowsAndLeavingKeepItInRange() {
+        ShowOperation(3);
+        SelectAllAndType(Name(), "abc");
+        auto* number = Find<widgets::SpinEdit>(m_form.get(), "EditNumSymbol");
+        auto* field = number->findChild<QLineEdit*>();
+        SelectAllAndType(field, "9");
+        QCOMPARE(number->Value(), 9);
+        QTest::keyClick(number, Qt::Key_Up);
+        QCOMPARE(field->text(), QString("3"));
+        QTest::keyClick(number, Qt::Key_Down);
+        QCOMPARE(field->text(), QString("2"));
+        SelectAllAndType(field, "0");
+        Name()->setFocus(); // leaving pulls the number into range
+        QCOMPARE(field->text(), QString("1"));
+    }
+
+    void frameFollowsTheSelectedSymbol() {
+        ShowOperation(3);
+        SelectAllAndType(Name(), "abc");
+        auto* field = Find<widgets::SpinEdit>(m_form.get(), "EditNumSymbol")->findChild<QLineEdit*>();
+        SelectAllAndType(field, "2");
+        const core::LabelRecord& second = m_form->Model().DisplayLabels[1];
+        const int expectedLeft = second.left - 13 + second.width / 2;
+        QCOMPARE(Find<QWidget>(m_form.get(), "RamkaSymbol")->geometry(), QRect(expectedLeft, 222, 25, 25));
+    }
+
+    void previewPaintsGlyphsInTheirColourInTheNameBar() {
+        SelectAllAndType(Name(), QString(3, QChar(0x2588))); // full blocks cover their box
+        const QImage shot = m_form->grab().toImage();
+        const core::LabelRecord& first = m_form->Model().DisplayLabels[0];
+        const QColor inside = shot.pixelColor(first.left + first.width / 2, first.top + 12);
+        QCOMPARE(inside, QColor(252, 195, 35));
+        QCOMPARE(shot.pixelColor(380, 380), QColor(20, 20, 20)); // the code field, not the preview
+    }
+
+    void specialSymbolsListIsTwoReadOnlyLines() {
+        ShowOperation(5);
+        auto* memo = Find<QPlainTextEdit>(m_form.get(), "TntMemoSymbols");
+        QCOMPARE(memo->document()->blockCount(), 2);
+        QCOMPARE(memo->toPlainText().size(), 2029 + 1);
+        QVERIFY(memo->isReadOnly());
+        QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        memo->setFocus();
+        TypeText(memo, "z");
+        QCOMPARE(memo->toPlainText().size(), 2029 + 1);
+    }
+
+    void tabOrderRunsFromTheSelectorToTheList() {
+        QWidget* expected[] = {Find<QWidget>(m_form.get(), "ChoiceOperation"),
+                               Find<QWidget>(m_form.get(), "ButtonDelAll"),
+                               Find<QWidget>(m_form.get(), "ButtonRandomColor"), Name(),
+                               Find<QWidget>(m_form.get(), "TntEditCode")};
+        expected[0]->setFocus();
+        for (QWidget* widget : expected) {
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY2(focused == widget || focused->parentWidget() == widget,
+                     qPrintable(focused->objectName() + " instead of " + widget->objectName()));
+            QTest::keyClick(focused, Qt::Key_Tab);
+        }
+    }
+};
+
+ZENTIK_WINDOW_TEST_MAIN(Form1Test)
+#include "form1_test.moc"

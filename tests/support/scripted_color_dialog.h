@@ -1,0 +1,52 @@
+// A colour dialog that answers from a script instead of asking a person.
+#pragma once
+
+#include "color_dialog.h"
+
+#include <deque>
+#include <memory>
+#include <optional>
+
+namespace testing_support {
+
+// The test keeps the script; the window owns the dialog that reads it.
+class ColorScript {
+public:
+    void Accept(core::Color color) { m_state->answers.push_back(color); }
+    void Cancel() { m_state->answers.push_back(std::nullopt); }
+    int Opened() const { return m_state->opened; }
+    bool Exhausted() const { return m_state->answers.empty(); }
+
+    // A dialog that keeps the colour last accepted, as the real one does; unscripted openings cancel.
+    std::unique_ptr<widgets::ColorDialog> Dialog() const { return std::make_unique<Scripted>(m_state); }
+
+private:
+    struct State {
+        std::deque<std::optional<core::Color>> answers;
+        int opened = 0;
+    };
+
+    class Scripted : public widgets::ColorDialog {
+    public:
+        explicit Scripted(std::shared_ptr<State> state) : m_state(std::move(state)) {}
+        bool Execute(QWidget*) override {
+            ++m_state->opened;
+            if (m_state->answers.empty())
+                return false;
+            const std::optional<core::Color> answer = m_state->answers.front();
+            m_state->answers.pop_front();
+            if (answer)
+                m_color = *answer;
+            return answer.has_value();
+        }
+        core::Color Color() const override { return m_color; }
+
+    private:
+        std::shared_ptr<State> m_state;
+        core::Color m_color = 0;
+    };
+
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+};
+
+} // namespace testing_support

@@ -1,0 +1,42 @@
+// A number field with arrows whose bounds can change without touching its text or raising Change.
+#pragma once
+
+#include <QAbstractSpinBox>
+
+namespace widgets {
+
+class SpinEdit : public QAbstractSpinBox {
+    Q_OBJECT
+public:
+    explicit SpinEdit(QWidget* parent = nullptr);
+
+    // The integer the text spells, or the minimum when it spells none (empty, a lone sign).
+    int Value() const;
+    // Writes the value, held within the bounds, as the text.
+    void SetValue(int value);
+
+    int MinValue() const { return m_min; }
+    int MaxValue() const { return m_max; }
+    void SetMinValue(int value) { m_min = value; }
+    void SetMaxValue(int value) { m_max = value; }
+
+signals:
+    // Every change of the text: typed, pasted, stepped or set by code.
+    void Change();
+
+protected:
+    void stepBy(int steps) override;
+    StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
+    QValidator::State validate(QString& input, int& pos) const override;
+    void fixup(QString&) const override {}
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    // Equal bounds apply no bound at all.
+    int Bounded(int value) const;
+
+    int m_min = 1;
+    int m_max = 45;
+};
+
+} // namespace widgets

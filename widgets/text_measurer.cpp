@@ -1,0 +1,23 @@
+#include "text_measurer.h"
+
+#include "fonts.h"
+
+#include <QString>
+
+namespace widgets {
+
+const QFontMetrics& QtTextMeasurer::MetricsFor(const core::FontSpec& font) const {
+    const std::size_t index = static_cast<std::size_t>(font.face) * 8 + (font.bold ? 4u : 0u) +
+                              (font.italic ? 2u : 0u) + (font.underline ? 1u : 0u);
+    std::optional<QFontMetrics>& metrics = m_metrics[index];
+    if (!metrics)
+        metrics.emplace(PreviewFont(font));
+    return *metrics;
+}
+
+int QtTextMeasurer::TextWidth(std::u16string_view text, const core::FontSpec& font) const {
+    return MetricsFor(font).horizontalAdvance(
+        QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+} // namespace widgets
