@@ -254,6 +254,21 @@ void TForm1::ConnectHandlers() {
         connect(CheckBoxes[k], &QCheckBox::toggled, this,
                 [this, k] { CheckBoxClick(static_cast<int>(k) + 1); });
     connect(ButtonDelAll, &QPushButton::clicked, this, &TForm1::ButtonDelAllClick);
+
+    connect(ButtonRandomColor, &QPushButton::clicked, this, &TForm1::ButtonRandomColorClick);
+    connect(ChoiceVariable1, &widgets::ChoiceBox::Change, this, &TForm1::ChoiceVariable1Change);
+    connect(ChoiceVariable2, &widgets::ChoiceBox::Change, this, &TForm1::ChoiceVariable2Change);
+    connect(GradientOptimized, &widgets::ChoiceBox::Change, this, &TForm1::ChoiceVariable2Change);
+    for (int k = 1; k <= 5; ++k)
+        connect(Shape(k), &widgets::Swatch::MouseUp, this, [this, k] { PickFillColor(Shape(k), k); });
+    for (int k = 1; k <= 5; ++k) {
+        // Stop k reads its neighbours' swatches; the first has no previous stop and the fifth no next.
+        widgets::Swatch* previous = k > 1 ? Shape(k + 4) : nullptr;
+        widgets::Swatch* next = k < 5 ? Shape(k + 6) : nullptr;
+        connect(Shape(k + 5), &widgets::Swatch::MouseUp, this,
+                [this, k, previous, next] { PickGradientColor(Shape(k + 5), previous, next, k); });
+    }
+    connect(Shape(11), &widgets::Swatch::MouseUp, this, &TForm1::Shape11MouseUp);
 }
 
 void TForm1::FormCreate() {
@@ -315,6 +330,69 @@ void TForm1::ButtonDelAllClick() {
         box->setChecked(false);
     for (int i = 1; i <= core::MaxSymbols; ++i)
         m_model.ResetSymbol(static_cast<std::uint8_t>(i));
+    RefreshPreview();
+}
+
+} // namespace designer
+
+namespace designer {
+
+void TForm1::PickFillColor(widgets::Swatch* swatch, int k) {
+    if (!m_colorDialog->Execute(this))
+        return;
+    const core::Color color = m_colorDialog->Color();
+    swatch->SetBrushColor(color);
+    core::PaintSolidSegment(m_model.Symbols, m_model.Nick.SymbolCount, ChoiceVariable1->ItemIndex(), k,
+                            color);
+    RefreshPreview();
+}
+
+void TForm1::PickGradientColor(widgets::Swatch* swatch, widgets::Swatch* previous, widgets::Swatch* next,
+                               int k) {
+    if (!m_colorDialog->Execute(this))
+        return;
+    const core::Color color = m_colorDialog->Color();
+    swatch->SetBrushColor(color);
+    // Neighbours are read now, so a stop not picked since the last variant change lends the default colour.
+    const core::GradientStop stop{k, previous ? previous->BrushColor() : core::DefaultSymbolColor, color,
+                                  next ? next->BrushColor() : core::DefaultSymbolColor};
+    core::PaintGradientStop(m_model.Symbols, m_model.Nick.SymbolCount, ChoiceVariable2->ItemIndex(),
+                            GradientOptimized->ItemIndex(), stop);
+    RefreshPreview();
+}
+
+void TForm1::ChoiceVariable1Change() {
+    const int index = ChoiceVariable1->ItemIndex();
+    for (int k = 1; k <= 5; ++k) {
+        Shape(k)->SetBrushColor(core::DefaultSymbolColor);
+        Shape(k)->setVisible(k == 1 || index >= k - 1);
+    }
+}
+
+void TForm1::ChoiceVariable2Change() {
+    const int index = ChoiceVariable2->ItemIndex();
+    for (int k = 1; k <= 5; ++k) {
+        Shape(k + 5)->SetBrushColor(core::DefaultSymbolColor);
+        Shape(k + 5)->setVisible(k <= 2 || index >= k - 2);
+    }
+}
+
+void TForm1::Shape11MouseUp() {
+    if (!m_colorDialog->Execute(this))
+        return;
+    const core::Color color = m_colorDialog->Color();
+    LabelCode->setText(QString::fromStdString(core::ColorCode(color)));
+    LabelCode->adjustSize();
+    Shape(11)->SetBrushColor(color);
+    const int k = EditNumSymbol->Value();
+    // A number typed outside 1..45 names no slot: colour none rather than one beyond the array.
+    if (k >= 1 && k <= core::MaxSymbols)
+        m_model.Slot(k).color = color;
+    RefreshPreview();
+}
+
+void TForm1::ButtonRandomColorClick() {
+    m_random.Paint(m_model.Symbols);
     RefreshPreview();
 }
 

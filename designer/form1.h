@@ -3,6 +3,7 @@
 
 #include "choice_box.h"
 #include "color_dialog.h"
+#include "fills.h"
 #include "nick_designer.h"
 #include "spin_edit.h"
 #include "swatch.h"
@@ -81,9 +82,18 @@ private:
     void TntEditNameChange() { RefreshPreview(); }
     void EditNumSymbolChange() { RefreshPreview(); }
 
+    widgets::Swatch* Shape(int number) const { return Shapes[static_cast<std::size_t>(number - 1)]; }
+    void PickFillColor(widgets::Swatch* swatch, int k);
+    void PickGradientColor(widgets::Swatch* swatch, widgets::Swatch* previous, widgets::Swatch* next, int k);
+    void ChoiceVariable1Change();
+    void ChoiceVariable2Change();
+    void Shape11MouseUp();
+    void ButtonRandomColorClick();
+
     widgets::QtTextMeasurer m_measurer;
     core::NickDesigner m_model{m_measurer};
     std::unique_ptr<widgets::ColorDialog> m_colorDialog;
+    core::RandomColorGenerator m_random;
 };
 
 } // namespace designer

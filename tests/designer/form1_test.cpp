@@ -1,7 +1,5 @@
-#include "form1.h"
+#include "designer_fixture.h"
 #include "qt_test_main.h"
-#include "scripted_color_dialog.h"
-#include "widget_driver.h"
 
 #include <QClipboard>
 #include <QSignalSpy>
@@ -29,25 +27,18 @@ QString ShownPanels(QWidget* form) {
 class Form1Test : public QObject {
     Q_OBJECT
 
-    testing_support::ColorScript m_colors;
-    std::unique_ptr<designer::TForm1> m_form;
+    testing_support::DesignerFixture d;
+    std::unique_ptr<designer::TForm1>& m_form = d.form;
 
-    QLineEdit* Name() { return Find<QLineEdit>(m_form.get(), "TntEditName"); }
-    QString Code() { return Find<QLineEdit>(m_form.get(), "TntEditCode")->text(); }
-    QString Counter() { return Find<QLabel>(m_form.get(), "LabelLimited")->text(); }
-    QCheckBox* Box(int k) {
-        return Find<QCheckBox>(m_form.get(), ("CheckBox" + QByteArray::number(k)).constData());
-    }
-    void ShowOperation(int item) { PickItem(Find<QComboBox>(m_form.get(), "ChoiceOperation"), item); }
+    QLineEdit* Name() { return d.Name(); }
+    QString Code() { return d.Code(); }
+    QString Counter() { return d.Counter(); }
+    QCheckBox* Box(int k) { return d.Box(k); }
+    void ShowOperation(int item) { d.ShowOperation(item); }
 
 private slots:
-    void init() {
-        m_colors = {};
-        m_form = std::make_unique<designer::TForm1>(m_colors.Dialog());
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    }
-    void cleanup() { m_form.reset(); }
+    void init() { QVERIFY(d.Open()); }
+    void cleanup() { d.Close(); }
 
     void startsWithTheInitialNicknameAndFirstPanel() {
         QCOMPARE(m_form->windowTitle(), QString("zentik2"));

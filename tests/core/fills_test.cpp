@@ -1,0 +1,159 @@
+#include "fills.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using core::MakeColor;
+
+std::string Segments(int length, int n) {
+    std::string text;
+    for (int k = 1; k <= n; ++k) {
+        if (k > 1)
+            text += ", ";
+        text += std::to_string(core::SegmentStart(n, k, length)) + "-" +
+                std::to_string(core::SegmentEnd(n, k, length));
+    }
+    return text;
+}
+
+TEST(Segments, CutTheNicknameIntoNearlyEqualParts) {
+    const struct {
+        int length;
+        int n;
+        const char* segments;
+    } rows[] = {
+        {45, 2, "1-22, 23-45"},
+        {5, 2, "1-2, 3-5"},
+        {7, 2, "1-4, 4-7"},
+        {3, 2, "1-2, 2-3"},
+        {10, 3, "1-3, 4-7, 7-10"},
+        {11, 4, "1-3, 3-6, 6-8, 9-11"},
+        {45, 4, "1-11, 12-22, 23-34, 34-45"},
+        {45, 5, "1-9, 10-18, 19-27, 28-36, 37-45"},
+        {2, 5, "1-0, 1-1, 1-1, 2-2, 2-2"},
+        {0, 3, "1-0, 1-0, 1-0"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(Segments(row.length, row.n), row.segments)
+            << row.length << " symbols, " << row.n << " segments";
+}
+
+TEST(Segments, CountsBelowOneCountAsOne) {
+    EXPECT_EQ(core::SegmentStart(0, 1, 9), 1);
+    EXPECT_EQ(core::SegmentEnd(-1, 0, 9), 9);
+}
+
+TEST(GradientComponent, ReachesTheEndExactly) {
+    const struct {
+        int start, end, span, p, component;
+    } rows[] = {{0, 255, 9, 9, 255}, {255, 0, 9, 9, 0},       {0, 255, 27, 27, 255}, {255, 128, 7, 7, 128},
+                {255, 1, 7, 7, 1},   {200, 100, 21, 21, 100}, {254, 0, 14, 7, 127},  {0, 255, 27, 3, 28},
+                {255, 0, 9, 1, 226}}; // a falling fraction is cut toward the start, not toward zero
+    for (const auto& row : rows)
+        EXPECT_EQ(core::GradientComponent(static_cast<std::uint8_t>(row.start),
+                                          static_cast<std::uint8_t>(row.end), row.span, row.p),
+                  row.component)
+            << row.start << " to " << row.end << " over " << row.span << " at " << row.p;
+}
+
+std::vector<std::pair<int, int>> RedBlue(const core::SymbolArray& symbols, int count) {
+    std::vector<std::pair<int, int>> components;
+    for (int i = 0; i < count; ++i) {
+        const core::Color color = symbols[static_cast<std::size_t>(i)].color;
+        EXPECT_EQ(core::GreenOf(color), 0);
+        components.emplace_back(core::RedOf(color), core::BlueOf(color));
+    }
+    return components;
+}
+
+TEST(PaintRange, RedToBlueOverTenSymbols) {
+    using Pairs = std::vector<std::pair<int, int>>;
+    const struct {
+        int step;
+        Pairs colours;
+    } rows[] = {
+        {0,
+         {{255, 0},
+          {226, 28},
+          {198, 56},
+          {170, 85},
+          {141, 113},
+          {113, 141},
+          {85, 170},
+          {56, 198},
+          {28, 226},
+          {0, 255}}},
+        {2,
+         {{255, 0},
+          {255, 0},
+          {198, 56},
+          {198, 56},
+          {141, 113},
+          {141, 113},
+          {85, 170},
+          {85, 170},
+          {28, 226},
+          {28, 226}}},
+        {3,
+         {{255, 0},
+          {255, 0},
+          {255, 0},
+          {170, 85},
+          {170, 85},
+          {170, 85},
+          {85, 170},
+          {85, 170},
+          {85, 170},
+          {0, 255}}},
+    };
+    for (const auto& row : rows) {
+        core::SymbolArray symbols;
+        core::PaintRange(symbols, core::PaintMode::Gradient, 1, 10, MakeColor(255, 0, 0),
+                         MakeColor(0, 0, 255), row.step);
+        EXPECT_EQ(RedBlue(symbols, 10), row.colours) << "step " << row.step;
+        EXPECT_EQ(symbols[10].color, core::DefaultSymbolColor) << "slot 11 is left alone";
+    }
+}
+
+TEST(PaintRange, LastBelowFirstPaintsFirstAloneAndNothingPastSlot45) {
+    core::SymbolArray symbols;
+    core::PaintRange(symbols, core::PaintMode::Gradient, 3, 2, MakeColor(1, 2, 3), MakeColor(9, 9, 9));
+    EXPECT_EQ(symbols[2].color, MakeColor(1, 2, 3));
+    EXPECT_EQ(symbols[1].color, core::DefaultSymbolColor);
+    EXPECT_EQ(symbols[3].color, core::DefaultSymbolColor);
+
+    core::PaintRange(symbols, core::PaintMode::Solid, 40, 200, MakeColor(7, 7, 7), 0);
+    EXPECT_EQ(symbols[44].color, MakeColor(7, 7, 7));
+    core::PaintRange(symbols, core::PaintMode::Solid, 46, 90, MakeColor(8, 8, 8),
+                     0); // must not write past the end
+    EXPECT_EQ(symbols[44].color, MakeColor(7, 7, 7));
+}
+
+TEST(GradientStop, InnerStopPaintsBothSidesAndOwnsTheSharedSymbol) {
+    core::SymbolArray symbols;
+    const core::Color black = 0;
+    const core::Color white = MakeColor(255, 255, 255);
+    const core::Color red = MakeColor(255, 0, 0);
+    // 7 symbols, three stops: segments 1-4 and 4-7 share symbol 4.
+    core::PaintGradientStop(symbols, 7, 1, 0, {2, black, red, white});
+    EXPECT_EQ(symbols[0].color, black);
+    EXPECT_EQ(symbols[3].color, red);
+    EXPECT_EQ(symbols[6].color, white);
+}
+
+TEST(RandomColors, AFreshGeneratorGivesTheSameColoursEveryRun) {
+    core::RandomColorGenerator generator;
+    core::SymbolArray symbols;
+    generator.Paint(symbols);
+    EXPECT_EQ(symbols[0].color, MakeColor(220, 8, 0));
+    EXPECT_EQ(symbols[1].color, MakeColor(171, 69, 51));
+    EXPECT_EQ(symbols[2].color, MakeColor(95, 41, 81));
+    generator.Paint(symbols);
+    EXPECT_EQ(symbols[0].color, MakeColor(185, 141, 189));
+}
+
+} // namespace

@@ -1,0 +1,254 @@
+#include "designer_fixture.h"
+#include "qt_test_main.h"
+
+#include <QSignalSpy>
+
+using core::Color;
+using core::MakeColor;
+using testing_support::PickItem;
+using testing_support::SelectAllAndType;
+
+namespace {
+
+constexpr Color Red = MakeColor(255, 0, 0);
+constexpr Color Blue = MakeColor(0, 0, 255);
+constexpr Color Black = MakeColor(0, 0, 0);
+constexpr Color White = MakeColor(255, 255, 255);
+
+} // namespace
+
+class FillsWindowTest : public QObject {
+    Q_OBJECT
+
+    testing_support::DesignerFixture d;
+
+    void PickVariant(const char* box, int item) { PickItem(d.Control<QComboBox>(box), item); }
+
+private slots:
+    void init() { QVERIFY(d.Open()); }
+    void cleanup() { d.Close(); }
+
+    void fillOnAnEmptyNicknameColoursTheFirstSymbolTyped() {
+        d.SetName("");
+        d.ShowOperation(1);
+        d.colors.Accept(Red);
+        d.ClickSwatch(1);
+        QCOMPARE(d.SlotColor(1), Red);
+        QCOMPARE(d.Swatch(1)->BrushColor(), Red);
+        testing_support::TypeText(d.Name(), QString(QChar(0x2588)));
+        QCOMPARE(d.Code(), QString("$F00") + QChar(0x2588));
+        // What a person sees: the glyph in the name bar is red.
+        const core::LabelRecord& glyph = d.Model().DisplayLabels[0];
+        QCOMPARE(d.form->grab().toImage().pixelColor(glyph.left + glyph.width / 2, glyph.top + 12),
+                 QColor(Qt::red));
+    }
+
+    void sharedSymbolTakesTheColourPaintedLast_data() {
+        QTest::addColumn<int>("firstSwatch");
+        QTest::addColumn<Color>("firstColor");
+        QTest::addColumn<int>("secondSwatch");
+        QTest::addColumn<Color>("secondColor");
+        QTest::newRow("red then blue") << 1 << Red << 2 << Blue;
+        QTest::newRow("blue then red") << 2 << Blue << 1 << Red;
+    }
+    void sharedSymbolTakesTheColourPaintedLast() {
+        QFETCH(int, firstSwatch);
+        QFETCH(Color, firstColor);
+        QFETCH(int, secondSwatch);
+        QFETCH(Color, secondColor);
+        d.SetName("abcdefg");
+        d.ShowOperation(1);
+        PickVariant("ChoiceVariable1", 1);
+        d.colors.Accept(firstColor);
+        d.ClickSwatch(firstSwatch);
+        d.colors.Accept(secondColor);
+        d.ClickSwatch(secondSwatch);
+        QCOMPARE(d.SlotColor(4), secondColor);
+        QCOMPARE(d.SlotColor(1), Red);
+        QCOMPARE(d.SlotColor(7), Blue);
+    }
+
+    void twoSymbolsInFiveSegments() {
+        d.SetName("ab");
+        d.ShowOperation(1);
+        PickVariant("ChoiceVariable1", 4);
+        const Color colours[] = {MakeColor(1, 1, 1), MakeColor(2, 2, 2), MakeColor(3, 3, 3),
+                                 MakeColor(4, 4, 4), MakeColor(5, 5, 5)};
+        for (int k = 1; k <= 5; ++k) {
+            d.colors.Accept(colours[k - 1]);
+            d.ClickSwatch(k);
+            QCOMPARE(d.SlotColor(k <= 3 ? 1 : 2), colours[k - 1]);
+        }
+        QCOMPARE(d.SlotColor(3), core::DefaultSymbolColor);
+    }
+
+    void gradientReachesThePickedEndColour() {
+        d.ShowOperation(2);
+        d.SetName(QString(28, 'x'));
+        d.colors.Accept(Black);
+        d.ClickSwatch(6);
+        d.colors.Accept(White);
+        d.ClickSwatch(7);
+        QCOMPARE(d.SlotColor(1), Black);
+        QCOMPARE(d.SlotColor(2), MakeColor(9, 9, 9));
+        QCOMPARE(d.SlotColor(27), MakeColor(245, 245, 245));
+        QCOMPARE(d.SlotColor(28), White);
+        QVERIFY(d.Code().endsWith("$FFFx"));
+    }
+
+    void gradientToTheDefaultColourEndsWithTheDefaultCode() {
+        d.ShowOperation(2);
+        d.SetName(QString(12, 'x'));
+        d.colors.Accept(Black);
+        d.ClickSwatch(6);
+        d.colors.Accept(core::DefaultSymbolColor);
+        d.ClickSwatch(7);
+        QCOMPARE(d.SlotColor(12), core::DefaultSymbolColor);
+        QVERIFY2(d.Code().endsWith("$DA2x$gx"), qPrintable(d.Code()));
+    }
+
+    void firstStopRunsToTheUntouchedSecond() {
+        d.ShowOperation(2);
+        d.SetName(QString(10, 'x'));
+        d.colors.Accept(Black);
+        d.ClickSwatch(6);
+        QCOMPARE(d.SlotColor(1), Black);
+        QCOMPARE(d.SlotColor(10), core::DefaultSymbolColor);
+    }
+
+    void oneSymbolTakesTheStartOfItsRange() {
+        d.ShowOperation(2);
+        d.SetName("x");
+        d.colors.Accept(Red);
+        d.ClickSwatch(6);
+        QCOMPARE(d.SlotColor(1), Red);
+        d.colors.Accept(Blue);
+        d.ClickSwatch(7);
+        QCOMPARE(d.SlotColor(1), Red);
+    }
+
+    void innerStopOwnsTheSharedSymbol() {
+        d.ShowOperation(2);
+        d.SetName("abcdefg"); // two segments, 1-4 and 4-7
+        PickVariant("ChoiceVariable2", 1);
+        QVERIFY(d.Swatch(8)->isVisible());
+        QVERIFY(!d.Swatch(9)->isVisible());
+        d.colors.Accept(White);
+        d.ClickSwatch(8);
+        d.colors.Accept(Black);
+        d.ClickSwatch(7);
+        QCOMPARE(d.SlotColor(1), core::DefaultSymbolColor);
+        QCOMPARE(d.SlotColor(4), Black);
+        QCOMPARE(d.SlotColor(7), White);
+    }
+
+    void variantChangeResetsSwatchesButNoSymbol() {
+        d.ShowOperation(2);
+        d.SetName("abc");
+        d.colors.Accept(Red);
+        d.ClickSwatch(6);
+        QSignalSpy refreshes(d.form.get(), &designer::TForm1::PreviewRefreshed);
+        PickVariant("GradientOptimized", 2);
+        QCOMPARE(d.Swatch(6)->BrushColor(), core::DefaultSymbolColor);
+        QCOMPARE(d.SlotColor(1), Red);
+        QCOMPARE(refreshes.count(), 0);
+    }
+
+    void typedVariantTextActsAsOneColour() {
+        d.SetName("abcd");
+        d.ShowOperation(1);
+        PickVariant("ChoiceVariable1", 2);
+        QVERIFY(d.Swatch(3)->isVisible());
+        SelectAllAndType(d.Control<QComboBox>("ChoiceVariable1")->lineEdit(), "7");
+        QVERIFY(d.Swatch(1)->isVisible());
+        QVERIFY(!d.Swatch(2)->isVisible());
+        QVERIFY(!d.Swatch(3)->isVisible());
+        d.colors.Accept(Blue);
+        d.ClickSwatch(1);
+        QCOMPARE(d.Code(), QString("$00Fabcd"));
+    }
+
+    void cancellingAnyDialogChangesNothing_data() {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<int>("swatch");
+        QTest::newRow("solid fill") << 1 << 1;
+        QTest::newRow("gradient stop") << 2 << 7;
+        QTest::newRow("single symbol") << 3 << 11;
+    }
+    void cancellingAnyDialogChangesNothing() {
+        QFETCH(int, operation);
+        QFETCH(int, swatch);
+        d.ShowOperation(operation);
+        QSignalSpy refreshes(d.form.get(), &designer::TForm1::PreviewRefreshed);
+        d.colors.Cancel();
+        d.ClickSwatch(swatch);
+        QCOMPARE(d.colors.Opened(), 1);
+        QCOMPARE(refreshes.count(), 0);
+        QCOMPARE(d.Swatch(swatch)->BrushColor(), core::DefaultSymbolColor);
+        QCOMPARE(d.Control<QLabel>("LabelCode")->text(), QString("?"));
+        QCOMPARE(d.Code(), QString("Ввȩдитȩ ηик"));
+    }
+
+    void releaseOutsideTheSwatchOpensNoDialog() {
+        d.ShowOperation(1);
+        QTest::mousePress(d.Swatch(1), Qt::LeftButton);
+        QTest::mouseRelease(d.Swatch(1), Qt::LeftButton, {}, QPoint(40, 40));
+        QCOMPARE(d.colors.Opened(), 0);
+        QTest::mouseClick(d.Swatch(1), Qt::RightButton); // any button counts
+        QCOMPARE(d.colors.Opened(), 1);
+    }
+
+    void singleSymbolColoursAHiddenSlot() {
+        d.SetName("abc");
+        d.ShowOperation(3);
+        SelectAllAndType(d.NumberText(), "3");
+        d.Name()->setFocus();
+        QTest::keyClick(d.Name(), Qt::Key_End);
+        QTest::keyClick(d.Name(), Qt::Key_Backspace);
+        d.colors.Accept(Red);
+        d.ClickSwatch(11);
+        QCOMPARE(d.Control<QLabel>("LabelCode")->text(), QString("$F00"));
+        QCOMPARE(d.Code(), QString("ab"));
+        testing_support::TypeText(d.Name(), "z");
+        QCOMPARE(d.Code(), QString("ab$F00z"));
+    }
+
+    void singleSymbolNumberOutsideTheSlotsColoursNone() {
+        d.SetName("abc");
+        d.ShowOperation(3);
+        SelectAllAndType(d.NumberText(), "99");
+        QSignalSpy refreshes(d.form.get(), &designer::TForm1::PreviewRefreshed);
+        d.colors.Accept(Red);
+        d.ClickSwatch(11);
+        QCOMPARE(refreshes.count(), 1);
+        QCOMPARE(d.Control<QLabel>("LabelCode")->text(), QString("$F00"));
+        QCOMPARE(d.Swatch(11)->BrushColor(), Red);
+        for (int i = 1; i <= core::MaxSymbols; ++i)
+            QCOMPARE(d.SlotColor(i), core::DefaultSymbolColor);
+    }
+
+    void randomColoursFollowTheFixedSequence() {
+        d.SetName("ab");
+        QTest::mouseClick(d.Control<QPushButton>("ButtonRandomColor"), Qt::LeftButton);
+        QCOMPARE(d.SlotColor(1), MakeColor(220, 8, 0));
+        QCOMPARE(d.SlotColor(2), MakeColor(171, 69, 51));
+        QCOMPARE(d.Code(), QString("$D00a$A43b"));
+        testing_support::TypeText(d.Name(), "c");
+        QCOMPARE(d.Code(), QString("$D00a$A43b$625c"));
+    }
+
+    void resetKeepsTheSwatchColours() {
+        d.SetName("abc");
+        d.ShowOperation(1);
+        d.colors.Accept(Red);
+        d.ClickSwatch(1);
+        d.ShowOperation(0);
+        QTest::mouseClick(d.Control<QPushButton>("ButtonDelAll"), Qt::LeftButton);
+        QCOMPARE(d.SlotColor(1), core::DefaultSymbolColor);
+        QCOMPARE(d.Swatch(1)->BrushColor(), Red);
+        QCOMPARE(d.Code(), QString("abc"));
+    }
+};
+
+ZENTIK_WINDOW_TEST_MAIN(FillsWindowTest)
+#include "fills_window_test.moc"
