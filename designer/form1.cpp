@@ -281,6 +281,7 @@ void TForm1::RefreshPreview() {
     RamkaSymbol->move(m_model.FrameLeft, core::PreviewTop);
     Image1->update();
     TntEditCode->setText(QString::fromStdU16String(m_model.Code.code));
+    TntEditCode->setCursorPosition(0); // show the code from its start, as a freshly set edit does
     LabelLimited->setText(QString::fromStdString(m_model.Code.counterCaption));
     LabelLimited->adjustSize();
     emit PreviewRefreshed();

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The real designer in a virtual X server: type a nickname, tick a style, copy the code back.
+# The real designer in a virtual X server: type a nickname, tick a style, fill it with a colour picked in
+# the real colour dialog, and copy the code back each time.
 set -euo pipefail
 if [ -z "${ZENTIK_IN_XVFB:-}" ]; then
     ZENTIK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
@@ -23,3 +24,12 @@ click_at 200 380
 xdotool key --delay 50 ctrl+a ctrl+c
 sleep 0.3
 expect_equal "code with the bold style" "$(copied_text)" '$wНик $$1'
+
+click_at 300 52                      # "Заливка цветом", then red on the first swatch in the real dialog
+xdotool key --delay 80 Escape Up Up Up
+click_at 132 108
+choose_color '#ff0000'
+click_at 200 380
+xdotool key --delay 50 ctrl+a ctrl+c
+sleep 0.3
+expect_equal "code after a solid fill" "$(copied_text)" '$w$F00Ник $$1'

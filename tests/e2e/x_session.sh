@@ -42,3 +42,21 @@ expect_equal() {
     fi
     echo "ok: $1"
 }
+
+# choose_color HEX: answers the open colour dialog with a colour such as #ff0000.
+choose_color() {
+    local dialog=""
+    for _ in $(seq 50); do
+        dialog=$(xdotool search --onlyvisible --name '^Select Colou?r$' 2>/dev/null | head -n 1 || true)
+        [ -n "$dialog" ] && break
+        sleep 0.1
+    done
+    if [ -z "$dialog" ]; then
+        echo "FAIL: no colour dialog opened" >&2
+        exit 1
+    fi
+    xdotool windowfocus --sync "$dialog" key --delay 60 alt+h ctrl+a
+    xdotool type --delay 40 "$1"
+    xdotool key --delay 60 Return
+    sleep 0.3
+}
