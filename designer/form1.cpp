@@ -5,6 +5,8 @@
 #include "special_symbols.h"
 
 #include <QIcon>
+#include <QTextBlock>
+#include <QTextCursor>
 
 namespace designer {
 namespace {
@@ -223,17 +225,25 @@ void TForm1::CreateStylesPanel() {
 }
 
 void TForm1::CreateSymbolsPanel() {
-    TntMemoSymbols = Place(new QPlainTextEdit(PanelSymbols), "TntMemoSymbols", QRect(0, 0, 385, 57));
+    TntMemoSymbols = Place(new QTextEdit(PanelSymbols), "TntMemoSymbols", QRect(0, 0, 385, 57));
+    TntMemoSymbols->setAcceptRichText(false);
+    TntMemoSymbols->setFont(PixelFont(ArialUnicode, 15));
+    TntMemoSymbols->setFrameShape(QFrame::NoFrame);
+    TntMemoSymbols->setLineWrapMode(QTextEdit::NoWrap);
+    TntMemoSymbols->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    TntMemoSymbols->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const auto& lines = core::SpecialSymbolLines();
     TntMemoSymbols->setPlainText(QString::fromStdU16String(lines[0]) + '\n' +
                                  QString::fromStdU16String(lines[1]));
+    // Fallback fonts for some scripts have tall lines; a fixed pitch keeps both lines above the scroll bar.
+    TntMemoSymbols->document()->setDocumentMargin(1);
+    QTextCursor all(TntMemoSymbols->document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat pitch;
+    pitch.setLineHeight(19, QTextBlockFormat::FixedHeight);
+    all.mergeBlockFormat(pitch);
     TntMemoSymbols->setReadOnly(true);
     TntMemoSymbols->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    TntMemoSymbols->setFrameShape(QFrame::NoFrame);
-    TntMemoSymbols->setFont(PixelFont(ArialUnicode, 15));
-    TntMemoSymbols->setLineWrapMode(QPlainTextEdit::NoWrap);
-    TntMemoSymbols->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    TntMemoSymbols->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void TForm1::SetTabOrder() {

@@ -12,7 +12,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QWidget>
 
@@ -62,7 +62,7 @@ public:
     widgets::SpinEdit* EditNumSymbol = nullptr;
     QLabel* LabelCode = nullptr;
     std::array<QCheckBox*, 6> CheckBoxes{}; // CheckBox1..CheckBox6
-    QPlainTextEdit* TntMemoSymbols = nullptr;
+    QTextEdit* TntMemoSymbols = nullptr;
 
 private:
     void CreateControls();

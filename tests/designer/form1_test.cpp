@@ -223,11 +223,11 @@ private slots:
 
     void specialSymbolsListIsTwoReadOnlyLines() {
         ShowOperation(5);
-        auto* memo = Find<QPlainTextEdit>(m_form.get(), "TntMemoSymbols");
+        auto* memo = Find<QTextEdit>(m_form.get(), "TntMemoSymbols");
         QCOMPARE(memo->document()->blockCount(), 2);
         QCOMPARE(memo->toPlainText().size(), 2029 + 1);
         QVERIFY(memo->isReadOnly());
-        QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QCOMPARE(memo->lineWrapMode(), QTextEdit::NoWrap);
         QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         memo->setFocus();
         TypeText(memo, "z");

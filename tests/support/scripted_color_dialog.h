@@ -12,8 +12,10 @@ namespace testing_support {
 // The test keeps the script; the window owns the dialog that reads it.
 class ColorScript {
 public:
-    void Accept(core::Color color) { m_state->answers.push_back(color); }
-    void Cancel() { m_state->answers.push_back(std::nullopt); }
+    void Accept(core::Color color) { m_state->answers.push_back(Answer{true, color}); }
+    // The user presses OK without choosing: the dialog gives the colour it opened on.
+    void AcceptUnchanged() { m_state->answers.push_back(Answer{true, std::nullopt}); }
+    void Cancel() { m_state->answers.push_back(Answer{false, std::nullopt}); }
     int Opened() const { return m_state->opened; }
     bool Exhausted() const { return m_state->answers.empty(); }
 
@@ -21,8 +23,12 @@ public:
     std::unique_ptr<widgets::ColorDialog> Dialog() const { return std::make_unique<Scripted>(m_state); }
 
 private:
+    struct Answer {
+        bool accepted;
+        std::optional<core::Color> color;
+    };
     struct State {
-        std::deque<std::optional<core::Color>> answers;
+        std::deque<Answer> answers;
         int opened = 0;
     };
 
@@ -33,11 +39,11 @@ private:
             ++m_state->opened;
             if (m_state->answers.empty())
                 return false;
-            const std::optional<core::Color> answer = m_state->answers.front();
+            const Answer answer = m_state->answers.front();
             m_state->answers.pop_front();
-            if (answer)
-                m_color = *answer;
-            return answer.has_value();
+            if (answer.accepted && answer.color)
+                m_color = *answer.color;
+            return answer.accepted;
         }
         core::Color Color() const override { return m_color; }
 

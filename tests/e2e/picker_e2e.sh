@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The real picker in a virtual X server: pick a colour in the real dialog, copy its code, open the card.
+set -euo pipefail
+if [ -z "${ZENTIK_IN_XVFB:-}" ]; then
+    ZENTIK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+source "$(dirname "$0")/x_session.sh"
+
+start_program "$1" zentik
+
+click_at 50 20                       # "Цвет"
+choose_color '#ffaadd'
+click_at 150 20                      # the code field
+xdotool key --delay 50 ctrl+a ctrl+c
+sleep 0.3
+expect_equal "code of the chosen colour" "$(copied_text)" '$FAD'
+
+window=$(xdotool search --onlyvisible --name '^zentik$' | head -n 1)
+click_at 60 54                       # the link opens the card
+eval "$(xdotool getwindowgeometry --shell "$window")"
+expect_equal "height with the card" "$HEIGHT" 300
+click_at 60 54
+eval "$(xdotool getwindowgeometry --shell "$window")"
+expect_equal "height without the card" "$HEIGHT" 82

@@ -1,0 +1,102 @@
+#include "form1.h"
+#include "qt_test_main.h"
+#include "scripted_color_dialog.h"
+#include "widget_driver.h"
+
+using core::MakeColor;
+using testing_support::Find;
+
+class PickerWindowTest : public QObject {
+    Q_OBJECT
+
+    testing_support::ColorScript m_colors;
+    std::unique_ptr<picker::TForm1> m_form;
+
+    QLineEdit* Edit() { return Find<QLineEdit>(m_form.get(), "Edit1"); }
+    void ClickButton() { QTest::mouseClick(Find<QPushButton>(m_form.get(), "Button1"), Qt::LeftButton); }
+    void ClickLink() { QTest::mouseClick(Find<QLabel>(m_form.get(), "Label1"), Qt::LeftButton); }
+
+private slots:
+    void init() {
+        m_colors = {};
+        m_form = std::make_unique<picker::TForm1>(m_colors.Dialog());
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    }
+    void cleanup() { m_form.reset(); }
+
+    void startsSmallWithTheCodePlaceholder() {
+        QCOMPARE(m_form->windowTitle(), QString("zentik"));
+        QCOMPARE(m_form->size(), QSize(225, 82));
+        QCOMPARE(Edit()->text(), QString("код"));
+        QCOMPARE(QApplication::focusWidget(), Edit());
+    }
+
+    void firstAcceptWithoutChoosingGivesBlack() {
+        m_colors.AcceptUnchanged();
+        ClickButton();
+        QCOMPARE(Edit()->text(), QString("$000"));
+    }
+
+    void acceptedColourShowsItsCode_data() {
+        QTest::addColumn<core::Color>("color");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("white") << MakeColor(255, 255, 255) << "$FFF";
+        QTest::newRow("default") << MakeColor(252, 195, 35) << "$FB2";
+        QTest::newRow("custom colour B") << MakeColor(255, 170, 221) << "$FAD";
+        QTest::newRow("near default") << MakeColor(250, 190, 40) << "$FB2";
+    }
+    void acceptedColourShowsItsCode() {
+        QFETCH(core::Color, color);
+        QFETCH(QString, code);
+        m_colors.Accept(color);
+        ClickButton();
+        QCOMPARE(Edit()->text(), code);
+    }
+
+    void cancelKeepsWhateverTheFieldHolds() {
+        m_colors.Cancel();
+        ClickButton();
+        QCOMPARE(Edit()->text(), QString("код"));
+        m_colors.Accept(MakeColor(255, 0, 0));
+        m_colors.Cancel();
+        ClickButton();
+        ClickButton();
+        QCOMPARE(Edit()->text(), QString("$F00"));
+        QCOMPARE(m_colors.Opened(), 3);
+    }
+
+    void typedTextStaysUntilTheNextAcceptedColour() {
+        testing_support::SelectAllAndType(Edit(), "мой текст");
+        m_colors.Cancel();
+        ClickButton();
+        QCOMPARE(Edit()->text(), QString("мой текст"));
+        m_colors.Accept(MakeColor(0, 0, 255));
+        ClickButton();
+        QCOMPARE(Edit()->text(), QString("$00F"));
+    }
+
+    void linkTogglesTheCardWithoutMovingTheControls() {
+        const QRect button = Find<QWidget>(m_form.get(), "Button1")->geometry();
+        const QRect edit = Edit()->geometry();
+        const QRect link = Find<QWidget>(m_form.get(), "Label1")->geometry();
+        ClickLink();
+        QCOMPARE(m_form->size(), QSize(225, 300));
+        QCOMPARE(Find<QWidget>(m_form.get(), "Image1")->size(), QSize(225, 300));
+        // The card shows: dark lines of text on the light picture below the top band.
+        const QImage shot = m_form->grab().toImage();
+        int darkPixels = 0;
+        for (int y = 100; y < 256; ++y)
+            for (int x = 8; x < 217; ++x)
+                darkPixels += shot.pixelColor(x, y).lightness() < 60 ? 1 : 0;
+        QVERIFY2(darkPixels > 500, qPrintable(QString::number(darkPixels)));
+        ClickLink();
+        QCOMPARE(m_form->size(), QSize(225, 82));
+        QCOMPARE(Find<QWidget>(m_form.get(), "Button1")->geometry(), button);
+        QCOMPARE(Edit()->geometry(), edit);
+        QCOMPARE(Find<QWidget>(m_form.get(), "Label1")->geometry(), link);
+    }
+};
+
+ZENTIK_WINDOW_TEST_MAIN(PickerWindowTest)
+#include "picker_window_test.moc"

@@ -1,0 +1,20 @@
+// A label that acts on a click, like a link.
+#pragma once
+
+#include <QLabel>
+
+namespace widgets {
+
+class LinkLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit LinkLabel(const QString& caption, QWidget* parent = nullptr);
+
+signals:
+    void Click();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+} // namespace widgets
