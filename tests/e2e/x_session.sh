@@ -1,22 +1,29 @@
 # Helpers for end-to-end runs inside a virtual X server: start a program, find its window, click in it.
 
-# start_program BINARY TITLE: starts the program and waits until its window is shown; sets PROGRAM_PID and
-# WINDOW_X/WINDOW_Y, the screen position of the window's client area.
-start_program() {
-    local binary="$1" title="$2" window=""
-    unset QT_QPA_PLATFORM
-    "$binary" >/dev/null 2>&1 &
-    PROGRAM_PID=$!
-    trap 'kill "$PROGRAM_PID" 2>/dev/null || true' EXIT
+# wait_for_window TITLE-PATTERN: prints the id of the shown window whose title matches, waiting up to 10 s.
+wait_for_window() {
+    local window=""
     for _ in $(seq 100); do
-        window=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
+        window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
         [ -n "$window" ] && break
         sleep 0.1
     done
     if [ -z "$window" ]; then
-        echo "FAIL: no window titled $title appeared" >&2
+        echo "FAIL: no window titled $1 appeared" >&2
         exit 1
     fi
+    echo "$window"
+}
+
+# start_program BINARY TITLE: starts the program and waits until its window is shown; sets PROGRAM_PID and
+# WINDOW_X/WINDOW_Y, the screen position of the window's client area.
+start_program() {
+    local binary="$1" title="$2" window
+    unset QT_QPA_PLATFORM
+    "$binary" >/dev/null 2>&1 &
+    PROGRAM_PID=$!
+    trap 'kill "$PROGRAM_PID" 2>/dev/null || true' EXIT
+    window=$(wait_for_window "^${title}\$")
     eval "$(xdotool getwindowgeometry --shell "$window")"
     WINDOW_X=$X
     WINDOW_Y=$Y
@@ -25,7 +32,8 @@ start_program() {
 
 # click_at X Y: a left click at a point of the client area.
 click_at() {
-    xdotool mousemove --sync $((WINDOW_X + $1)) $((WINDOW_Y + $2)) click 1
+    # No --sync: it waits for a motion that never comes when the pointer is already there.
+    xdotool mousemove $((WINDOW_X + $1)) $((WINDOW_Y + $2)) sleep 0.1 click 1
     sleep 0.2
 }
 
@@ -45,16 +53,8 @@ expect_equal() {
 
 # choose_color HEX: answers the open colour dialog with a colour such as #ff0000.
 choose_color() {
-    local dialog=""
-    for _ in $(seq 50); do
-        dialog=$(xdotool search --onlyvisible --name '^Select Colou?r$' 2>/dev/null | head -n 1 || true)
-        [ -n "$dialog" ] && break
-        sleep 0.1
-    done
-    if [ -z "$dialog" ]; then
-        echo "FAIL: no colour dialog opened" >&2
-        exit 1
-    fi
+    local dialog
+    dialog=$(wait_for_window '^Select Colou?r$')
     xdotool windowfocus --sync "$dialog" key --delay 60 alt+h ctrl+a
     xdotool type --delay 40 "$1"
     xdotool key --delay 60 Return
