@@ -395,10 +395,8 @@ void TForm1::Shape11MouseUp() {
     LabelCode->setText(QString::fromStdString(core::ColorCode(color)));
     LabelCode->adjustSize();
     Shape(11)->SetBrushColor(color);
-    const int k = EditNumSymbol->Value();
     // A number typed outside 1..45 names no slot: colour none rather than one beyond the array.
-    if (k >= 1 && k <= core::MaxSymbols)
-        m_model.Slot(k).color = color;
+    core::PaintSingleSymbol(m_model.Symbols, EditNumSymbol->Value(), color);
     RefreshPreview();
 }
 

@@ -87,6 +87,13 @@ void PaintGradientStop(SymbolArray& symbols, int length, int variantItemIndex, i
         paintSegment(stop.k, stop.picked, stop.next);
 }
 
+bool PaintSingleSymbol(SymbolArray& symbols, int number, Color color) {
+    if (number < 1 || number > MaxSymbols)
+        return false;
+    symbols[static_cast<std::size_t>(number - 1)].color = color;
+    return true;
+}
+
 std::uint8_t RandomColorGenerator::Draw() {
     m_state = m_state * 134775813u + 1u;
     return static_cast<std::uint8_t>(m_state >> 24);

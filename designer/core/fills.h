@@ -42,6 +42,9 @@ struct GradientStop {
 void PaintGradientStop(SymbolArray& symbols, int length, int variantItemIndex, int optimizedItemIndex,
                        const GradientStop& stop);
 
+// Colours the slot the symbol number names; a number outside 1..45 names none. True when a slot changed.
+bool PaintSingleSymbol(SymbolArray& symbols, int number, Color color);
+
 // A fixed sequence of random colours: every run of the program draws the same colours.
 class RandomColorGenerator {
 public:

@@ -33,3 +33,4 @@ click_at 200 380
 xdotool key --delay 50 ctrl+a ctrl+c
 sleep 0.3
 expect_equal "code after a solid fill" "$(copied_text)" '$w$F00Ник $$1'
+expect_running

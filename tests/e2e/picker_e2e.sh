@@ -22,3 +22,4 @@ expect_equal "height with the card" "$HEIGHT" 300
 click_at 60 54
 eval "$(xdotool getwindowgeometry --shell "$window")"
 expect_equal "height without the card" "$HEIGHT" 82
+expect_running

@@ -60,3 +60,12 @@ choose_color() {
     xdotool key --delay 60 Return
     sleep 0.3
 }
+
+# expect_running: the program is still alive after everything done to it.
+expect_running() {
+    if ! kill -0 "$PROGRAM_PID" 2>/dev/null; then
+        echo "FAIL: the program ended on its own" >&2
+        exit 1
+    fi
+    echo "ok: still running"
+}

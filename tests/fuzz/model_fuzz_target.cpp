@@ -1,0 +1,130 @@
+// Fuzzes the designer's model: any nickname, style flags and sequence of colour tools must give a
+// code that decodes back to the nickname under its slots' colours, within the model's limits.
+#include "code_oracle.h"
+#include "fills.h"
+#include "nick_designer.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Widths that differ from glyph to glyph and face to face, so that squeezing and wrapping get exercised.
+class GlyphMeasurer : public core::TextMeasurer {
+public:
+    int TextWidth(std::u16string_view text, const core::FontSpec& font) const override {
+        const int glyph = text.empty() ? ' ' : text.front();
+        return 2 + glyph % 23 + (font.face == core::FontFace::LucidaSansUnicode ? 5 : 0) +
+               (font.bold ? 1 : 0);
+    }
+};
+
+class ByteReader {
+public:
+    ByteReader(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
+    bool Empty() const { return m_position >= m_size; }
+    std::uint8_t Byte() { return m_position < m_size ? m_data[m_position++] : 0; }
+    char16_t Unit() { return static_cast<char16_t>(Byte() | Byte() << 8); }
+    int Range(int low, int high) { return low + Byte() % (high - low + 1); }
+    core::Color Color() { return core::MakeColor(Byte(), Byte(), Byte()); }
+    core::StyleFlags Flags() {
+        const std::uint8_t bits = Byte();
+        return {(bits & 1) != 0, (bits & 2) != 0,  (bits & 4) != 0,
+                (bits & 8) != 0, (bits & 16) != 0, (bits & 32) != 0};
+    }
+
+private:
+    const std::uint8_t* m_data;
+    std::size_t m_size;
+    std::size_t m_position = 0;
+};
+
+void Fail(const std::string& problem) {
+    std::fprintf(stderr, "model check failed: %s\n", problem.c_str());
+    std::abort();
+}
+
+void Check(const core::NickDesigner& designer, const std::u16string& name) {
+    const std::u16string shown = name.substr(0, core::MaxSymbols);
+    if (designer.Nick.SymbolCount != shown.size())
+        Fail("symbol count " + std::to_string(designer.Nick.SymbolCount));
+    const std::string problem = testing_support::CheckNickCode(
+        designer.Code.code, designer.Code.counterCaption, shown, designer.Symbols, designer.Styles);
+    if (!problem.empty())
+        Fail(problem);
+    for (std::size_t k = 0; k < core::MaxSymbols; ++k) {
+        const core::LabelRecord& display = designer.DisplayLabels[k];
+        const bool inNickname = k < shown.size();
+        if (display.visible != inNickname)
+            Fail("display label " + std::to_string(k + 1) + " visibility");
+        if (inNickname &&
+            (display.caption != shown.substr(k, 1) || display.color != designer.Symbols[k].color))
+            Fail("display label " + std::to_string(k + 1) + " differs from its slot");
+    }
+}
+
+void EditName(ByteReader& in, std::u16string& name) {
+    const std::size_t at = name.empty() ? 0 : in.Byte() % (name.size() + 1);
+    const std::size_t removed = std::min<std::size_t>(in.Byte() % 8, name.size() - at);
+    name.erase(at, removed);
+    const int inserted = in.Range(0, 6);
+    for (int k = 0; k < inserted && name.size() < 60; ++k)
+        name.insert(name.begin() + static_cast<std::ptrdiff_t>(at), in.Unit());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    ByteReader in(data, size);
+    GlyphMeasurer measurer;
+    core::NickDesigner designer(measurer);
+    core::RandomColorGenerator random;
+
+    std::u16string name;
+    const int length = in.Range(0, 60);
+    for (int k = 0; k < length; ++k)
+        name += in.Unit();
+    designer.Styles = in.Flags();
+    int selected = 1;
+    designer.RefreshPreview(name, selected);
+    Check(designer, name);
+
+    while (!in.Empty()) {
+        const int count = designer.Nick.SymbolCount;
+        switch (in.Byte() % 7) {
+        case 0: {
+            const int variant = in.Range(-1, 4);
+            const int k = in.Range(1, 5);
+            core::PaintSolidSegment(designer.Symbols, count, variant, k, in.Color());
+            break;
+        }
+        case 1: {
+            const int variant = in.Range(-1, 3);
+            const int optimized = in.Range(-1, 3);
+            const core::GradientStop stop{in.Range(1, 5), in.Color(), in.Color(), in.Color()};
+            core::PaintGradientStop(designer.Symbols, count, variant, optimized, stop);
+            break;
+        }
+        case 2:
+            selected = in.Range(-9, 99);
+            core::PaintSingleSymbol(designer.Symbols, selected, in.Color());
+            break;
+        case 3:
+            random.Paint(designer.Symbols);
+            break;
+        case 4:
+            for (int i = 1; i <= core::MaxSymbols; ++i)
+                designer.ResetSymbol(static_cast<std::uint8_t>(i));
+            break;
+        case 5:
+            designer.Styles = in.Flags();
+            break;
+        default:
+            EditName(in, name);
+            break;
+        }
+        designer.RefreshPreview(name, selected);
+        Check(designer, name);
+    }
+    return 0;
+}

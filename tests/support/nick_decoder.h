@@ -1,0 +1,61 @@
+// Reads nickname codes back by the game's rules, to check what the designer writes.
+// Plain C++: the model tests, the fuzzer and the window tests all use it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+struct DecodedSymbol {
+    char16_t glyph;
+    std::string color; // the colour code in force, "$FB2" for the default colour
+};
+
+struct DecodedNick {
+    std::string styles;              // style letters in the order they stand, e.g. "lsiw"
+    bool stylesAfterSymbols = false; // a style code stood after the first symbol
+    std::vector<DecodedSymbol> symbols;
+};
+
+inline bool IsHexDigit(char16_t c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+}
+
+inline char Upper(char16_t c) {
+    return static_cast<char>(c >= u'a' && c <= u'f' ? c - u'a' + u'A' : c);
+}
+
+// "$" and three hexadecimal digits set the colour, "$g" the default colour, "$$" is a dollar sign,
+// "$" and any other letter a style; everything else is a symbol.
+inline DecodedNick DecodeNickCode(const std::u16string& code) {
+    DecodedNick nick;
+    std::string color = "$FB2";
+    std::size_t i = 0;
+    while (i < code.size()) {
+        if (code[i] != u'$' || i + 1 == code.size()) {
+            nick.symbols.push_back({code[i], color});
+            ++i;
+            continue;
+        }
+        const char16_t next = code[i + 1];
+        if (next == u'$') {
+            nick.symbols.push_back({u'$', color});
+            i += 2;
+        } else if (next == u'g') {
+            color = "$FB2";
+            i += 2;
+        } else if (i + 3 < code.size() && IsHexDigit(next) && IsHexDigit(code[i + 2]) &&
+                   IsHexDigit(code[i + 3])) {
+            color = {'$', Upper(next), Upper(code[i + 2]), Upper(code[i + 3])};
+            i += 4;
+        } else {
+            nick.styles += static_cast<char>(next < 0x80 ? next : '?');
+            nick.stylesAfterSymbols = nick.stylesAfterSymbols || !nick.symbols.empty();
+            i += 2;
+        }
+    }
+    return nick;
+}
+
+} // namespace testing_support
