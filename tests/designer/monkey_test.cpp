@@ -1,0 +1,210 @@
+// Thousands of random user actions on the real window; after each one the code field, the counter
+// and every preview label must agree with the nickname and the slots.
+#include "code_oracle.h"
+#include "designer_fixture.h"
+#include "qt_test_main.h"
+
+#include <QClipboard>
+
+#include <functional>
+#include <random>
+
+using core::MakeColor;
+using testing_support::PickItem;
+using testing_support::SelectAllAndType;
+using testing_support::TypeText;
+
+namespace {
+
+const QString Alphabet =
+    QString::fromUtf16(u"$$  \u00A0&abcxyzABCF09Жйη\u0915\u093C\u30A2") + QString::fromUcs4(U"\U0001F600");
+
+std::uint32_t SeedFromEnvironment() {
+    bool ok = false;
+    const uint seed = qEnvironmentVariable("ZENTIK_MONKEY_SEED").toUInt(&ok);
+    return ok ? seed : 20261215u;
+}
+
+int ActionsFromEnvironment() {
+    bool ok = false;
+    const int actions = qEnvironmentVariable("ZENTIK_MONKEY_ACTIONS").toInt(&ok);
+    return ok && actions > 0 ? actions : 5000;
+}
+
+} // namespace
+
+class MonkeyTest : public QObject {
+    Q_OBJECT
+
+    testing_support::DesignerFixture d;
+    std::mt19937 m_random;
+
+    int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
+    core::Color AnyColor() {
+        const core::Color palette[] = {core::DefaultSymbolColor, MakeColor(250, 190, 40),
+                                       MakeColor(255, 0, 0), MakeColor(0, 0, 0)};
+        return Pick(0, 1) ? palette[Pick(0, 3)] : static_cast<core::Color>(Pick(0, 0xFFFFFF));
+    }
+    QString AnyText(int maxLength) {
+        QString text;
+        const int length = Pick(0, maxLength);
+        for (int k = 0; k < length; ++k)
+            text += Alphabet.at(Pick(0, static_cast<int>(Alphabet.size()) - 1));
+        return text;
+    }
+    void ClickVisibleSwatch(int first, int last) {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            const int k = Pick(first, last);
+            if (d.Swatch(k)->isVisible()) {
+                if (Pick(0, 5) == 0)
+                    d.colors.Cancel();
+                else
+                    d.colors.Accept(AnyColor());
+                d.ClickSwatch(k);
+                return;
+            }
+        }
+    }
+
+    // Each action returns what it did, for the failure message.
+    QString Act() {
+        switch (Pick(0, 13)) {
+        case 0:
+        case 1: {
+            const QString text = AnyText(3);
+            d.Name()->setFocus();
+            TypeText(d.Name(), text);
+            return "type '" + text + "'";
+        }
+        case 2: {
+            const QString text = Pick(0, 3) == 0 ? QString(Pick(40, 5000), 'w') : AnyText(60);
+            QApplication::clipboard()->setText(text);
+            d.Name()->setFocus();
+            if (Pick(0, 1))
+                QTest::keyClick(d.Name(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(d.Name(), Qt::Key_V, Qt::ControlModifier);
+            return QString("paste %1 units").arg(text.size());
+        }
+        case 3: {
+            const int count = Pick(1, 6);
+            d.Name()->setFocus();
+            for (int k = 0; k < count; ++k)
+                QTest::keyClick(d.Name(), Pick(0, 1) ? Qt::Key_Backspace : Qt::Key_Delete);
+            return QString("delete %1").arg(count);
+        }
+        case 4: {
+            const Qt::Key keys[] = {Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Right};
+            const Qt::Key key = keys[Pick(0, 3)];
+            d.Name()->setFocus();
+            QTest::keyClick(d.Name(), key, Pick(0, 3) == 0 ? Qt::ShiftModifier : Qt::NoModifier);
+            return QString("cursor key %1").arg(key);
+        }
+        case 5: {
+            if (Pick(0, 4) == 0) {
+                SelectAllAndType(d.Control<QComboBox>("ChoiceOperation")->lineEdit(), AnyText(4));
+                return "type into the operation selector";
+            }
+            const int item = Pick(0, 5);
+            d.ShowOperation(item);
+            return QString("operation %1").arg(item);
+        }
+        case 6: {
+            d.ShowOperation(4);
+            const int box = Pick(1, 6);
+            QTest::mouseClick(d.Box(box), Qt::LeftButton);
+            return QString("toggle style box %1").arg(box);
+        }
+        case 7: {
+            d.ShowOperation(1);
+            if (Pick(0, 2) == 0)
+                PickItem(d.Control<QComboBox>("ChoiceVariable1"), Pick(0, 4));
+            ClickVisibleSwatch(1, 5);
+            return "solid fill";
+        }
+        case 8: {
+            d.ShowOperation(2);
+            if (Pick(0, 3) == 0)
+                PickItem(d.Control<QComboBox>("ChoiceVariable2"), Pick(0, 3));
+            if (Pick(0, 5) == 0)
+                PickItem(d.Control<QComboBox>("GradientOptimized"), Pick(0, 3));
+            ClickVisibleSwatch(6, 10);
+            return "gradient stop";
+        }
+        case 9: {
+            d.ShowOperation(3);
+            const QString number = QString::number(Pick(-9, 99));
+            SelectAllAndType(d.NumberText(), number);
+            ClickVisibleSwatch(11, 11);
+            return "single symbol " + number;
+        }
+        case 10: {
+            d.ShowOperation(3);
+            d.Number()->setFocus();
+            QTest::keyClick(d.Number(), Pick(0, 1) ? Qt::Key_Up : Qt::Key_Down);
+            return "step the symbol number";
+        }
+        case 11:
+            d.ShowOperation(0);
+            QTest::mouseClick(d.Control<QPushButton>("ButtonRandomColor"), Qt::LeftButton);
+            return "random colours";
+        case 12:
+            d.ShowOperation(0);
+            QTest::mouseClick(d.Control<QPushButton>("ButtonDelAll"), Qt::LeftButton);
+            return "reset all";
+        default: {
+            const QString text = AnyText(8);
+            SelectAllAndType(d.Name(), text);
+            return "replace the nickname with '" + text + "'";
+        }
+        }
+    }
+
+    QString Disagreement() {
+        const std::u16string name = d.Name()->text().toStdU16String();
+        if (name.size() > core::MaxSymbols)
+            return "the name field holds more than 45 units";
+        const core::NickDesigner& model = d.Model();
+        if (d.Code() != QString::fromStdU16String(model.Code.code) ||
+            d.Counter() != QString::fromStdString(model.Code.counterCaption))
+            return "the code field or the counter differs from the model";
+        const std::string problem = testing_support::CheckNickCode(
+            d.Code().toStdU16String(), d.Counter().toStdString(), name, model.Symbols, model.Styles);
+        if (!problem.empty())
+            return QString::fromStdString(problem);
+        const bool shadows = !(model.Styles.StyleWide || model.Styles.StyleTransparent);
+        for (std::size_t k = 0; k < core::MaxSymbols; ++k) {
+            const core::SymbolSlot& slot = model.Symbols[k];
+            const core::LabelRecord& display = model.DisplayLabels[k];
+            const core::LabelRecord& shadow = model.ShadowLabels[k];
+            const bool shown = k < name.size();
+            if (display.visible != shown || shadow.visible != (shown && shadows))
+                return QString("label %1 visibility").arg(k + 1);
+            if (shown &&
+                (display.caption != name.substr(k, 1) || display.color != slot.color ||
+                 display.left != slot.left || shadow.left != slot.left + 1 || shadow.top != slot.top + 1 ||
+                 display.font != slot.font || shadow.caption != display.caption))
+                return QString("label %1 differs from its slot").arg(k + 1);
+        }
+        return {};
+    }
+
+private slots:
+    void init() { QVERIFY(d.Open()); }
+    void cleanup() { d.Close(); }
+
+    void randomActionsKeepCodeAndPreviewInStep() {
+        const std::uint32_t seed = SeedFromEnvironment();
+        const int actions = ActionsFromEnvironment();
+        m_random.seed(seed);
+        for (int step = 1; step <= actions; ++step) {
+            const QString action = Act();
+            const QString problem = Disagreement();
+            QVERIFY2(
+                problem.isEmpty(),
+                qPrintable(QString("seed %1, action %2 (%3): %4").arg(seed).arg(step).arg(action, problem)));
+        }
+    }
+};
+
+ZENTIK_WINDOW_TEST_MAIN(MonkeyTest)
+#include "monkey_test.moc"
