@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "preview_view.h"
+#include "program_icon.h"
 #include "special_symbols.h"
 
 #include <QIcon>
@@ -57,7 +58,7 @@ TForm1::TForm1(std::unique_ptr<widgets::ColorDialog> colorDialog, QWidget* paren
             std::vector<core::Color>{core::DefaultSymbolColor, core::MakeColor(255, 170, 221)});
     setObjectName("Form1");
     setWindowTitle("zentik2");
-    setWindowIcon(QIcon(":/zentik/zentik.ico"));
+    setWindowIcon(widgets::ProgramIcon());
     setFixedSize(400, 400);
     move(380, 160);
     SetColors(this, QColor(89, 168, 255), Qt::black);
@@ -232,6 +233,13 @@ void TForm1::CreateSymbolsPanel() {
     TntMemoSymbols->setLineWrapMode(QTextEdit::NoWrap);
     TntMemoSymbols->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TntMemoSymbols->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TntMemoSymbols->setReadOnly(true);
+    TntMemoSymbols->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void TForm1::FillSpecialSymbols() {
+    if (!TntMemoSymbols->document()->isEmpty())
+        return;
     const auto& lines = core::SpecialSymbolLines();
     TntMemoSymbols->setPlainText(QString::fromStdU16String(lines[0]) + '\n' +
                                  QString::fromStdU16String(lines[1]));
@@ -242,8 +250,6 @@ void TForm1::CreateSymbolsPanel() {
     QTextBlockFormat pitch;
     pitch.setLineHeight(19, QTextBlockFormat::FixedHeight);
     all.mergeBlockFormat(pitch);
-    TntMemoSymbols->setReadOnly(true);
-    TntMemoSymbols->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 void TForm1::SetTabOrder() {
@@ -289,7 +295,7 @@ void TForm1::RefreshPreview() {
     m_model.RefreshPreview(TntEditName->text().toStdU16String(), EditNumSymbol->Value());
     EditNumSymbol->SetMaxValue(m_model.Nick.SymbolCount);
     RamkaSymbol->move(m_model.FrameLeft, core::PreviewTop);
-    Image1->update();
+    Image1->UpdateNameBar();
     TntEditCode->setText(QString::fromStdU16String(m_model.Code.code));
     TntEditCode->setCursorPosition(0); // show the code from its start, as a freshly set edit does
     LabelLimited->setText(QString::fromStdString(m_model.Code.counterCaption));
@@ -319,6 +325,8 @@ void TForm1::ChoiceOperationChange() {
         PanelStyles->show();
         break;
     case 5:
+        // Laying the list out loads a font for each of its scripts: done when first shown, not at start-up.
+        FillSpecialSymbols();
         PanelSymbols->show();
         break;
     default:

@@ -72,6 +72,7 @@ private:
     void CreateTochechnayaPanel();
     void CreateStylesPanel();
     void CreateSymbolsPanel();
+    void FillSpecialSymbols();
     void SetTabOrder();
     void ConnectHandlers();
 

@@ -26,6 +26,13 @@ void PaintLabel(QPainter& painter, const core::LabelRecord& label) {
 PreviewView::PreviewView(const core::NickDesigner& model, QWidget* parent)
     : QWidget(parent), m_model(model), m_background(":/zentik/designer_background.jpg") {}
 
+void PreviewView::UpdateNameBar() {
+    // Tall enough for the tallest preview font and its shadow; the whole width, as squeezed or
+    // overlapping glyphs may stand anywhere along the line.
+    constexpr int BandHeight = 3 * core::PreviewFontPixelSize;
+    update(0, core::PreviewTop - core::PreviewFontPixelSize, width(), BandHeight);
+}
+
 void PreviewView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_background);

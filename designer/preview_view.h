@@ -12,6 +12,9 @@ class PreviewView : public QWidget {
 public:
     PreviewView(const core::NickDesigner& model, QWidget* parent);
 
+    // Repaints the band the labels stand in: glyphs only ever change there.
+    void UpdateNameBar();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

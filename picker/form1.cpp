@@ -2,6 +2,7 @@
 
 #include "color.h"
 #include "fonts.h"
+#include "program_icon.h"
 
 #include <QIcon>
 
@@ -15,7 +16,7 @@ TForm1::TForm1(std::unique_ptr<widgets::ColorDialog> colorDialog, QWidget* paren
         m_colorDialog = std::make_unique<widgets::SystemColorDialog>();
     setObjectName("Form1");
     setWindowTitle("zentik");
-    setWindowIcon(QIcon(":/zentik/zentik.ico"));
+    setWindowIcon(widgets::ProgramIcon());
     setFixedSize(225, SmallHeight);
     move(589, 187);
     QPalette palette = this->palette();

@@ -5,7 +5,7 @@ ZENTIK_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # Toolchain, Qt 6 Widgets and Test, fonts for the preview and the special symbols,
 # and the virtual X server with the tools the end-to-end tests drive it with.
 ZENTIK_PACKAGES=(
-    g++ cmake make libgtest-dev qt6-base-dev libxkbcommon-dev
+    g++ cmake make libgtest-dev libbenchmark-dev qt6-base-dev libxkbcommon-dev
     fonts-dejavu-core fonts-liberation fonts-noto-core fonts-ipafont-gothic
     xvfb xauth xdotool xclip
 )

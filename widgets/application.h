@@ -2,16 +2,16 @@
 #pragma once
 
 #include "fonts.h"
+#include "program_icon.h"
 
 #include <QApplication>
-#include <QIcon>
 
 namespace widgets {
 
 template <typename Window> int RunApplication(int& argc, char* argv[], const char* applicationName) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(applicationName);
-    QApplication::setWindowIcon(QIcon(":/zentik/zentik.ico"));
+    QApplication::setWindowIcon(ProgramIcon());
     InstallFontSubstitutions();
 
     Window Form1;
