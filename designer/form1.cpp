@@ -1,8 +1,8 @@
 #include "form1.h"
 
 #include "fonts.h"
+#include "pictures.h"
 #include "preview_view.h"
-#include "program_icon.h"
 #include "special_symbols.h"
 
 #include <QIcon>
@@ -22,8 +22,10 @@ template <typename Control>
 Control* Place(Control* control, const char* name, const QRect& place, const QString& hint = {}) {
     control->setObjectName(name);
     control->setGeometry(place);
-    if (!hint.isEmpty())
+    if (!hint.isEmpty()) {
         control->setToolTip(hint);
+        control->setAccessibleName(hint);
+    }
     return control;
 }
 
@@ -66,6 +68,7 @@ TForm1::TForm1(std::unique_ptr<widgets::ColorDialog> colorDialog, QWidget* paren
 
     CreateControls();
     SetTabOrder();
+    SetAccessibleNames();
     ConnectHandlers();
     FormCreate();
 }
@@ -253,12 +256,30 @@ void TForm1::FillSpecialSymbols() {
 }
 
 void TForm1::SetTabOrder() {
-    const QList<QWidget*> chain = {ChoiceOperation, ChoiceVariable1,   ButtonDelAll,  ButtonRandomColor,
-                                   ChoiceVariable2, GradientOptimized, EditNumSymbol, CheckBoxes[0],
-                                   CheckBoxes[1],   CheckBoxes[2],     CheckBoxes[3], CheckBoxes[4],
-                                   CheckBoxes[5],   TntEditName,       TntEditCode,   TntMemoSymbols};
+    QList<QWidget*> chain = {ChoiceOperation, ChoiceVariable1};
+    for (int k = 1; k <= 5; ++k)
+        chain.append(Shape(k));
+    chain.append({ButtonDelAll, ButtonRandomColor, ChoiceVariable2});
+    for (int k = 6; k <= 10; ++k)
+        chain.append(Shape(k));
+    chain.append({GradientOptimized, EditNumSymbol, Shape(11)});
+    for (QCheckBox* box : CheckBoxes)
+        chain.append(box);
+    chain.append({TntEditName, TntEditCode, TntMemoSymbols});
     for (qsizetype k = 1; k < chain.size(); ++k)
         setTabOrder(chain[k - 1], chain[k]);
+}
+
+void TForm1::SetAccessibleNames() {
+    // Controls with a hint are named after it; captions name the rest, and these have neither.
+    for (int k = 1; k <= 5; ++k) {
+        Shape(k)->setAccessibleName(QString("Color of segment %1").arg(k));
+        Shape(k + 5)->setAccessibleName(QString("Color of stop %1").arg(k));
+    }
+    Shape(11)->setAccessibleName("Color of the symbol");
+    Image1->setAccessibleName("Preview");
+    RamkaSymbol->setAccessibleName("Selected symbol");
+    TntMemoSymbols->setAccessibleName("Special symbols");
 }
 
 void TForm1::ConnectHandlers() {

@@ -12,8 +12,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <array>
@@ -74,6 +74,7 @@ private:
     void CreateSymbolsPanel();
     void FillSpecialSymbols();
     void SetTabOrder();
+    void SetAccessibleNames();
     void ConnectHandlers();
 
     void FormCreate();

@@ -3,6 +3,7 @@
 #include "color_convert.h"
 #include "fonts.h"
 #include "paint_order.h"
+#include "pictures.h"
 
 #include <QPainter>
 
@@ -24,7 +25,7 @@ void PaintLabel(QPainter& painter, const core::LabelRecord& label) {
 } // namespace
 
 PreviewView::PreviewView(const core::NickDesigner& model, QWidget* parent)
-    : QWidget(parent), m_model(model), m_background(":/zentik/designer_background.jpg") {}
+    : QWidget(parent), m_model(model), m_background(widgets::DensityPicture("designer_background")) {}
 
 void PreviewView::UpdateNameBar() {
     // Tall enough for the tallest preview font and its shadow; the whole width, as squeezed or

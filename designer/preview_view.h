@@ -15,6 +15,8 @@ public:
     // Repaints the band the labels stand in: glyphs only ever change there.
     void UpdateNameBar();
 
+    const QPixmap& Background() const { return m_background; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -2,7 +2,7 @@
 
 #include "color.h"
 #include "fonts.h"
-#include "program_icon.h"
+#include "pictures.h"
 
 #include <QIcon>
 
@@ -28,7 +28,7 @@ TForm1::TForm1(std::unique_ptr<widgets::ColorDialog> colorDialog, QWidget* paren
     // The picture is drawn unscaled from the top-left corner; a taller window shows more of it.
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
-    Image1->setPixmap(QPixmap(":/zentik/picker_background.jpg"));
+    Image1->setPixmap(widgets::DensityPicture("picker_background"));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setGeometry(rect());
 
@@ -53,6 +53,9 @@ TForm1::TForm1(std::unique_ptr<widgets::ColorDialog> colorDialog, QWidget* paren
     Edit1->setFont(PixelFont("Verdana", 13));
 
     setTabOrder(Edit1, Button1);
+    setTabOrder(Button1, Label1);
+    Edit1->setAccessibleName("Color code");
+    Image1->setAccessibleName("Formatting codes");
     Edit1->setFocus();
 
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);

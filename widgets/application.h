@@ -2,7 +2,7 @@
 #pragma once
 
 #include "fonts.h"
-#include "program_icon.h"
+#include "pictures.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-// A label that acts on a click, like a link.
+// A label that acts on a click, or on Enter or Space while it has the focus, like a link.
 #pragma once
 
 #include <QLabel>
@@ -15,6 +15,8 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace widgets

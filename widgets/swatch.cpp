@@ -1,5 +1,6 @@
 #include "swatch.h"
 
+#include "activation_key.h"
 #include "color_convert.h"
 
 #include <QMouseEvent>
@@ -7,7 +8,10 @@
 
 namespace widgets {
 
-Swatch::Swatch(QWidget* parent) : QWidget(parent) {}
+Swatch::Swatch(QWidget* parent) : QWidget(parent) {
+    // Tab reaches it; a click does not take the focus from the field the user was typing in.
+    setFocusPolicy(Qt::TabFocus);
+}
 
 void Swatch::SetBrushColor(core::Color color) {
     if (m_brushColor == color)
@@ -21,6 +25,21 @@ void Swatch::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(Qt::black, 2));
     painter.setBrush(ToQColor(m_brushColor));
     painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    if (hasFocus()) {
+        // The focus mark: a dotted frame inside the outline, in black or white, whichever shows.
+        painter.setPen(
+            QPen(qGray(ToQColor(m_brushColor).rgb()) > 128 ? Qt::black : Qt::white, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(3, 3, -4, -4));
+    }
+}
+
+void Swatch::keyPressEvent(QKeyEvent* event) {
+    if (IsActivationKey(event)) {
+        emit MouseUp();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Swatch::mouseReleaseEvent(QMouseEvent* event) {

@@ -16,12 +16,13 @@ public:
     void SetBrushColor(core::Color color);
 
 signals:
-    // A mouse button, any of them, was released over the swatch.
+    // A mouse button, any of them, was released over the swatch, or Enter or Space pressed on it.
     void MouseUp();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     core::Color m_brushColor = core::DefaultSymbolColor;

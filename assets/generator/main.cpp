@@ -32,12 +32,23 @@ int main(int argc, char* argv[]) {
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     constexpr int JpegQuality = 92;
 
-    const QImage icon16 = assets::DrawIcon(16);
-    const QImage icon32 = assets::DrawIcon(32);
-    const bool ok =
-        Save(assets::DrawDesignerBackground(), folder.filePath("designer_background.jpg"), JpegQuality) &&
-        Save(assets::DrawPickerBackground(), folder.filePath("picker_background.jpg"), JpegQuality) &&
-        Save(icon16, folder.filePath("zentik16.png")) && Save(icon32, folder.filePath("zentik32.png")) &&
-        assets::WriteIconFile({icon16, icon32}, folder.filePath("zentik.ico"));
-    return ok ? 0 : 1;
+    bool ok = true;
+    for (int scale : {1, 2}) {
+        const QString suffix = scale == 1 ? "" : "@2x";
+        ok = ok &&
+             Save(assets::DrawDesignerBackground(scale),
+                  folder.filePath("designer_background" + suffix + ".jpg"), JpegQuality) &&
+             Save(assets::DrawPickerBackground(scale), folder.filePath("picker_background" + suffix + ".jpg"),
+                  JpegQuality);
+    }
+    // The desktop's icon theme takes every size; the Windows icon file the two the program shows.
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        const QString sizeFolder = QString("icons/hicolor/%1x%1/apps").arg(size);
+        ok = ok && folder.mkpath(sizeFolder) &&
+             Save(assets::DrawIcon(size), folder.filePath(sizeFolder + "/zentik.png"));
+    }
+    return ok && assets::WriteIconFile({assets::DrawIcon(16), assets::DrawIcon(32)},
+                                       folder.filePath("zentik.ico"))
+               ? 0
+               : 1;
 }

@@ -128,10 +128,11 @@ void DrawCodeCard(QPainter& painter) {
 
 } // namespace
 
-QImage DrawDesignerBackground() {
-    QImage image(400, 400, QImage::Format_RGB32);
+QImage DrawDesignerBackground(int scale) {
+    QImage image(400 * scale, 400 * scale, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     DrawArrow(painter);
@@ -139,10 +140,11 @@ QImage DrawDesignerBackground() {
     return image;
 }
 
-QImage DrawPickerBackground() {
-    QImage image(225, 300, QImage::Format_RGB32);
+QImage DrawPickerBackground(int scale) {
+    QImage image(225 * scale, 300 * scale, QImage::Format_RGB32);
     image.fill(QColor(88, 168, 255));
     QPainter painter(&image);
+    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     DrawOutdoorScene(painter);

@@ -5,11 +5,13 @@
 
 namespace assets {
 
+// Pictures are laid out in logical pixels; scale 2 draws the same picture for high-density screens.
+
 // 400 x 400: a mock profile panel on black, with the empty name bar at x 44-362, y 222-245.
-QImage DrawDesignerBackground();
+QImage DrawDesignerBackground(int scale = 1);
 
 // 225 x 300: flat light blue in the top 82 rows, then a light outdoor scene with the code card.
-QImage DrawPickerBackground();
+QImage DrawPickerBackground(int scale = 1);
 
 // The program icon: a white rounded square bearing three open arcs.
 QImage DrawIcon(int size);

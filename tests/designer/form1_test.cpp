@@ -248,6 +248,31 @@ private slots:
         QCOMPARE(memo->toPlainText().size(), 2029 + 1);
     }
 
+    void keyboardAloneColoursANickname() {
+        SelectAllAndType(Name(), "abc");
+        auto* choice = d.Control<QComboBox>("ChoiceOperation");
+        choice->setFocus();
+        QTest::keyClick(choice, Qt::Key_Down); // "Заливка цветом"
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), d.Swatch(1));
+        const QImage unfocused = d.Swatch(2)->grab().toImage();
+        const QImage focused = d.Swatch(1)->grab().toImage();
+        QVERIFY(focused != unfocused); // the focus mark shows
+        d.colors.Accept(core::MakeColor(255, 0, 0));
+        QTest::keyClick(d.Swatch(1), Qt::Key_Return);
+        QCOMPARE(Code(), QString("$F00abc"));
+        d.colors.Accept(core::MakeColor(0, 0, 255));
+        QTest::keyClick(d.Swatch(1), Qt::Key_Space);
+        QCOMPARE(Code(), QString("$00Fabc"));
+    }
+
+    void everyControlHasAnAccessibleName() {
+        for (int item : {1, 2, 3, 4, 5})
+            ShowOperation(item); // every panel's controls exist; names do not depend on visibility
+        QCOMPARE(testing_support::ControlsWithoutAccessibleName(m_form.get()), QStringList());
+    }
+
     void tabOrderRunsFromTheSelectorToTheList() {
         QWidget* expected[] = {Find<QWidget>(m_form.get(), "ChoiceOperation"),
                                Find<QWidget>(m_form.get(), "ButtonDelAll"),

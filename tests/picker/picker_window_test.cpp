@@ -32,6 +32,16 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Edit());
     }
 
+    void picturesFollowTheScreensDensity() {
+        // Run once more with QT_SCALE_FACTOR=2, the window keeps its logical size and shows the sharp
+        // picture.
+        const qreal density = qApp->devicePixelRatio();
+        QCOMPARE(m_form->size(), QSize(225, 82));
+        const QPixmap picture = Find<QLabel>(m_form.get(), "Image1")->pixmap();
+        QCOMPARE(picture.devicePixelRatio(), density > 1 ? 2.0 : 1.0);
+        QCOMPARE(picture.deviceIndependentSize(), QSizeF(225, 300));
+    }
+
     void firstAcceptWithoutChoosingGivesBlack() {
         m_colors.AcceptUnchanged();
         ClickButton();
@@ -74,6 +84,17 @@ private slots:
         m_colors.Accept(MakeColor(0, 0, 255));
         ClickButton();
         QCOMPARE(Edit()->text(), QString("$00F"));
+    }
+
+    void keyboardReachesTheLinkAndTogglesTheCard() {
+        QTest::keyClick(Edit(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Find<QWidget>(m_form.get(), "Label1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(m_form->size(), QSize(225, 300));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(m_form->size(), QSize(225, 82));
+        QCOMPARE(testing_support::ControlsWithoutAccessibleName(m_form.get()), QStringList());
     }
 
     void linkTogglesTheCardWithoutMovingTheControls() {

@@ -1,7 +1,9 @@
 // Drives real widgets as a person would: keys, clicks and pastes.
 #pragma once
 
+#include <QAccessible>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QString>
 #include <QTest>
@@ -30,6 +32,20 @@ inline void PickItem(QComboBox* box, int index) {
         QTest::keyClick(box, Qt::Key_Up);
     for (int k = 0; k < index; ++k)
         QTest::keyClick(box, Qt::Key_Down);
+}
+
+// Every control a person can reach or read should say what it is to assistive technology.
+inline QStringList ControlsWithoutAccessibleName(QWidget* window) {
+    QStringList unnamed;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        const bool control = widget->focusPolicy() != Qt::NoFocus || qobject_cast<QLabel*>(widget);
+        if (!control || widget->objectName().isEmpty() || widget->objectName().startsWith("qt_"))
+            continue;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        if (!accessible || accessible->text(QAccessible::Name).isEmpty())
+            unnamed << widget->objectName();
+    }
+    return unnamed;
 }
 
 template <typename Widget> Widget* Find(QWidget* window, const char* name) {

@@ -1,0 +1,40 @@
+// The designer on a screen with twice the pixel density (run with QT_SCALE_FACTOR=2): the same layout in
+// logical pixels, drawn from the sharp pictures.
+#include "designer_fixture.h"
+#include "fonts.h"
+#include "form1.h"
+#include "preview_view.h"
+#include "qt_test_main.h"
+
+#include <QFontMetrics>
+
+class HighDensityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void screenIsTwiceAsDense() { QCOMPARE(qApp->devicePixelRatio(), 2.0); }
+
+    void designerKeepsItsLogicalLayoutAndDrawsTheSharpPicture() {
+        testing_support::DesignerFixture d;
+        QVERIFY(d.Open());
+        QCOMPARE(d.form->size(), QSize(400, 400));
+        QCOMPARE(d.Name()->geometry(), QRect(8, 40, 201, 24));
+        const QPixmap& background = d.Control<designer::PreviewView>("Image1")->Background();
+        QCOMPARE(background.devicePixelRatio(), 2.0);
+        QCOMPARE(background.size(), QSize(800, 800));
+        QCOMPARE(d.form->grab().size(), QSize(800, 800));
+
+        // Glyphs stand where widths measured at density 1 put them.
+        const QImage densityOne(1, 1, QImage::Format_ARGB32);
+        const QFontMetrics metrics(widgets::PreviewFont({}), &densityOne);
+        const QString nickname = d.Name()->text();
+        int left = 46;
+        for (int k = 0; k < nickname.size(); ++k) {
+            QCOMPARE(d.Model().DisplayLabels[static_cast<std::size_t>(k)].left, left);
+            left += metrics.horizontalAdvance(nickname.mid(k, 1));
+        }
+    }
+};
+
+ZENTIK_WINDOW_TEST_MAIN(HighDensityTest)
+#include "high_density_test.moc"
