@@ -7,7 +7,7 @@ ZENTIK_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 ZENTIK_PACKAGES=(
     g++ cmake make libgtest-dev libbenchmark-dev qt6-base-dev libxkbcommon-dev
     fonts-dejavu-core fonts-liberation fonts-noto-core fonts-ipafont-gothic
-    xvfb xauth xdotool xclip
+    xvfb xauth xdotool xclip desktop-file-utils appstream dpkg-dev
 )
 
 zentik_install_missing() {
