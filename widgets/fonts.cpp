@@ -23,9 +23,9 @@ QFont PixelFont(const QString& family, int pixelSize, bool bold, bool italic, bo
     return font;
 }
 
-QFont PreviewFont(const core::FontSpec& spec) {
+QFont PreviewFont(const core::FontSpec& font) {
     QString family;
-    switch (spec.face) {
+    switch (font.face) {
     case core::FontFace::ArialUnicodeMS:
         family = "Arial Unicode MS";
         break;
@@ -36,7 +36,7 @@ QFont PreviewFont(const core::FontSpec& spec) {
         family = "Lucida Sans Unicode";
         break;
     }
-    return PixelFont(family, core::PreviewFontPixelSize, spec.bold, spec.italic, spec.underline);
+    return PixelFont(family, core::PreviewFontPixelSize, font.bold, font.italic, font.underline);
 }
 
 } // namespace widgets

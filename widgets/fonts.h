@@ -16,6 +16,6 @@ QFont PixelFont(const QString& family, int pixelSize, bool bold = false, bool it
                 bool underline = false);
 
 // The preview font for a symbol slot or label.
-QFont PreviewFont(const core::FontSpec& spec);
+QFont PreviewFont(const core::FontSpec& font);
 
 } // namespace widgets
