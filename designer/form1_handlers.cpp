@@ -1,0 +1,73 @@
+// The designer's event handlers: nickname, symbol number, operation switch, style boxes and reset.
+#include "form1.h"
+
+#include "preview_view.h"
+
+namespace designer {
+
+void TForm1::FormCreate() {
+    RefreshPreview();
+}
+
+void TForm1::RefreshPreview() {
+    m_model.RefreshPreview(TntEditName->text().toStdU16String(), EditNumSymbol->Value());
+    EditNumSymbol->SetMaxValue(m_model.Nick.SymbolCount);
+    RamkaSymbol->move(m_model.FrameLeft, core::PreviewTop);
+    Image1->UpdateNameBar();
+    TntEditCode->setText(QString::fromStdU16String(m_model.Code.code));
+    TntEditCode->setCursorPosition(0); // show the code from its start, as a freshly set edit does
+    LabelLimited->setText(QString::fromStdString(m_model.Code.counterCaption));
+    LabelLimited->adjustSize();
+    emit PreviewRefreshed();
+}
+
+void TForm1::ChoiceOperationChange() {
+    for (QWidget* hidden : {PanelSymbols, PanelStyles, PanelDelOperation, PanelPaintColor, PanelPaintGradient,
+                            PanelTochechnaya, RamkaSymbol})
+        hidden->hide();
+    switch (ChoiceOperation->ItemIndex()) {
+    case 0:
+        PanelDelOperation->show();
+        break;
+    case 1:
+        PanelPaintColor->show();
+        break;
+    case 2:
+        PanelPaintGradient->show();
+        break;
+    case 3:
+        PanelTochechnaya->show();
+        RamkaSymbol->show();
+        break;
+    case 4:
+        PanelStyles->show();
+        break;
+    case 5:
+        // Laying the list out loads a font for each of its scripts: done when first shown, not at start-up.
+        FillSpecialSymbols();
+        PanelSymbols->show();
+        break;
+    default:
+        break; // typed text that names no operation shows no panel
+    }
+}
+
+void TForm1::CheckBoxClick(int box) {
+    const bool ticked = CheckBoxes[static_cast<std::size_t>(box - 1)]->isChecked();
+    core::StyleFlags& styles = m_model.Styles;
+    bool* const flags[] = {&styles.StyleBold, &styles.StyleItalic, &styles.StyleWide,
+                           &styles.StyleLink, &styles.StyleNarrow, &styles.StyleTransparent};
+    *flags[box - 1] = ticked;
+    RefreshPreview();
+}
+
+void TForm1::ButtonDelAllClick() {
+    // Each ticked box runs its own handler as it is unticked, refreshing with the old colours.
+    for (QCheckBox* box : CheckBoxes)
+        box->setChecked(false);
+    for (int i = 1; i <= core::MaxSymbols; ++i)
+        m_model.ResetSymbol(static_cast<std::uint8_t>(i));
+    RefreshPreview();
+}
+
+} // namespace designer
