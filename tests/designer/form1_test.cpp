@@ -216,6 +216,16 @@ private slots:
         QCOMPARE(field->text(), QString("1"));
     }
 
+    void closingWhileTheNumberFieldHoldsAnOutOfRangeNumber() {
+        // Leaving the field pulls the number into range and refreshes; closing the window must not
+        // let that refresh reach the half-destroyed window (the sanitizer build catches it).
+        ShowOperation(3);
+        SelectAllAndType(d.NumberText(), "99");
+        QCOMPARE(QApplication::focusWidget(), d.Number());
+        d.Close();
+        QVERIFY(!d.form);
+    }
+
     void frameFollowsTheSelectedSymbol() {
         ShowOperation(3);
         SelectAllAndType(Name(), "abc");
