@@ -1,26 +1,34 @@
 #include "color_dialog.h"
 
 #include "color_convert.h"
+#include "qt_settings_guard.h"
 
 #include <QColorDialog>
 
 namespace widgets {
 
 SystemColorDialog::SystemColorDialog(const std::vector<core::Color>& customColors) {
-    // Start every run from the same custom colours, whatever an earlier run left behind.
-    for (int slot = 0; slot < QColorDialog::customCount(); ++slot) {
-        const auto index = static_cast<std::size_t>(slot);
-        QColorDialog::setCustomColor(slot, index < customColors.size() ? ToQColor(customColors[index])
-                                                                       : QColor(Qt::white));
-    }
+    // Every run starts from the same custom colours, whatever other programs keep in theirs.
+    for (std::size_t slot = 0; slot < m_customColors.size(); ++slot)
+        m_customColors[slot] = slot < customColors.size() ? ToQColor(customColors[slot]).rgb() : 0xFFFFFFFFu;
 }
 
 bool SystemColorDialog::Execute(QWidget* parent) {
-    QColorDialog dialog(ToQColor(m_color), parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    m_color = FromQColor(dialog.selectedColor());
-    return true;
+    const QtSettingsGuard guard; // the dialog keeps its custom colours in Qt's shared settings
+    for (int slot = 0; slot < CustomColorCount; ++slot)
+        QColorDialog::setCustomColor(slot, QColor::fromRgb(m_customColors[static_cast<std::size_t>(slot)]));
+    bool accepted = false;
+    {
+        QColorDialog dialog(ToQColor(m_color), parent);
+        accepted = dialog.exec() == QDialog::Accepted;
+        if (accepted)
+            m_color = FromQColor(dialog.selectedColor());
+    }
+    // Custom colours the user added count only when the dialog was accepted.
+    if (accepted)
+        for (int slot = 0; slot < CustomColorCount; ++slot)
+            m_customColors[static_cast<std::size_t>(slot)] = QColorDialog::customColor(slot).rgb();
+    return accepted;
 }
 
 } // namespace widgets

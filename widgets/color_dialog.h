@@ -3,6 +3,7 @@
 
 #include "color.h"
 
+#include <array>
 #include <vector>
 
 class QWidget;
@@ -17,10 +18,12 @@ public:
     virtual core::Color Color() const = 0;
 };
 
-// The platform's colour dialog. It opens on the colour last accepted (black at first) and keeps the
-// custom colours the user defines for as long as the program runs.
+// The platform's colour dialog. It opens on the colour last accepted (black at first) and keeps, in
+// memory only, the custom colours the user had when last accepting it.
 class SystemColorDialog : public ColorDialog {
 public:
+    static constexpr int CustomColorCount = 16;
+
     // The first custom colour slots are preset to these; the rest start empty.
     explicit SystemColorDialog(const std::vector<core::Color>& customColors = {});
 
@@ -29,6 +32,7 @@ public:
 
 private:
     core::Color m_color = 0;
+    std::array<unsigned int, CustomColorCount> m_customColors{}; // ARGB, as the dialog holds them
 };
 
 } // namespace widgets

@@ -1,7 +1,9 @@
 #include "spin_edit.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QWheelEvent>
 
 namespace widgets {
 
@@ -25,9 +27,11 @@ bool ParseInteger(const QString& text, int& value) {
 } // namespace
 
 SpinEdit::SpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
-    lineEdit()->setMaxLength(MaxTypedCharacters);
+    // The wheel steps the field only once it has the focus, and never gives it the focus.
+    setFocusPolicy(Qt::StrongFocus);
     lineEdit()->setText("1");
     connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::Change);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { m_writtenText.clear(); });
 }
 
 int SpinEdit::Value() const {
@@ -46,7 +50,8 @@ int SpinEdit::Bounded(int value) const {
 }
 
 void SpinEdit::SetValue(int value) {
-    lineEdit()->setText(QString::number(Bounded(value)));
+    m_writtenText = QString::number(Bounded(value));
+    lineEdit()->setText(m_writtenText);
 }
 
 void SpinEdit::stepBy(int steps) {
@@ -55,7 +60,8 @@ void SpinEdit::stepBy(int steps) {
 }
 
 QValidator::State SpinEdit::validate(QString& input, int&) const {
-    if (input.size() > MaxTypedCharacters)
+    // Typing stops at two characters; stepping writes whatever number it reaches (100, -10).
+    if (input.size() > MaxTypedCharacters && input != m_writtenText)
         return QValidator::Invalid;
     const QString decimalPoint = locale().decimalPoint();
     for (QChar c : input) {
@@ -66,10 +72,30 @@ QValidator::State SpinEdit::validate(QString& input, int&) const {
     return QValidator::Acceptable;
 }
 
+void SpinEdit::keyPressEvent(QKeyEvent* event) {
+    // Only the arrows step, and by one: the page keys do nothing here.
+    if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
+        event->ignore();
+        return;
+    }
+    QAbstractSpinBox::keyPressEvent(event);
+}
+
+void SpinEdit::wheelEvent(QWheelEvent* event) {
+    if (!hasFocus()) {
+        event->ignore(); // let the panel or window underneath have it
+        return;
+    }
+    QAbstractSpinBox::wheelEvent(event);
+}
+
 void SpinEdit::focusOutEvent(QFocusEvent* event) {
-    // A typed number is pulled into range only when the user leaves the field.
+    // A typed number is pulled into range only when the user moves to another control of this window:
+    // not when a dialog, a menu or another program takes the focus for a while.
+    const bool leavesTheField =
+        event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
     const int value = Value();
-    if (Bounded(value) != value)
+    if (leavesTheField && Bounded(value) != value)
         SetValue(value);
     QAbstractSpinBox::focusOutEvent(event);
 }

@@ -30,11 +30,14 @@ protected:
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString&) const override {}
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     // Equal bounds apply no bound at all.
     int Bounded(int value) const;
 
+    QString m_writtenText; // the text a step or the program wrote, which may exceed what typing allows
     int m_min = 1;
     int m_max = 45;
 };

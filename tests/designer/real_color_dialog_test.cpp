@@ -1,0 +1,124 @@
+// The designer with the platform's own colour dialog, which takes the focus while it is open and
+// keeps custom colours in Qt's shared settings.
+#include "form1.h"
+#include "qt_test_main.h"
+#include "real_color_dialog.h"
+#include "widget_driver.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using testing_support::AcceptNextColorDialog;
+using testing_support::AnswerNextColorDialog;
+using testing_support::CancelNextColorDialog;
+using testing_support::Find;
+using testing_support::PickItem;
+using testing_support::SelectAllAndType;
+
+class RealColorDialogTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    std::unique_ptr<designer::TForm1> m_form;
+
+    template <typename Widget = QWidget> Widget* Control(const char* name) {
+        return Find<Widget>(m_form.get(), name);
+    }
+    QLineEdit* NumberText() { return Control<widgets::SpinEdit>("EditNumSymbol")->findChild<QLineEdit*>(); }
+    QString Code() { return Control<QLineEdit>("TntEditCode")->text(); }
+    void ClickSymbolSwatch() { QTest::mouseClick(Control("Shape11"), Qt::LeftButton); }
+
+    // The nickname, then "Операция с символом" with the number typed and the focus left in its field.
+    void TypeNameAndNumber(const QString& name, const QString& number) {
+        SelectAllAndType(Control<QLineEdit>("TntEditName"), name);
+        PickItem(Control<QComboBox>("ChoiceOperation"), 3);
+        SelectAllAndType(NumberText(), number);
+        QCOMPARE(QApplication::focusWidget(), Control("EditNumSymbol"));
+    }
+
+private slots:
+    void initTestCase() {
+        // Whatever Qt would save goes nowhere near the user's own settings.
+        QVERIFY(m_home.isValid());
+        qputenv("HOME", m_home.path().toUtf8());
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+    void init() {
+        m_form = std::make_unique<designer::TForm1>();
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        QApplication::setActiveWindow(m_form.get());
+    }
+    void cleanup() { m_form.reset(); }
+
+    void theDialogLeavesTheTypedNumberAsItIs_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<int>("colouredSlot"); // 0: none
+        QTest::addColumn<QString>("code");
+        QTest::newRow("above the length: that hidden slot") << "ab"
+                                                            << "5" << 5 << "ab";
+        QTest::newRow("above 45: no slot") << "abc"
+                                           << "99" << 0 << "abc";
+        QTest::newRow("zero: no slot") << "abc"
+                                       << "0" << 0 << "abc";
+        QTest::newRow("inside: that symbol") << "abc"
+                                             << "2" << 2 << "a$F00b$gc";
+    }
+    void theDialogLeavesTheTypedNumberAsItIs() {
+        QFETCH(QString, name);
+        QFETCH(QString, number);
+        QFETCH(int, colouredSlot);
+        QFETCH(QString, code);
+        TypeNameAndNumber(name, number);
+        AcceptNextColorDialog(Qt::red);
+        ClickSymbolSwatch();
+        QCOMPARE(NumberText()->text(), number);
+        QCOMPARE(Code(), code);
+        QCOMPARE(Control<QLabel>("LabelCode")->text(), QString("$F00"));
+        QCOMPARE(Control<widgets::Swatch>("Shape11")->BrushColor(), core::MakeColor(255, 0, 0));
+        for (int slot = 1; slot <= core::MaxSymbols; ++slot)
+            QCOMPARE(m_form->Model().Slot(slot).color,
+                     slot == colouredSlot ? core::MakeColor(255, 0, 0) : core::DefaultSymbolColor);
+    }
+
+    void aCancelledDialogChangesNothing() {
+        TypeNameAndNumber("abc", "99");
+        const QPoint frame = Control("RamkaSymbol")->pos();
+        QSignalSpy refreshes(m_form.get(), &designer::TForm1::PreviewRefreshed);
+        CancelNextColorDialog();
+        ClickSymbolSwatch();
+        QCOMPARE(NumberText()->text(), QString("99"));
+        QCOMPARE(Control("RamkaSymbol")->pos(), frame);
+        QCOMPARE(Control<QLabel>("LabelCode")->text(), QString("?"));
+        QCOMPARE(refreshes.count(), 0);
+    }
+
+    void customColoursAreKeptOnlyWhenAcceptedAndNeverSaved() {
+        PickItem(Control<QComboBox>("ChoiceOperation"), 3);
+        QList<QColor> seen;
+        const auto addCustomAndAnswer = [&seen](const QColor& added, bool accept) {
+            AnswerNextColorDialog([&seen, added, accept](QColorDialog& dialog) {
+                seen = {QColorDialog::customColor(0), QColorDialog::customColor(1),
+                        QColorDialog::customColor(2)};
+                QColorDialog::setCustomColor(2, added); // as the dialog's "Add to Custom Colors" does
+                accept ? dialog.accept() : dialog.reject();
+            });
+        };
+        addCustomAndAnswer(Qt::green, false);
+        ClickSymbolSwatch();
+        QCOMPARE(seen, (QList<QColor>{QColor(252, 195, 35), QColor(255, 170, 221), Qt::white}));
+        addCustomAndAnswer(Qt::blue, true);
+        ClickSymbolSwatch();
+        QCOMPARE(seen[2], QColor(Qt::white)); // the cancelled dialog's green is gone
+        addCustomAndAnswer(Qt::green, false);
+        ClickSymbolSwatch();
+        QCOMPARE(seen[2], QColor(Qt::blue)); // the accepted dialog's blue stays
+        QCOMPARE(QDir(m_home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
+    }
+};
+
+ZENTIK_WINDOW_TEST_MAIN(RealColorDialogTest)
+#include "real_color_dialog_test.moc"

@@ -1,0 +1,57 @@
+// The editable drop-down list on its own: its item index and when it reports a change.
+#include "choice_box.h"
+#include "qt_test_main.h"
+#include "widget_driver.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+
+using testing_support::PickItem;
+using testing_support::SelectAllAndType;
+
+class ChoiceBoxTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<widgets::ChoiceBox> m_box;
+
+private slots:
+    void init() {
+        m_box = std::make_unique<widgets::ChoiceBox>(QStringList{"нет", "2 симв.", "3 симв."});
+        m_box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
+    }
+    void cleanup() { m_box.reset(); }
+
+    void itemIndexFollowsTheText_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("index");
+        QTest::newRow("an item's text") << "3 симв." << 2;
+        QTest::newRow("text of no item") << "4 симв." << -1;
+        QTest::newRow("the start of an item") << "2 си" << -1;
+        QTest::newRow("another case") << "НЕТ" << -1;
+        QTest::newRow("empty") << "" << -1;
+    }
+    void itemIndexFollowsTheText() {
+        QFETCH(QString, typed);
+        QFETCH(int, index);
+        QSignalSpy changes(m_box.get(), &widgets::ChoiceBox::Change);
+        SelectAllAndType(m_box->lineEdit(), typed);
+        QCOMPARE(m_box->ItemIndex(), index);
+        QCOMPARE(m_box->count(), 3); // typed text never becomes an item
+        QVERIFY(changes.count() >= 1);
+    }
+
+    void pickingReportsOnceAndRepickingTheSameItemNotAtAll() {
+        QSignalSpy changes(m_box.get(), &widgets::ChoiceBox::Change);
+        PickItem(m_box.get(), 1);
+        QCOMPARE(m_box->ItemIndex(), 1);
+        QCOMPARE(changes.count(), 1);
+        m_box->activated(1); // the user picks "2 симв." again from the open list
+        QCOMPARE(changes.count(), 1);
+        SelectAllAndType(m_box->lineEdit(), "x");
+        QCOMPARE(changes.count(), 2);
+    }
+};
+
+ZENTIK_WINDOW_TEST_MAIN(ChoiceBoxTest)
+#include "choice_box_test.moc"
