@@ -2,6 +2,7 @@
 #include "form1.h"
 
 #include "fonts.h"
+#include "name_length_validator.h"
 #include "pictures.h"
 #include "preview_view.h"
 #include "special_symbols.h"
@@ -101,7 +102,8 @@ void TForm1::CreateControls() {
     TntEditName =
         Place(new QLineEdit("Ввȩдитȩ ηик", this), "TntEditName", QRect(8, 40, 201, 24), "Enter a name");
     TntEditName->setFont(PixelFont(ArialUnicode, 13));
-    TntEditName->setMaxLength(core::MaxSymbols); // UTF-16 code units, as the slots count them
+    TntEditName->setValidator(
+        new NameLengthValidator(TntEditName)); // 45 UTF-16 units, as the slots count them
 
     ChoiceOperation =
         Place(new widgets::ChoiceBox({"Отмена действий", "Заливка цветом", "Заливка градиентом",

@@ -151,18 +151,27 @@ private slots:
         QCOMPARE(Name()->text(), QString(45, 'x'));
     }
 
-    void pastingAMegabyteKeepsFortyFiveUnitsAndSplitsAPairAtTheEnd() {
+    void pastingAMegabyteKeepsFortyFiveUnitsAndCutsBeforeAPair() {
         QApplication::clipboard()->setText(QString(44, 'x') + QString::fromUcs4(U"\U0001F600") +
                                            QString(1 << 20, 'y'));
         Name()->setFocus();
         QTest::keyClick(Name(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(Name(), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(m_form->Model().Nick.SymbolCount, 45);
-        // The field keeps the lone high half, and so do the last slot and the code.
-        const QString text = Name()->text();
-        QCOMPARE(text, QString(44, 'x') + QChar(0xD83D));
-        QCOMPARE(Code(), text);
-        QCOMPARE(m_form->Model().DisplayLabels[44].caption, std::u16string(1, char16_t{0xD83D}));
+        QCOMPARE(Name()->text(), QString(44, 'x'));
+        QCOMPARE(m_form->Model().Nick.SymbolCount, 44);
+        QCOMPARE(Code(), QString(44, 'x'));
+        TypeText(Name(), "y"); // one unit still fits, and no more
+        TypeText(Name(), "z");
+        QCOMPARE(Name()->text(), QString(44, 'x') + 'y');
+    }
+
+    void aPastedLoneHalfStaysAsItIs() {
+        QApplication::clipboard()->setText(QString(43, 'x') + QChar(0xD83D) + "yz");
+        Name()->setFocus();
+        QTest::keyClick(Name(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(Name(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Name()->text(), QString(43, 'x') + QChar(0xD83D) + 'y');
+        QCOMPARE(m_form->Model().DisplayLabels[43].caption, std::u16string(1, char16_t{0xD83D}));
     }
 
     void numberFieldReadsItsTextAndKeepsItThroughRefreshes_data() {
