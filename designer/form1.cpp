@@ -17,8 +17,8 @@ namespace {
 using widgets::PixelFont;
 
 const QColor PanelColor(53, 53, 53);
-const QString Verdana = "Verdana";
-const QString ArialUnicode = "Arial Unicode MS";
+using widgets::faces::ArialUnicodeMS;
+using widgets::faces::Verdana;
 
 template <typename Control>
 Control* Place(Control* control, const char* name, const QRect& place, const QString& hint = {}) {
@@ -66,7 +66,7 @@ TForm1::TForm1(std::unique_ptr<widgets::ColorDialog> colorDialog, QWidget* paren
     setFixedSize(400, 400);
     move(380, 160);
     SetColors(this, QColor(89, 168, 255), Qt::black);
-    setFont(PixelFont(ArialUnicode, 11));
+    setFont(PixelFont(ArialUnicodeMS, 11));
 
     CreateControls();
     SetTabOrder();
@@ -86,7 +86,7 @@ void TForm1::CreateControls() {
     Image1 = Place(new PreviewView(m_model, this), "Image1", QRect(0, 0, 400, 400));
 
     LabelResult = Place(new QLabel("Результат:", this), "LabelResult", QRect(8, 350, 55, 15), "Result");
-    LabelResult->setFont(PixelFont(ArialUnicode, 11));
+    LabelResult->setFont(PixelFont(ArialUnicodeMS, 11));
     SetColors(LabelResult, Qt::black, QColor(128, 128, 128));
     LabelResult->adjustSize();
 
@@ -101,7 +101,7 @@ void TForm1::CreateControls() {
 
     TntEditName =
         Place(new QLineEdit("Ввȩдитȩ ηик", this), "TntEditName", QRect(8, 40, 201, 24), "Enter a name");
-    TntEditName->setFont(PixelFont(ArialUnicode, 13));
+    TntEditName->setFont(PixelFont(ArialUnicodeMS, 13));
     TntEditName->setValidator(
         new NameLengthValidator(TntEditName)); // 45 UTF-16 units, as the slots count them
 
@@ -116,7 +116,7 @@ void TForm1::CreateControls() {
 
     TntEditCode = Place(new QLineEdit(this), "TntEditCode", QRect(8, 368, 385, 24), "Result");
     TntEditCode->setReadOnly(true);
-    TntEditCode->setFont(PixelFont(ArialUnicode, 13));
+    TntEditCode->setFont(PixelFont(ArialUnicodeMS, 13));
     SetFieldColors(TntEditCode, QColor(20, 20, 20), QColor(51, 51, 51));
 }
 
@@ -215,9 +215,13 @@ void TForm1::CreateStylesPanel() {
     const BoxDesign designs[] = {
         {"CheckBox1", "Жирный", {8, 8, 97, 17}, PixelFont(Verdana, 13, true), Qt::black},
         {"CheckBox2", "Курсив", {8, 24, 97, 17}, PixelFont(Verdana, 13, false, true), Qt::black},
-        {"CheckBox3", "Широкий", {128, 8, 113, 17}, PixelFont("Lucida Sans Unicode", 13, true), Qt::black},
+        {"CheckBox3",
+         "Широкий",
+         {128, 8, 113, 17},
+         PixelFont(widgets::faces::LucidaSansUnicode, 13, true),
+         Qt::black},
         {"CheckBox4", "Ссылка", {248, 8, 81, 17}, PixelFont(Verdana, 13, false, false, true), Qt::black},
-        {"CheckBox5", "Узкий", {128, 24, 97, 17}, PixelFont("Arial Narrow", 13), Qt::black},
+        {"CheckBox5", "Узкий", {128, 24, 97, 17}, PixelFont(widgets::faces::ArialNarrow, 13), Qt::black},
         {"CheckBox6", "Прозрачный", {248, 24, 105, 17}, PixelFont(Verdana, 13), QColor(27, 27, 27)},
     };
     for (std::size_t k = 0; k < CheckBoxes.size(); ++k) {
@@ -234,7 +238,7 @@ void TForm1::CreateStylesPanel() {
 void TForm1::CreateSymbolsPanel() {
     TntMemoSymbols = Place(new QTextEdit(PanelSymbols), "TntMemoSymbols", QRect(0, 0, 385, 57));
     TntMemoSymbols->setAcceptRichText(false);
-    TntMemoSymbols->setFont(PixelFont(ArialUnicode, 15));
+    TntMemoSymbols->setFont(PixelFont(ArialUnicodeMS, 15));
     TntMemoSymbols->setFrameShape(QFrame::NoFrame);
     TntMemoSymbols->setLineWrapMode(QTextEdit::NoWrap);
     TntMemoSymbols->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -23,7 +23,7 @@ TForm1::TForm1(std::unique_ptr<widgets::ColorDialog> colorDialog, QWidget* paren
     palette.setColor(QPalette::Window, QColor(89, 168, 255));
     setPalette(palette);
     setAutoFillBackground(true);
-    setFont(PixelFont("MS Sans Serif", 11));
+    setFont(PixelFont(widgets::faces::MSSansSerif, 11));
 
     // The picture is drawn unscaled from the top-left corner; a taller window shows more of it.
     Image1 = new QLabel(this);
@@ -35,7 +35,7 @@ TForm1::TForm1(std::unique_ptr<widgets::ColorDialog> colorDialog, QWidget* paren
     Label1 = new widgets::LinkLabel("Дополнительные функции ZT >>", this);
     Label1->setObjectName("Label1");
     Label1->setGeometry(8, 48, 197, 13);
-    Label1->setFont(PixelFont("Verdana", 11));
+    Label1->setFont(PixelFont(widgets::faces::Verdana, 11));
     QPalette linkPalette = Label1->palette();
     linkPalette.setColor(QPalette::WindowText, Qt::white);
     Label1->setPalette(linkPalette);
@@ -44,13 +44,13 @@ TForm1::TForm1(std::unique_ptr<widgets::ColorDialog> colorDialog, QWidget* paren
     Button1 = new QPushButton("Цвет", this);
     Button1->setObjectName("Button1");
     Button1->setGeometry(8, 8, 89, 25);
-    Button1->setFont(PixelFont("Verdana", 11));
+    Button1->setFont(PixelFont(widgets::faces::Verdana, 11));
     Button1->setCursor(Qt::PointingHandCursor);
 
     Edit1 = new QLineEdit("код", this);
     Edit1->setObjectName("Edit1");
     Edit1->setGeometry(104, 8, 97, 24);
-    Edit1->setFont(PixelFont("Verdana", 13));
+    Edit1->setFont(PixelFont(widgets::faces::Verdana, 13));
 
     setTabOrder(Edit1, Button1);
     setTabOrder(Button1, Label1);

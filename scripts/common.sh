@@ -6,7 +6,7 @@ ZENTIK_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # and the virtual X server with the tools the end-to-end tests drive it with.
 ZENTIK_PACKAGES=(
     g++ cmake make libgtest-dev libbenchmark-dev qt6-base-dev libxkbcommon-dev
-    fonts-dejavu-core fonts-liberation fonts-noto-core fonts-ipafont-gothic
+    fonts-dejavu-core fonts-liberation fonts-noto-core fonts-noto-cjk
     xvfb xauth xdotool xclip desktop-file-utils appstream dpkg-dev
 )
 

@@ -2,16 +2,43 @@
 
 #include <QStringList>
 
+#include <array>
+
 namespace widgets {
+namespace {
+
+struct DesignedFace {
+    const QString& face;
+    QStringList substitutes;
+};
+
+// For each designed face: first the free face whose glyph widths match it (so text is laid out and
+// squeezed as designed), then the closest face Windows itself ships, then faces of broad coverage.
+// Characters a face lacks come from the system's per-script fallback.
+const std::array<DesignedFace, 5>& DesignedFaces() {
+    static const std::array<DesignedFace, 5> table{{
+        {faces::ArialUnicodeMS, {"Liberation Sans", "Arimo", "Arial", "Noto Sans", "DejaVu Sans"}},
+        {faces::ArialNarrow,
+         {"Liberation Sans Narrow", "Nimbus Sans Narrow", "Arial", "DejaVu Sans Condensed"}},
+        {faces::LucidaSansUnicode, {"DejaVu Sans", "Verdana", "Noto Sans"}},
+        {faces::Verdana, {"DejaVu Sans", "Tahoma", "Noto Sans"}},
+        {faces::MSSansSerif, {"Liberation Sans", "Microsoft Sans Serif", "Arial", "DejaVu Sans"}},
+    }};
+    return table;
+}
+
+} // namespace
+
+QStringList FaceSubstitutes(const QString& face) {
+    for (const DesignedFace& designed : DesignedFaces())
+        if (designed.face == face)
+            return designed.substitutes;
+    return {};
+}
 
 void InstallFontSubstitutions() {
-    // Broad-coverage families first; Qt falls back per script for anything they lack.
-    QFont::insertSubstitutions("Arial Unicode MS", {"Noto Sans", "DejaVu Sans", "Arial"});
-    QFont::insertSubstitutions("Arial Narrow",
-                               {"Liberation Sans Narrow", "Nimbus Sans Narrow", "DejaVu Sans Condensed"});
-    QFont::insertSubstitutions("Lucida Sans Unicode", {"DejaVu Sans", "Noto Sans"});
-    QFont::insertSubstitutions("Verdana", {"DejaVu Sans", "Noto Sans"});
-    QFont::insertSubstitutions("MS Sans Serif", {"DejaVu Sans", "Noto Sans"});
+    for (const DesignedFace& designed : DesignedFaces())
+        QFont::insertSubstitutions(designed.face, designed.substitutes);
 }
 
 QFont PixelFont(const QString& family, int pixelSize, bool bold, bool italic, bool underline) {
@@ -24,19 +51,18 @@ QFont PixelFont(const QString& family, int pixelSize, bool bold, bool italic, bo
 }
 
 QFont PreviewFont(const core::FontSpec& font) {
-    QString family;
+    const QString* family = &faces::ArialUnicodeMS;
     switch (font.face) {
     case core::FontFace::ArialUnicodeMS:
-        family = "Arial Unicode MS";
         break;
     case core::FontFace::ArialNarrow:
-        family = "Arial Narrow";
+        family = &faces::ArialNarrow;
         break;
     case core::FontFace::LucidaSansUnicode:
-        family = "Lucida Sans Unicode";
+        family = &faces::LucidaSansUnicode;
         break;
     }
-    return PixelFont(family, core::PreviewFontPixelSize, font.bold, font.italic, font.underline);
+    return PixelFont(*family, core::PreviewFontPixelSize, font.bold, font.italic, font.underline);
 }
 
 } // namespace widgets

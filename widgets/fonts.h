@@ -8,7 +8,19 @@
 
 namespace widgets {
 
-// Maps the Windows face names the windows ask for to installed families where those faces are missing.
+// The faces the windows were designed with (Windows fonts).
+namespace faces {
+inline const QString ArialUnicodeMS = QStringLiteral("Arial Unicode MS");
+inline const QString ArialNarrow = QStringLiteral("Arial Narrow");
+inline const QString LucidaSansUnicode = QStringLiteral("Lucida Sans Unicode");
+inline const QString Verdana = QStringLiteral("Verdana");
+inline const QString MSSansSerif = QStringLiteral("MS Sans Serif");
+} // namespace faces
+
+// Where a designed face is missing, what stands in for it, best first.
+QStringList FaceSubstitutes(const QString& face);
+
+// Tells Qt the substitutes of every designed face; call once, before the first window.
 void InstallFontSubstitutions();
 
 // A font of the given face and pixel height (pixels keep layouts independent of the screen's DPI).

@@ -1,0 +1,62 @@
+// The designed faces on this machine: which family stands in for each, and that nothing shows as a box.
+#include "fonts.h"
+#include "qt_test_main.h"
+#include "special_symbols.h"
+
+#include <QFontInfo>
+#include <QGlyphRun>
+#include <QTextLayout>
+
+namespace {
+
+// Glyphs the font (with its fallbacks) has no shape for, as "U+XXXX" each.
+QStringList MissingGlyphs(const QString& text, const QFont& font) {
+    QStringList missing;
+    for (const QString& piece : text.split(' ', Qt::SkipEmptyParts)) {
+        QTextLayout layout(piece, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun& run : layout.glyphRuns())
+            if (run.glyphIndexes().contains(0))
+                missing << QString("U+%1").arg(piece.at(0).unicode(), 4, 16, QChar('0')).toUpper();
+    }
+    return missing;
+}
+
+} // namespace
+
+class FontsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void eachDesignedFaceGetsItsMetricMatch_data() {
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("Arial Unicode MS") << widgets::faces::ArialUnicodeMS << "Liberation Sans";
+        QTest::newRow("Arial Narrow") << widgets::faces::ArialNarrow << "Liberation Sans Narrow";
+        QTest::newRow("Verdana") << widgets::faces::Verdana << "DejaVu Sans";
+        QTest::newRow("Lucida Sans Unicode") << widgets::faces::LucidaSansUnicode << "DejaVu Sans";
+        QTest::newRow("MS Sans Serif") << widgets::faces::MSSansSerif << "Liberation Sans";
+    }
+    void eachDesignedFaceGetsItsMetricMatch() {
+        QFETCH(QString, face);
+        QFETCH(QString, family);
+        QCOMPARE(QFontInfo(widgets::PixelFont(face, 13)).family(), family);
+    }
+
+    void thePreviewMeasuresLatinAsTheDesignedFaceDoes() {
+        // Arial's advances at 19 px: the lower-case alphabet is 242 px wide.
+        const QFontMetrics metrics(widgets::PreviewFont({}));
+        QCOMPARE(metrics.horizontalAdvance("abcdefghijklmnopqrstuvwxyz"), 242);
+    }
+
+    void everySpecialSymbolHasAGlyph() {
+        const auto& lines = core::SpecialSymbolLines();
+        const QString text = QString::fromStdU16String(lines[0]) + QString::fromStdU16String(lines[1]);
+        QCOMPARE(MissingGlyphs(text, widgets::PixelFont(widgets::faces::ArialUnicodeMS, 15)), QStringList());
+    }
+};
+
+ZENTIK_WINDOW_TEST_MAIN(FontsTest)
+#include "fonts_test.moc"
