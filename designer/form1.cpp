@@ -5,6 +5,7 @@
 #include "name_length_validator.h"
 #include "pictures.h"
 #include "preview_view.h"
+#include "screen_placement.h"
 #include "special_symbols.h"
 
 #include <QIcon>
@@ -64,7 +65,7 @@ TForm1::TForm1(std::unique_ptr<widgets::ColorDialog> colorDialog, QWidget* paren
     setWindowTitle("zentik2");
     setWindowIcon(widgets::ProgramIcon());
     setFixedSize(400, 400);
-    move(380, 160);
+    widgets::PlaceOnScreen(this, {380, 160});
     SetColors(this, QColor(89, 168, 255), Qt::black);
     setFont(PixelFont(ArialUnicodeMS, 11));
 
@@ -102,8 +103,10 @@ void TForm1::CreateControls() {
     TntEditName =
         Place(new QLineEdit("Ввȩдитȩ ηик", this), "TntEditName", QRect(8, 40, 201, 24), "Enter a name");
     TntEditName->setFont(PixelFont(ArialUnicodeMS, 13));
-    TntEditName->setValidator(
-        new NameLengthValidator(TntEditName)); // 45 UTF-16 units, as the slots count them
+    // 45 UTF-16 units, as the slots count them. The field itself takes one unit more, so that the
+    // validator sees whether its cut would split a pair, and no more, so a huge paste costs nothing.
+    TntEditName->setMaxLength(core::MaxSymbols + 1);
+    TntEditName->setValidator(new NameLengthValidator(TntEditName));
 
     ChoiceOperation =
         Place(new widgets::ChoiceBox({"Отмена действий", "Заливка цветом", "Заливка градиентом",

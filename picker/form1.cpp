@@ -3,6 +3,7 @@
 #include "color.h"
 #include "fonts.h"
 #include "pictures.h"
+#include "screen_placement.h"
 
 #include <QIcon>
 
@@ -18,7 +19,7 @@ TForm1::TForm1(std::unique_ptr<widgets::ColorDialog> colorDialog, QWidget* paren
     setWindowTitle("zentik");
     setWindowIcon(widgets::ProgramIcon());
     setFixedSize(225, SmallHeight);
-    move(589, 187);
+    widgets::PlaceOnScreen(this, {589, 187});
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(89, 168, 255));
     setPalette(palette);
