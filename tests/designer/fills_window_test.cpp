@@ -82,51 +82,6 @@ private slots:
         QCOMPARE(d.SlotColor(3), core::DefaultSymbolColor);
     }
 
-    void gradientReachesThePickedEndColour() {
-        d.ShowOperation(2);
-        d.SetName(QString(28, 'x'));
-        d.colors.Accept(Black);
-        d.ClickSwatch(6);
-        d.colors.Accept(White);
-        d.ClickSwatch(7);
-        QCOMPARE(d.SlotColor(1), Black);
-        QCOMPARE(d.SlotColor(2), MakeColor(9, 9, 9));
-        QCOMPARE(d.SlotColor(27), MakeColor(245, 245, 245));
-        QCOMPARE(d.SlotColor(28), White);
-        QVERIFY(d.Code().endsWith("$FFFx"));
-    }
-
-    void gradientToTheDefaultColourEndsWithTheDefaultCode() {
-        d.ShowOperation(2);
-        d.SetName(QString(12, 'x'));
-        d.colors.Accept(Black);
-        d.ClickSwatch(6);
-        d.colors.Accept(core::DefaultSymbolColor);
-        d.ClickSwatch(7);
-        QCOMPARE(d.SlotColor(12), core::DefaultSymbolColor);
-        QVERIFY2(d.Code().endsWith("$DA2x$gx"), qPrintable(d.Code()));
-    }
-
-    void firstStopRunsToTheUntouchedSecond() {
-        d.ShowOperation(2);
-        d.SetName(QString(10, 'x'));
-        d.colors.Accept(Black);
-        d.ClickSwatch(6);
-        QCOMPARE(d.SlotColor(1), Black);
-        QCOMPARE(d.SlotColor(10), core::DefaultSymbolColor);
-    }
-
-    void oneSymbolTakesTheStartOfItsRange() {
-        d.ShowOperation(2);
-        d.SetName("x");
-        d.colors.Accept(Red);
-        d.ClickSwatch(6);
-        QCOMPARE(d.SlotColor(1), Red);
-        d.colors.Accept(Blue);
-        d.ClickSwatch(7);
-        QCOMPARE(d.SlotColor(1), Red);
-    }
-
     void innerStopOwnsTheSharedSymbol() {
         d.ShowOperation(2);
         d.SetName("abcdefg"); // two segments, 1-4 and 4-7

@@ -99,6 +99,25 @@ private slots:
         QCOMPARE(Code(), QString("Ввȩдитȩ ηик"));
     }
 
+    void eachStyleBoxWritesItsCode_data() {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("Жирный") << 1 << "$w";
+        QTest::newRow("Курсив") << 2 << "$i";
+        QTest::newRow("Широкий") << 3 << "$o";
+        QTest::newRow("Ссылка") << 4 << "$l";
+        QTest::newRow("Узкий") << 5 << "$n";
+        QTest::newRow("Прозрачный") << 6 << "$s";
+    }
+    void eachStyleBoxWritesItsCode() {
+        QFETCH(int, box);
+        QFETCH(QString, code);
+        SelectAllAndType(Name(), "ab");
+        ShowOperation(4);
+        QTest::mouseClick(Box(box), Qt::LeftButton);
+        QCOMPARE(Code(), code + "ab");
+    }
+
     void resetRefreshesOncePerTickedBoxThenOnceMore_data() {
         QTest::addColumn<QList<int>>("ticked");
         QTest::addColumn<int>("refreshes");
@@ -240,9 +259,9 @@ private slots:
         SelectAllAndType(Name(), "abc");
         auto* field = Find<widgets::SpinEdit>(m_form.get(), "EditNumSymbol")->findChild<QLineEdit*>();
         SelectAllAndType(field, "2");
-        const core::LabelRecord& second = m_form->Model().DisplayLabels[1];
-        const int expectedLeft = second.left - 13 + second.width / 2;
-        QCOMPARE(Find<QWidget>(m_form.get(), "RamkaSymbol")->geometry(), QRect(expectedLeft, 222, 25, 25));
+        // "b" stands at 46 + 11 (the advance of "a" in Arial's metrics at 19 px) and is 11 px wide:
+        // the frame's left is 57 - 13 + 11 div 2.
+        QCOMPARE(Find<QWidget>(m_form.get(), "RamkaSymbol")->geometry(), QRect(49, 222, 25, 25));
     }
 
     void previewPaintsGlyphsInTheirColourInTheNameBar() {
