@@ -46,6 +46,8 @@ TEST(NickDecoder, ReadsTheGamesRules) {
     EXPECT_EQ(decoded.symbols[1].glyph, u'$');
     EXPECT_EQ(decoded.symbols[1].color, "$F00");
     EXPECT_EQ(decoded.symbols[3].color, "$FB2");
+    EXPECT_EQ(decoded.symbols[3].opener, "$g");
+    EXPECT_EQ(decoded.symbols[2].opener, "");
     EXPECT_EQ(decoded.symbols[4].color, "$0AF");
 }
 

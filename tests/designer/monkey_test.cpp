@@ -188,6 +188,14 @@ class MonkeyTest : public QObject {
         return {};
     }
 
+public:
+    MonkeyTest() {
+        // A long run would outlast Qt Test's five-minute watchdog: allow 50 ms an action.
+        const qint64 needed = qint64{ActionsFromEnvironment()} * 50;
+        if (needed > 300000 && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+            qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(needed));
+    }
+
 private slots:
     void init() { QVERIFY(d.Open()); }
     void cleanup() { d.Close(); }

@@ -1,36 +1,58 @@
 #!/usr/bin/env bash
 # The real designer in a virtual X server: type a nickname, tick a style, fill it with a colour picked in
-# the real colour dialog, and copy the code back each time.
+# the real colour dialog, colour a symbol by a number outside the nickname, and copy the code back each
+# time. The user's Qt settings, here a home of the test's own, are left exactly as they were.
 set -euo pipefail
 if [ -z "${ZENTIK_IN_XVFB:-}" ]; then
     ZENTIK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
 source "$(dirname "$0")/x_session.sh"
 
+# Custom colours another Qt program keeps.
+mkdir -p "$HOME/.config"
+printf '[Qt]\ncustomColors\\0=4278190335\ncustomColors\\1=4294901760\n' >"$HOME/.config/QtProject.conf"
+settings_before=$(sha256sum "$HOME/.config/QtProject.conf")
+
 start_program "$1" zentik2
 
 click_at 108 52                      # the name field
 xdotool key --delay 50 ctrl+a BackSpace
 xdotool type --delay 80 'Ник $1'
-click_at 200 380                     # the code field
-xdotool key --delay 50 ctrl+a ctrl+c
-sleep 0.3
-expect_equal "code of a typed nickname" "$(copied_text)" 'Ник $$1'
+copy_from 200 380                    # the code field
+expect_clipboard "code of a typed nickname" 'Ник $$1'
 
 click_at 300 52                      # the operation selector: close its list, step to "Стиль написания"
 xdotool key --delay 80 Escape Down Down Down Down
 click_at 40 88                       # "Жирный"
-click_at 200 380
-xdotool key --delay 50 ctrl+a ctrl+c
-sleep 0.3
-expect_equal "code with the bold style" "$(copied_text)" '$wНик $$1'
+copy_from 200 380
+expect_clipboard "code with the bold style" '$wНик $$1'
 
 click_at 300 52                      # "Заливка цветом", then red on the first swatch in the real dialog
 xdotool key --delay 80 Escape Up Up Up
 click_at 132 108
 choose_color '#ff0000'
-click_at 200 380
-xdotool key --delay 50 ctrl+a ctrl+c
-sleep 0.3
-expect_equal "code after a solid fill" "$(copied_text)" '$w$F00Ник $$1'
+copy_from 200 380
+expect_clipboard "code after a solid fill" '$w$F00Ник $$1'
+
+click_at 300 52                      # "Операция с символом": symbol 99 is none of the nickname's
+xdotool key --delay 80 Escape Down Down
+click_at 56 109                      # the number field
+xdotool key --delay 50 ctrl+a
+xdotool type --delay 80 '99'
+click_at 140 108                     # its swatch: the dialog takes the focus while it is open
+choose_color '#00ff00'
+copy_from 56 109
+expect_clipboard "number kept through the dialog" '99'
+copy_from 200 380
+expect_clipboard "code after colouring no symbol" '$w$F00Ник $$1'
+click_at 140 108
+cancel_color
+copy_from 200 380
+expect_clipboard "code after a cancelled dialog" '$w$F00Ник $$1'
 expect_running
+
+kill "$PROGRAM_PID"
+wait "$PROGRAM_PID" 2>/dev/null || true
+expect_equal "the shared Qt settings" "$(sha256sum "$HOME/.config/QtProject.conf")" "$settings_before"
+expect_equal "what the run left in its home" "$(cd "$HOME" && find . -mindepth 1 | sort | tr '\n' ' ')" \
+    "./.config ./.config/QtProject.conf "

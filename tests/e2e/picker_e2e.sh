@@ -10,10 +10,8 @@ start_program "$1" zentik
 
 click_at 50 20                       # "Цвет"
 choose_color '#ffaadd'
-click_at 150 20                      # the code field
-xdotool key --delay 50 ctrl+a ctrl+c
-sleep 0.3
-expect_equal "code of the chosen colour" "$(copied_text)" '$FAD'
+copy_from 150 20                     # the code field
+expect_clipboard "code of the chosen colour" '$FAD'
 
 window=$(xdotool search --onlyvisible --name '^zentik$' | head -n 1)
 click_at 60 54                       # the link opens the card

@@ -1,5 +1,22 @@
 # Helpers for end-to-end runs inside a virtual X server: start a program, find its window, click in it.
 
+# The programs run with a home of their own, so that nothing they might write reaches the user's, and
+# with a UTF-8 locale whatever the caller has, so that Cyrillic text can be typed.
+export LC_ALL=C.UTF-8
+ZENTIK_OWN_HOME=""
+if [ -z "${ZENTIK_TEST_HOME:-}" ]; then
+    ZENTIK_TEST_HOME=$(mktemp -d)
+    ZENTIK_OWN_HOME="$ZENTIK_TEST_HOME"
+fi
+export HOME="$ZENTIK_TEST_HOME"
+PROGRAM_PID=""
+end_session() {
+    if [ -n "$PROGRAM_PID" ]; then kill "$PROGRAM_PID" 2>/dev/null || true; fi
+    if [ -n "$ZENTIK_OWN_HOME" ]; then rm -rf "$ZENTIK_OWN_HOME"; fi
+}
+trap end_session EXIT
+unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
+
 # wait_for_window TITLE-PATTERN: prints the id of the shown window whose title matches, waiting up to 10 s.
 wait_for_window() {
     local window=""
@@ -22,7 +39,6 @@ start_program() {
     unset QT_QPA_PLATFORM
     "$binary" >/dev/null 2>&1 &
     PROGRAM_PID=$!
-    trap 'kill "$PROGRAM_PID" 2>/dev/null || true' EXIT
     window=$(wait_for_window "^${title}\$")
     eval "$(xdotool getwindowgeometry --shell "$window")"
     WINDOW_X=$X
@@ -42,6 +58,23 @@ copied_text() {
     xclip -o -selection clipboard 2>/dev/null
 }
 
+# expect_clipboard WHAT EXPECTED: waits up to 5 s for the clipboard to hold the text.
+expect_clipboard() {
+    local text=""
+    for _ in $(seq 50); do
+        text=$(copied_text || true)
+        [ "$text" = "$2" ] && break
+        sleep 0.1
+    done
+    expect_equal "$1" "$text" "$2"
+}
+
+# copy_from X Y: copies the whole text of the field at that point of the client area.
+copy_from() {
+    click_at "$1" "$2"
+    xdotool key --delay 50 ctrl+a ctrl+c
+}
+
 # expect_equal WHAT ACTUAL EXPECTED
 expect_equal() {
     if [ "$2" != "$3" ]; then
@@ -58,6 +91,14 @@ choose_color() {
     xdotool windowfocus --sync "$dialog" key --delay 60 alt+h ctrl+a
     xdotool type --delay 40 "$1"
     xdotool key --delay 60 Return
+    sleep 0.3
+}
+
+# cancel_color: closes the open colour dialog with Escape.
+cancel_color() {
+    local dialog
+    dialog=$(wait_for_window '^Select Colou?r$')
+    xdotool windowfocus --sync "$dialog" key --delay 60 Escape
     sleep 0.3
 }
 

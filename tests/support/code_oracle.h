@@ -47,13 +47,23 @@ inline std::string CheckNickCode(const std::u16string& code, const std::string& 
     if (decoded.symbols.size() != nickname.size())
         return "decoded " + std::to_string(decoded.symbols.size()) + " symbols of " +
                std::to_string(nickname.size());
+    std::string inForce = "$FB2";
     for (std::size_t k = 0; k < nickname.size(); ++k) {
-        if (decoded.symbols[k].glyph != nickname[k])
-            return "symbol " + std::to_string(k + 1) + " decodes to another glyph";
-        const std::string expected = core::ColorCode(symbols[k].color);
-        if (nickname[k] != u' ' && decoded.symbols[k].color != expected)
-            return "symbol " + std::to_string(k + 1) + " stands under " + decoded.symbols[k].color +
-                   ", not " + expected;
+        const DecodedSymbol& symbol = decoded.symbols[k];
+        const std::string where = "symbol " + std::to_string(k + 1);
+        if (symbol.glyph != nickname[k])
+            return where + " decodes to another glyph";
+        // A space keeps the colour in force; any other symbol stands in its own code, opened by "$g"
+        // exactly when its colour is the default colour itself.
+        const bool space = nickname[k] == u' ';
+        const core::Color color = symbols[k].color;
+        const std::string own = space ? inForce : core::ColorCode(color);
+        const std::string opener =
+            own == inForce ? std::string() : (color == core::DefaultSymbolColor ? "$g" : own);
+        if (symbol.color != own || symbol.opener != opener)
+            return where + " stands under '" + symbol.opener + "' " + symbol.color + ", not '" + opener + "' " +
+                   own;
+        inForce = own;
     }
     return {};
 }

@@ -9,7 +9,8 @@ namespace testing_support {
 
 struct DecodedSymbol {
     char16_t glyph;
-    std::string color; // the colour code in force, "$FB2" for the default colour
+    std::string color;  // the colour code in force, "$FB2" for the default colour
+    std::string opener; // the colour code ("$g" included) written right before the symbol, if any
 };
 
 struct DecodedNick {
@@ -31,23 +32,30 @@ inline char Upper(char16_t c) {
 inline DecodedNick DecodeNickCode(const std::u16string& code) {
     DecodedNick nick;
     std::string color = "$FB2";
+    std::string opener;
+    const auto addSymbol = [&](char16_t glyph) {
+        nick.symbols.push_back({glyph, color, opener});
+        opener.clear();
+    };
     std::size_t i = 0;
     while (i < code.size()) {
         if (code[i] != u'$' || i + 1 == code.size()) {
-            nick.symbols.push_back({code[i], color});
+            addSymbol(code[i]);
             ++i;
             continue;
         }
         const char16_t next = code[i + 1];
         if (next == u'$') {
-            nick.symbols.push_back({u'$', color});
+            addSymbol(u'$');
             i += 2;
         } else if (next == u'g') {
             color = "$FB2";
+            opener += "$g";
             i += 2;
         } else if (i + 3 < code.size() && IsHexDigit(next) && IsHexDigit(code[i + 2]) &&
                    IsHexDigit(code[i + 3])) {
             color = {'$', Upper(next), Upper(code[i + 2]), Upper(code[i + 3])};
+            opener += color;
             i += 4;
         } else {
             nick.styles += static_cast<char>(next < 0x80 ? next : '?');
