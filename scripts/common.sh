@@ -2,12 +2,19 @@
 
 ZENTIK_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# Toolchain, Qt 6 Widgets and Test, fonts for the preview and the special symbols,
-# and the virtual X server with the tools the end-to-end tests drive it with.
-ZENTIK_PACKAGES=(
-    g++ cmake make libgtest-dev libbenchmark-dev qt6-base-dev libxkbcommon-dev
+# What building and running need: the toolchain, Qt 6 Widgets, and the fonts the windows and the
+# special symbols are drawn in.
+ZENTIK_BUILD_PACKAGES=(
+    g++ cmake make qt6-base-dev libxkbcommon-dev
     fonts-dejavu-core fonts-liberation fonts-noto-core fonts-noto-cjk
-    xvfb xauth xdotool xclip desktop-file-utils appstream dpkg-dev
+)
+# What the tests need besides: GoogleTest and Google Benchmark, the virtual X server with the tools the
+# end-to-end tests drive it with, and what makes and checks the Debian package.
+ZENTIK_TEST_PACKAGES=(
+    "${ZENTIK_BUILD_PACKAGES[@]}"
+    libgtest-dev libbenchmark-dev clang-format
+    xvfb xauth xdotool xclip x11-utils
+    desktop-file-utils appstream dpkg-dev file lintian man-db
 )
 
 zentik_install_missing() {
@@ -22,10 +29,18 @@ zentik_install_missing() {
         return 1
     fi
     local sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "These packages are missing: ${missing[*]}" >&2
+            echo "Install them as root (su -c 'apt-get install ${missing[*]}'), or install sudo and" >&2
+            echo "give your user the right to use it, or run this script as root." >&2
+            return 1
+        fi
+        sudo=(sudo)
+    fi
     echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 }
 
 # zentik_build DIR [cmake options...]: configures once, then builds only what changed.

@@ -134,9 +134,7 @@ TEST(PaintRange, LastBelowFirstPaintsFirstAloneAndNothingPastSlot45) {
 }
 
 TEST(GradientStep, ComesFromTheOptimisationItem) {
-    const struct {
-        int itemIndex, step;
-    } rows[] = {{-1, 0}, {0, 0}, {1, 2}, {2, 3}, {3, 4}};
+    const struct { int itemIndex, step; } rows[] = {{-1, 0}, {0, 0}, {1, 2}, {2, 3}, {3, 4}};
     for (const auto& row : rows)
         EXPECT_EQ(core::GradientStepFromIndex(row.itemIndex), row.step) << "item " << row.itemIndex;
 }
@@ -152,7 +150,7 @@ struct StopRow {
     int length;
     int variantItemIndex;
     int optimizedItemIndex;
-    std::vector<core::GradientStop> stops; // picked in this order
+    std::vector<core::GradientStop> stops;          // picked in this order
     std::vector<std::pair<int, core::Color>> slots; // slot number, its colour afterwards
 };
 
@@ -174,20 +172,49 @@ TEST_P(GradientStopTable, PaintsTheSegmentsBesideTheStop) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, GradientStopTable,
     testing::Values(
-        StopRow{"TheLastSymbolTakesThePickedEndColour", 28, 0, 0, {{1, D, Black, D}, {2, Black, White, D}},
+        StopRow{"TheLastSymbolTakesThePickedEndColour",
+                28,
+                0,
+                0,
+                {{1, D, Black, D}, {2, Black, White, D}},
                 {{1, Black}, {2, MakeColor(9, 9, 9)}, {27, MakeColor(245, 245, 245)}, {28, White}}},
-        StopRow{"TheLastSymbolTakesTheDefaultColourExactly", 12, 0, 0, {{1, D, Black, D}, {2, Black, D, D}},
+        StopRow{"TheLastSymbolTakesTheDefaultColourExactly",
+                12,
+                0,
+                0,
+                {{1, D, Black, D}, {2, Black, D, D}},
                 {{11, MakeColor(229, 177, 31)}, {12, D}}},
         StopRow{"TheFirstStopRunsToTheUntouchedSecond", 10, 0, 0, {{1, D, Black, D}}, {{1, Black}, {10, D}}},
         StopRow{"OneSymbolKeepsTheStartOfItsRange", 1, 0, 0, {{1, D, Red, D}, {2, Red, Blue, D}}, {{1, Red}}},
-        StopRow{"AnInnerStopOwnsTheSharedSymbol", 7, 1, 0, {{2, Black, Red, White}},
+        StopRow{"AnInnerStopOwnsTheSharedSymbol",
+                7,
+                1,
+                0,
+                {{2, Black, Red, White}},
                 {{1, Black}, {3, MakeColor(170, 0, 0)}, {4, Red}, {5, MakeColor(255, 85, 85)}, {7, White}}},
-        StopRow{"StepTwoStopsShortOfTheEnd", 10, 0, 1, {{1, D, Red, Blue}},
+        StopRow{"StepTwoStopsShortOfTheEnd",
+                10,
+                0,
+                1,
+                {{1, D, Red, Blue}},
                 {{1, Red}, {2, Red}, {9, MakeColor(28, 0, 226)}, {10, MakeColor(28, 0, 226)}}},
-        StopRow{"StepThreeLeavesTheLastSymbolARunOfItsOwn", 10, 0, 2, {{1, D, Red, Blue}},
+        StopRow{"StepThreeLeavesTheLastSymbolARunOfItsOwn",
+                10,
+                0,
+                2,
+                {{1, D, Red, Blue}},
                 {{3, Red}, {4, MakeColor(170, 0, 85)}, {9, MakeColor(85, 0, 170)}, {10, Blue}}},
-        StopRow{"TypedVariantTextMeansTwoStops", 10, -1, -1, {{2, Red, Blue, D}}, {{1, Red}, {10, Blue}, {11, D}}},
-        StopRow{"TheLastOfFiveStopsPaintsOnlyBeforeIt", 9, 3, 0, {{5, Red, Blue, D}},
+        StopRow{"TypedVariantTextMeansTwoStops",
+                10,
+                -1,
+                -1,
+                {{2, Red, Blue, D}},
+                {{1, Red}, {10, Blue}, {11, D}}},
+        StopRow{"TheLastOfFiveStopsPaintsOnlyBeforeIt",
+                9,
+                3,
+                0,
+                {{5, Red, Blue, D}},
                 {{7, Red}, {9, Blue}, {6, D}}}),
     [](const testing::TestParamInfo<StopRow>& row) { return std::string(row.param.name); });
 

@@ -61,8 +61,8 @@ inline std::string CheckNickCode(const std::u16string& code, const std::string& 
         const std::string opener =
             own == inForce ? std::string() : (color == core::DefaultSymbolColor ? "$g" : own);
         if (symbol.color != own || symbol.opener != opener)
-            return where + " stands under '" + symbol.opener + "' " + symbol.color + ", not '" + opener + "' " +
-                   own;
+            return where + " stands under '" + symbol.opener + "' " + symbol.color + ", not '" + opener +
+                   "' " + own;
         inForce = own;
     }
     return {};
