@@ -1,6 +1,7 @@
 // The designer's window: the nickname field, the operation panels, the preview and the code.
 #pragma once
 
+#include "application.h"
 #include "choice_box.h"
 #include "color_dialog.h"
 #include "fills.h"
@@ -20,6 +21,8 @@
 #include <memory>
 
 namespace designer {
+
+inline constexpr widgets::ProgramIdentity Identity{"Zentik2", "org.zentik.Zentik2"};
 
 class PreviewView;
 

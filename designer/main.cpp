@@ -2,5 +2,5 @@
 #include "form1.h"
 
 int main(int argc, char* argv[]) {
-    return widgets::RunApplication<designer::TForm1>(argc, argv, "Zentik2");
+    return widgets::RunApplication<designer::TForm1>(argc, argv, designer::Identity);
 }

@@ -1,6 +1,7 @@
 // The colour code picker's window: a button, the code field and the link to the code card.
 #pragma once
 
+#include "application.h"
 #include "color_dialog.h"
 #include "link_label.h"
 
@@ -12,6 +13,8 @@
 #include <memory>
 
 namespace picker {
+
+inline constexpr widgets::ProgramIdentity Identity{"Zentik", "org.zentik.Zentik"};
 
 // Client heights with the code card hidden and shown.
 constexpr int SmallHeight = 82;

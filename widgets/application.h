@@ -1,4 +1,5 @@
-// Start-up shared by both programs: the application's name, icon and fonts, then its one window.
+// Start-up shared by both programs: the application's name, desktop entry, icon and fonts, then its
+// one window.
 #pragma once
 
 #include "fonts.h"
@@ -8,12 +9,24 @@
 
 namespace widgets {
 
-template <typename Window> int RunApplication(int& argc, char* argv[], const char* applicationName) {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(applicationName);
+// Who a program is to the desktop: the application's title and the name of its desktop entry (without
+// ".desktop"), which shells use to match its windows to its launcher.
+struct ProgramIdentity {
+    const char* applicationName;
+    const char* desktopFileName;
+};
+
+// The steps each program takes between creating the application and creating its window.
+inline void PrepareApplication(const ProgramIdentity& identity) {
+    QApplication::setApplicationName(identity.applicationName);
+    QGuiApplication::setDesktopFileName(identity.desktopFileName);
     QApplication::setWindowIcon(ProgramIcon());
     InstallFontSubstitutions();
+}
 
+template <typename Window> int RunApplication(int& argc, char* argv[], const ProgramIdentity& identity) {
+    QApplication application(argc, argv);
+    PrepareApplication(identity);
     Window Form1;
     Form1.show();
     return QApplication::exec();

@@ -45,7 +45,8 @@ int main(int argc, char* argv[]) {
     for (int size : {16, 32, 48, 64, 128, 256}) {
         const QString sizeFolder = QString("icons/hicolor/%1x%1/apps").arg(size);
         ok = ok && folder.mkpath(sizeFolder) &&
-             Save(assets::DrawIcon(size), folder.filePath(sizeFolder + "/zentik.png"));
+             Save(assets::DrawIcon(size), folder.filePath(sizeFolder + "/zentik.png")) &&
+             Save(assets::DrawPickerIcon(size), folder.filePath(sizeFolder + "/zentik-picker.png"));
     }
     return ok && assets::WriteIconFile({assets::DrawIcon(16), assets::DrawIcon(32)},
                                        folder.filePath("zentik.ico"))

@@ -152,15 +152,24 @@ QImage DrawPickerBackground(int scale) {
     return image;
 }
 
+namespace {
+
+// The white rounded square both icons stand on.
+void DrawIconTile(QPainter& painter, qreal s) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(170, 170, 170), s / 32));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(QRectF(0.5, 0.5, s - 1, s - 1), s / 5, s / 5);
+}
+
+} // namespace
+
 QImage DrawIcon(int size) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
     const qreal s = size;
-    painter.setPen(QPen(QColor(170, 170, 170), s / 32));
-    painter.setBrush(Qt::white);
-    painter.drawRoundedRect(QRectF(0.5, 0.5, s - 1, s - 1), s / 5, s / 5);
+    DrawIconTile(painter, s);
 
     const QPointF centre(s / 2, s / 2);
     struct Arc {
@@ -177,6 +186,24 @@ QImage DrawIcon(int size) {
         const QRectF box(centre.x() - arc.radius, centre.y() - arc.radius, 2 * arc.radius, 2 * arc.radius);
         painter.drawArc(box, arc.startDegrees * 16, 270 * 16); // open by a quarter turn
     }
+    return image;
+}
+
+QImage DrawPickerIcon(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    const qreal s = size;
+    DrawIconTile(painter, s);
+    // A colour wheel of six hues around a white hub.
+    const QRectF wheel(s * 0.16, s * 0.16, s * 0.68, s * 0.68);
+    painter.setPen(Qt::NoPen);
+    for (int k = 0; k < 6; ++k) {
+        painter.setBrush(QColor::fromHsv(k * 60, 220, 245));
+        painter.drawPie(wheel, (90 + k * 60) * 16, 60 * 16);
+    }
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QPointF(s / 2, s / 2), s * 0.13, s * 0.13);
     return image;
 }
 

@@ -16,4 +16,7 @@ QImage DrawPickerBackground(int scale = 1);
 // The program icon: a white rounded square bearing three open arcs.
 QImage DrawIcon(int size);
 
+// The picker's launcher icon: the same square bearing a colour wheel.
+QImage DrawPickerIcon(int size);
+
 } // namespace assets

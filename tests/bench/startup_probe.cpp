@@ -62,10 +62,7 @@ int main(int argc, char* argv[]) {
     QApplication application(qtArgc, argv);
     std::unique_ptr<QWidget> window;
     if (designer) {
-        // The same start-up steps as the program's own main().
-        QApplication::setApplicationName("Zentik2");
-        QApplication::setWindowIcon(widgets::ProgramIcon());
-        widgets::InstallFontSubstitutions();
+        widgets::PrepareApplication(designer::Identity);
         auto form = std::make_unique<designer::TForm1>();
         form->findChild<QWidget*>("Image1")->installEventFilter(&firstPaint);
         window = std::move(form);

@@ -1,41 +1,75 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a build folder, unpacks it into a scratch folder, and checks what it
-# holds: files, declared dependencies, valid desktop entries and metainfo, and programs that start.
-#   deb_test.sh BUILD_DIR
+# Makes the Debian package as a release would (scripts/make_deb.sh), unpacks it into a scratch folder,
+# and checks it as a distribution would: lintian, files, copyright, dependencies, hardening, desktop
+# entries and metainfo, manual pages, and programs that start.
+#   deb_test.sh
 set -euo pipefail
 if [ -z "${ZENTIK_IN_XVFB:-}" ]; then
     ZENTIK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
-build="$1"
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/../e2e/x_session.sh"
 scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
-source "$(dirname "$0")/../e2e/x_session.sh"
+trap 'end_session; rm -rf "$scratch"' EXIT
 
-(cd "$build" && cpack -G DEB -B "$scratch/out" >/dev/null)
-deb=$(ls "$scratch"/out/*.deb)
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+deb=$("$here/../../scripts/make_deb.sh" "$scratch/out")
 dpkg-deb -x "$deb" "$scratch/root"
 root="$scratch/root/usr"
 
+allowed=$(grep -v '^#' "$here/../../packaging/debian/lintian-allow" | grep -v '^$' || true)
+complaints=$(lintian --tag-display-limit 0 "$deb" 2>/dev/null | grep -E '^[EW]: ' || true)
+unexpected=$(echo "$complaints" | grep -v -F -f <(echo "$allowed" | sed 's/^/ /; s/$/ /') | grep -v '^$' || true)
+[ -z "$unexpected" ] || fail "lintian: $unexpected"
+echo "ok: lintian, apart from the allowed tags"
+
 for file in bin/zentik2 bin/zentik share/applications/org.zentik.Zentik2.desktop \
     share/applications/org.zentik.Zentik.desktop share/metainfo/org.zentik.Zentik2.metainfo.xml \
-    share/metainfo/org.zentik.Zentik.metainfo.xml; do
-    [ -e "$root/$file" ] || { echo "FAIL: the package lacks $file" >&2; exit 1; }
+    share/metainfo/org.zentik.Zentik.metainfo.xml share/doc/zentik/copyright \
+    share/doc/zentik/changelog.Debian.gz share/man/man1/zentik2.1.gz share/man/man1/zentik.1.gz; do
+    [ -e "$root/$file" ] || fail "the package lacks $file"
 done
 for size in 16 32 48 64 128 256; do
-    [ -e "$root/share/icons/hicolor/${size}x${size}/apps/zentik.png" ] ||
-        { echo "FAIL: no ${size} px icon" >&2; exit 1; }
+    for icon in zentik zentik-picker; do
+        [ -e "$root/share/icons/hicolor/${size}x${size}/apps/$icon.png" ] || fail "no ${size} px $icon icon"
+    done
 done
+grep -q '^License: Expat' "$root/share/doc/zentik/copyright" || fail "the copyright file names no licence"
 echo "ok: files"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6widgets6 libqt6gui6 fonts-noto-core fonts-dejavu-core fonts-liberation; do
-    case "$depends" in *"$package"*) ;; *) echo "FAIL: $package is not among the dependencies: $depends" >&2; exit 1 ;; esac
+    case "$depends" in *"$package"*) ;; *) fail "$package is not among the dependencies: $depends" ;; esac
 done
 echo "ok: dependencies"
 
+for program in zentik2 zentik; do
+    # Whole outputs first: grep -q would stop reading early and fail the pipe.
+    dynamic=$(readelf -d --dyn-syms -W "$root/bin/$program")
+    header=$(readelf -h -S -W "$root/bin/$program")
+    grep -q 'BIND_NOW' <<<"$dynamic" || fail "$program is not linked with bindnow"
+    grep -q '__stack_chk_fail' <<<"$dynamic" || fail "$program has no stack protector"
+    grep -q 'Position-Independent' <<<"$header" || fail "$program is not PIE"
+    if grep -q '\.comment' <<<"$header"; then fail "$program keeps its .comment section"; fi
+done
+grep -q '^CMAKE_CXX_FLAGS:.*-D_FORTIFY_SOURCE=2' "$here/../../build-deb/CMakeCache.txt" ||
+    fail "the package was not built with fortify"
+echo "ok: hardened and stripped"
+
 desktop-file-validate "$root"/share/applications/*.desktop
-appstreamcli validate --no-net "$root"/share/metainfo/*.xml >/dev/null
+appstreamcli validate --pedantic --no-net "$root"/share/metainfo/*.xml >/dev/null
 echo "ok: desktop entries and metainfo validate"
+
+for page in zentik2 zentik; do
+    warnings=$(MANWIDTH=80 man --warnings -l "$root/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "the manual page of $page: $warnings"
+    MANWIDTH=80 man -l "$root/share/man/man1/$page.1.gz" | grep -q "^NAME" || fail "$page(1) does not render"
+done
+echo "ok: manual pages render"
 
 start_program "$root/bin/zentik2" zentik2
 expect_running

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Makes the Debian package: builds the programs alone with the distribution's flags (hardening: PIE,
+# bindnow, fortify) in build-deb/, strips them of symbols and compiler notes, and packs them.
+#   scripts/make_deb.sh [OUTPUT_DIR]      default: build-deb/
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+build="$ZENTIK_ROOT/build-deb"
+out="${1:-$build}"
+
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+        LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+        cmake -S "$ZENTIK_ROOT" -B "$build" -DCMAKE_BUILD_TYPE=None -DZENTIK_BUILD_TESTS=OFF \
+        -DCMAKE_STRIP="$ZENTIK_ROOT/packaging/debian/strip-for-package" >/dev/null
+fi
+cmake --build "$build" --parallel "$(nproc 2>/dev/null || echo 2)" >/dev/null
+(cd "$build" && cpack -G DEB -B "$out" >/dev/null)
+ls "$out"/*.deb
