@@ -1,12 +1,12 @@
 // The designer's window as designed: its controls, their places, looks, tab order and wiring.
-#include "form1.h"
+#include "designer/form1.h"
 
-#include "fonts.h"
-#include "name_length_validator.h"
-#include "pictures.h"
-#include "preview_view.h"
-#include "screen_placement.h"
-#include "special_symbols.h"
+#include "core/special_symbols.h"
+#include "designer/name_length_validator.h"
+#include "designer/preview_view.h"
+#include "widgets/fonts.h"
+#include "widgets/pictures.h"
+#include "widgets/screen_placement.h"
 
 #include <QIcon>
 #include <QTextBlock>
@@ -108,11 +108,10 @@ void TForm1::CreateControls() {
     TntEditName->setMaxLength(core::MaxSymbols + 1);
     TntEditName->setValidator(new NameLengthValidator(TntEditName));
 
-    ChoiceOperation =
-        Place(new widgets::ChoiceBox({"Отмена действий", "Заливка цветом", "Заливка градиентом",
-                                      "Операция с символом", "Стиль написания", "Спец. символы zt"},
-                                     this),
-              "ChoiceOperation", QRect(216, 40, 177, 24), "Choice of operation");
+    ChoiceOperation = Place(new ChoiceBox({"Отмена действий", "Заливка цветом", "Заливка градиентом",
+                                           "Операция с символом", "Стиль написания", "Спец. символы zt"},
+                                          this),
+                            "ChoiceOperation", QRect(216, 40, 177, 24), "Choice of operation");
     ChoiceOperation->setFont(PixelFont(Verdana, 13));
 
     CreatePanels();
@@ -156,38 +155,36 @@ void TForm1::CreatePanels() {
 
 void TForm1::CreatePaintColorPanel() {
     PanelLabel(PanelPaintColor, "Label91", "Вариант:", QRect(8, 6, 61, 16));
-    ChoiceVariable1 = Place(
-        new widgets::ChoiceBox({"1 цвет", "2 цвета", "3 цвета", "4 цвета", "5 цветов"}, PanelPaintColor),
-        "ChoiceVariable1", QRect(8, 25, 81, 24), "Variant of actions");
-    Place(new widgets::Bevel(PanelPaintColor), "Bevel1", QRect(96, 4, 17, 49));
+    ChoiceVariable1 =
+        Place(new ChoiceBox({"1 цвет", "2 цвета", "3 цвета", "4 цвета", "5 цветов"}, PanelPaintColor),
+              "ChoiceVariable1", QRect(8, 25, 81, 24), "Variant of actions");
+    Place(new Bevel(PanelPaintColor), "Bevel1", QRect(96, 4, 17, 49));
     PanelLabel(PanelPaintColor, "Label92", "Заливка цветом:", QRect(120, 6, 116, 16));
     for (int k = 0; k < 5; ++k) {
         const QByteArray name = "Shape" + QByteArray::number(k + 1);
         Shapes[static_cast<std::size_t>(k)] =
-            Place(new widgets::Swatch(PanelPaintColor), name.constData(), QRect(120 + 32 * k, 24, 25, 25));
+            Place(new Swatch(PanelPaintColor), name.constData(), QRect(120 + 32 * k, 24, 25, 25));
         Shapes[static_cast<std::size_t>(k)]->setVisible(k == 0);
     }
 }
 
 void TForm1::CreatePaintGradientPanel() {
     PanelLabel(PanelPaintGradient, "Label93", "Вариант:", QRect(8, 6, 61, 16), "Variants");
-    ChoiceVariable2 =
-        Place(new widgets::ChoiceBox({"2 цвета", "3 цвета", "4 цвета", "5 цветов"}, PanelPaintGradient),
-              "ChoiceVariable2", QRect(8, 25, 81, 24), "Variant of actions");
-    Place(new widgets::Bevel(PanelPaintGradient), "Bevel2", QRect(96, 4, 9, 49));
+    ChoiceVariable2 = Place(new ChoiceBox({"2 цвета", "3 цвета", "4 цвета", "5 цветов"}, PanelPaintGradient),
+                            "ChoiceVariable2", QRect(8, 25, 81, 24), "Variant of actions");
+    Place(new Bevel(PanelPaintGradient), "Bevel2", QRect(96, 4, 9, 49));
     PanelLabel(PanelPaintGradient, "Label94", "Заливка градиентом:", QRect(112, 6, 145, 16));
     for (int k = 5; k < 10; ++k) {
         const QByteArray name = "Shape" + QByteArray::number(k + 1);
-        Shapes[static_cast<std::size_t>(k)] = Place(new widgets::Swatch(PanelPaintGradient), name.constData(),
-                                                    QRect(112 + 32 * (k - 5), 24, 25, 25));
+        Shapes[static_cast<std::size_t>(k)] =
+            Place(new Swatch(PanelPaintGradient), name.constData(), QRect(112 + 32 * (k - 5), 24, 25, 25));
         Shapes[static_cast<std::size_t>(k)]->setVisible(k < 7);
     }
-    Place(new widgets::Bevel(PanelPaintGradient), "Bevel4", QRect(280, 4, 9, 49));
+    Place(new Bevel(PanelPaintGradient), "Bevel4", QRect(280, 4, 9, 49));
     PanelLabel(PanelPaintGradient, "Label1", "Оптимизация:", QRect(288, 6, 96, 16), "Optimized");
-    GradientOptimized =
-        Place(new widgets::ChoiceBox({"нет", "2 симв.", "3 симв.", "4 симв."}, PanelPaintGradient),
-              "GradientOptimized", QRect(288, 25, 81, 24), "Variant of actions");
-    for (widgets::ChoiceBox* box : {ChoiceVariable1, ChoiceVariable2, GradientOptimized}) {
+    GradientOptimized = Place(new ChoiceBox({"нет", "2 симв.", "3 симв.", "4 симв."}, PanelPaintGradient),
+                              "GradientOptimized", QRect(288, 25, 81, 24), "Variant of actions");
+    for (ChoiceBox* box : {ChoiceVariable1, ChoiceVariable2, GradientOptimized}) {
         box->setFont(PixelFont(Verdana, 13));
         SetFieldColors(box, Qt::white);
     }
@@ -195,13 +192,13 @@ void TForm1::CreatePaintGradientPanel() {
 
 void TForm1::CreateTochechnayaPanel() {
     PanelLabel(PanelTochechnaya, "Label95", "Номер:", QRect(8, 6, 48, 16), "Number of a symbol");
-    EditNumSymbol = Place(new widgets::SpinEdit(PanelTochechnaya), "EditNumSymbol", QRect(8, 24, 81, 26),
-                          "Number of a symbol");
+    EditNumSymbol =
+        Place(new SpinEdit(PanelTochechnaya), "EditNumSymbol", QRect(8, 24, 81, 26), "Number of a symbol");
     EditNumSymbol->setFont(PixelFont(Verdana, 13));
     SetFieldColors(EditNumSymbol, Qt::white);
-    Place(new widgets::Bevel(PanelTochechnaya), "Bevel3", QRect(96, 4, 17, 49));
+    Place(new Bevel(PanelTochechnaya), "Bevel3", QRect(96, 4, 17, 49));
     PanelLabel(PanelTochechnaya, "Label96", "Цвет:", QRect(120, 6, 39, 16), "Color");
-    Shapes[10] = Place(new widgets::Swatch(PanelTochechnaya), "Shape11", QRect(120, 24, 25, 25));
+    Shapes[10] = Place(new Swatch(PanelTochechnaya), "Shape11", QRect(120, 24, 25, 25));
     LabelCode = PanelLabel(PanelTochechnaya, "LabelCode", "?", QRect(152, 28, 7, 16), "Code of color");
     LabelCode->setFont(PixelFont(Verdana, 13));
     LabelCode->adjustSize();
@@ -294,8 +291,8 @@ void TForm1::SetAccessibleNames() {
 
 void TForm1::ConnectHandlers() {
     connect(TntEditName, &QLineEdit::textChanged, this, &TForm1::TntEditNameChange);
-    connect(EditNumSymbol, &widgets::SpinEdit::Change, this, &TForm1::EditNumSymbolChange);
-    connect(ChoiceOperation, &widgets::ChoiceBox::Change, this, &TForm1::ChoiceOperationChange);
+    connect(EditNumSymbol, &SpinEdit::Change, this, &TForm1::EditNumSymbolChange);
+    connect(ChoiceOperation, &ChoiceBox::Change, this, &TForm1::ChoiceOperationChange);
     for (std::size_t k = 0; k < CheckBoxes.size(); ++k)
         // toggled, unlike clicked, also follows changes made by code, which the reset button relies on.
         connect(CheckBoxes[k], &QCheckBox::toggled, this,
@@ -303,19 +300,19 @@ void TForm1::ConnectHandlers() {
     connect(ButtonDelAll, &QPushButton::clicked, this, &TForm1::ButtonDelAllClick);
 
     connect(ButtonRandomColor, &QPushButton::clicked, this, &TForm1::ButtonRandomColorClick);
-    connect(ChoiceVariable1, &widgets::ChoiceBox::Change, this, &TForm1::ChoiceVariable1Change);
-    connect(ChoiceVariable2, &widgets::ChoiceBox::Change, this, &TForm1::ChoiceVariable2Change);
-    connect(GradientOptimized, &widgets::ChoiceBox::Change, this, &TForm1::ChoiceVariable2Change);
+    connect(ChoiceVariable1, &ChoiceBox::Change, this, &TForm1::ChoiceVariable1Change);
+    connect(ChoiceVariable2, &ChoiceBox::Change, this, &TForm1::ChoiceVariable2Change);
+    connect(GradientOptimized, &ChoiceBox::Change, this, &TForm1::ChoiceVariable2Change);
     for (int k = 1; k <= 5; ++k)
-        connect(Shape(k), &widgets::Swatch::MouseUp, this, [this, k] { PickFillColor(Shape(k), k); });
+        connect(Shape(k), &Swatch::MouseUp, this, [this, k] { PickFillColor(Shape(k), k); });
     for (int k = 1; k <= 5; ++k) {
         // Stop k reads its neighbours' swatches; the first has no previous stop and the fifth no next.
-        widgets::Swatch* previous = k > 1 ? Shape(k + 4) : nullptr;
-        widgets::Swatch* next = k < 5 ? Shape(k + 6) : nullptr;
-        connect(Shape(k + 5), &widgets::Swatch::MouseUp, this,
+        Swatch* previous = k > 1 ? Shape(k + 4) : nullptr;
+        Swatch* next = k < 5 ? Shape(k + 6) : nullptr;
+        connect(Shape(k + 5), &Swatch::MouseUp, this,
                 [this, k, previous, next] { PickGradientColor(Shape(k + 5), previous, next, k); });
     }
-    connect(Shape(11), &widgets::Swatch::MouseUp, this, &TForm1::Shape11MouseUp);
+    connect(Shape(11), &Swatch::MouseUp, this, &TForm1::Shape11MouseUp);
 }
 
 } // namespace designer

@@ -1,14 +1,14 @@
 // The designer's window: the nickname field, the operation panels, the preview and the code.
 #pragma once
 
-#include "application.h"
-#include "choice_box.h"
-#include "color_dialog.h"
-#include "fills.h"
-#include "nick_designer.h"
-#include "spin_edit.h"
-#include "swatch.h"
-#include "text_measurer.h"
+#include "core/fills.h"
+#include "core/nick_designer.h"
+#include "designer/controls/choice_box.h"
+#include "designer/controls/spin_edit.h"
+#include "designer/controls/swatch.h"
+#include "designer/preview_font.h"
+#include "widgets/application.h"
+#include "widgets/color_dialog.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -45,7 +45,7 @@ public:
     PreviewView* Image1 = nullptr;
     QWidget* RamkaSymbol = nullptr;
     QLineEdit* TntEditName = nullptr;
-    widgets::ChoiceBox* ChoiceOperation = nullptr;
+    ChoiceBox* ChoiceOperation = nullptr;
     QWidget* PanelDelOperation = nullptr;
     QWidget* PanelPaintColor = nullptr;
     QWidget* PanelPaintGradient = nullptr;
@@ -58,11 +58,11 @@ public:
 
     QPushButton* ButtonDelAll = nullptr;
     QPushButton* ButtonRandomColor = nullptr;
-    widgets::ChoiceBox* ChoiceVariable1 = nullptr;
-    widgets::ChoiceBox* ChoiceVariable2 = nullptr;
-    widgets::ChoiceBox* GradientOptimized = nullptr;
-    std::array<widgets::Swatch*, 11> Shapes{}; // Shape1..Shape11
-    widgets::SpinEdit* EditNumSymbol = nullptr;
+    ChoiceBox* ChoiceVariable1 = nullptr;
+    ChoiceBox* ChoiceVariable2 = nullptr;
+    ChoiceBox* GradientOptimized = nullptr;
+    std::array<Swatch*, 11> Shapes{}; // Shape1..Shape11
+    SpinEdit* EditNumSymbol = nullptr;
     QLabel* LabelCode = nullptr;
     std::array<QCheckBox*, 6> CheckBoxes{}; // CheckBox1..CheckBox6
     QTextEdit* TntMemoSymbols = nullptr;
@@ -87,15 +87,15 @@ private:
     void TntEditNameChange() { RefreshPreview(); }
     void EditNumSymbolChange() { RefreshPreview(); }
 
-    widgets::Swatch* Shape(int number) const { return Shapes[static_cast<std::size_t>(number - 1)]; }
-    void PickFillColor(widgets::Swatch* swatch, int k);
-    void PickGradientColor(widgets::Swatch* swatch, widgets::Swatch* previous, widgets::Swatch* next, int k);
+    Swatch* Shape(int number) const { return Shapes[static_cast<std::size_t>(number - 1)]; }
+    void PickFillColor(Swatch* swatch, int k);
+    void PickGradientColor(Swatch* swatch, Swatch* previous, Swatch* next, int k);
     void ChoiceVariable1Change();
     void ChoiceVariable2Change();
     void Shape11MouseUp();
     void ButtonRandomColorClick();
 
-    widgets::QtTextMeasurer m_measurer;
+    QtTextMeasurer m_measurer;
     core::NickDesigner m_model{m_measurer};
     std::unique_ptr<widgets::ColorDialog> m_colorDialog;
     core::RandomColorGenerator m_random;

@@ -1,9 +1,9 @@
 // The colouring tools' handlers: solid fills, gradient stops, a single symbol and random colours.
-#include "form1.h"
+#include "designer/form1.h"
 
 namespace designer {
 
-void TForm1::PickFillColor(widgets::Swatch* swatch, int k) {
+void TForm1::PickFillColor(Swatch* swatch, int k) {
     if (!m_colorDialog->Execute(this))
         return;
     const core::Color color = m_colorDialog->Color();
@@ -13,8 +13,7 @@ void TForm1::PickFillColor(widgets::Swatch* swatch, int k) {
     RefreshPreview();
 }
 
-void TForm1::PickGradientColor(widgets::Swatch* swatch, widgets::Swatch* previous, widgets::Swatch* next,
-                               int k) {
+void TForm1::PickGradientColor(Swatch* swatch, Swatch* previous, Swatch* next, int k) {
     if (!m_colorDialog->Execute(this))
         return;
     const core::Color color = m_colorDialog->Color();

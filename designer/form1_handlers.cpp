@@ -1,7 +1,7 @@
 // The designer's event handlers: nickname, symbol number, operation switch, style boxes and reset.
-#include "form1.h"
+#include "designer/form1.h"
 
-#include "preview_view.h"
+#include "designer/preview_view.h"
 
 namespace designer {
 

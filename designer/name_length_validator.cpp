@@ -1,7 +1,7 @@
-#include "name_length_validator.h"
+#include "designer/name_length_validator.h"
 
-#include "name_limit.h"
-#include "nick_state.h"
+#include "core/name_limit.h"
+#include "core/nick_state.h"
 
 namespace designer {
 

@@ -1,9 +1,10 @@
-#include "preview_view.h"
+#include "designer/preview_view.h"
 
-#include "color_convert.h"
-#include "fonts.h"
-#include "paint_order.h"
-#include "pictures.h"
+#include "core/paint_order.h"
+#include "designer/preview_font.h"
+#include "widgets/color_convert.h"
+#include "widgets/fonts.h"
+#include "widgets/pictures.h"
 
 #include <QPainter>
 
@@ -13,7 +14,7 @@ namespace {
 void PaintLabel(QPainter& painter, const core::LabelRecord& label) {
     if (!label.visible)
         return;
-    const QFont font = widgets::PreviewFont(label.font);
+    const QFont font = PreviewFont(label.font);
     painter.setFont(font);
     painter.setPen(widgets::ToQColor(label.color));
     // Transparent labels: only the glyph, clipped to the label's own box.

@@ -1,7 +1,7 @@
 // The background picture with the preview labels painted over it (the window's Image1).
 #pragma once
 
-#include "nick_designer.h"
+#include "core/nick_designer.h"
 
 #include <QPixmap>
 #include <QWidget>

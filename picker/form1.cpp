@@ -1,9 +1,9 @@
-#include "form1.h"
+#include "picker/form1.h"
 
-#include "color.h"
-#include "fonts.h"
-#include "pictures.h"
-#include "screen_placement.h"
+#include "core/color.h"
+#include "widgets/fonts.h"
+#include "widgets/pictures.h"
+#include "widgets/screen_placement.h"
 
 #include <QIcon>
 
@@ -33,7 +33,7 @@ TForm1::TForm1(std::unique_ptr<widgets::ColorDialog> colorDialog, QWidget* paren
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setGeometry(rect());
 
-    Label1 = new widgets::LinkLabel("Дополнительные функции ZT >>", this);
+    Label1 = new LinkLabel("Дополнительные функции ZT >>", this);
     Label1->setObjectName("Label1");
     Label1->setGeometry(8, 48, 197, 13);
     Label1->setFont(PixelFont(widgets::faces::Verdana, 11));
@@ -60,7 +60,7 @@ TForm1::TForm1(std::unique_ptr<widgets::ColorDialog> colorDialog, QWidget* paren
     Edit1->setFocus();
 
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Label1, &widgets::LinkLabel::Click, this, &TForm1::Label1Click);
+    connect(Label1, &LinkLabel::Click, this, &TForm1::Label1Click);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

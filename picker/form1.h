@@ -1,9 +1,9 @@
 // The colour code picker's window: a button, the code field and the link to the code card.
 #pragma once
 
-#include "application.h"
-#include "color_dialog.h"
-#include "link_label.h"
+#include "picker/link_label.h"
+#include "widgets/application.h"
+#include "widgets/color_dialog.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -29,7 +29,7 @@ public:
     QLabel* Image1 = nullptr;
     QPushButton* Button1 = nullptr;
     QLineEdit* Edit1 = nullptr;
-    widgets::LinkLabel* Label1 = nullptr;
+    LinkLabel* Label1 = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -8,10 +8,11 @@ set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 work="${1:-$(mktemp -d /var/tmp/zentik-clean-root.XXXXXX)}"
 [ "$(id -u)" -eq 0 ] || { echo "run as root: debootstrap and chroot need it" >&2; exit 1; }
+mkdir -p "$work"
 command -v debootstrap >/dev/null || apt-get install -y -qq debootstrap
 # The mirror this machine's own apt uses.
-mirror=$(grep -h -o -E 'https?://[^ ]+/debian/?' /etc/apt/sources.list /etc/apt/sources.list.d/*.sources \
-    2>/dev/null | head -n 1)
+mirror=$( (cat /etc/apt/sources.list /etc/apt/sources.list.d/*.sources 2>/dev/null || true) |
+    grep -E '^(URIs:|deb) ' | grep -o -E 'https?://[^ ]+/debian/?( |$)' | head -n 1 | tr -d ' ')
 mirror=${mirror:-http://deb.debian.org/debian}
 mounted=()
 

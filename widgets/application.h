@@ -2,8 +2,8 @@
 // one window.
 #pragma once
 
-#include "fonts.h"
-#include "pictures.h"
+#include "widgets/fonts.h"
+#include "widgets/pictures.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 // Conversions between the model's 0x00BBGGRR colours and Qt's.
 #pragma once
 
-#include "color.h"
+#include "core/color.h"
 
 #include <QColor>
 

@@ -1,7 +1,7 @@
-#include "color_dialog.h"
+#include "widgets/color_dialog.h"
 
-#include "color_convert.h"
-#include "qt_settings_guard.h"
+#include "widgets/color_convert.h"
+#include "widgets/qt_settings_guard.h"
 
 #include <QColorDialog>
 

@@ -1,7 +1,7 @@
 // The window's colour dialog behind a small interface, so that tests can script the user's answer.
 #pragma once
 
-#include "color.h"
+#include "core/color.h"
 
 #include <array>
 #include <vector>

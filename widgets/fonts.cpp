@@ -1,4 +1,4 @@
-#include "fonts.h"
+#include "widgets/fonts.h"
 
 #include <QStringList>
 
@@ -48,21 +48,6 @@ QFont PixelFont(const QString& family, int pixelSize, bool bold, bool italic, bo
     font.setItalic(italic);
     font.setUnderline(underline);
     return font;
-}
-
-QFont PreviewFont(const core::FontSpec& font) {
-    const QString* family = &faces::ArialUnicodeMS;
-    switch (font.face) {
-    case core::FontFace::ArialUnicodeMS:
-        break;
-    case core::FontFace::ArialNarrow:
-        family = &faces::ArialNarrow;
-        break;
-    case core::FontFace::LucidaSansUnicode:
-        family = &faces::LucidaSansUnicode;
-        break;
-    }
-    return PixelFont(*family, core::PreviewFontPixelSize, font.bold, font.italic, font.underline);
 }
 
 } // namespace widgets

@@ -1,6 +1,8 @@
 // The pictures and the icon embedded in both programs.
 #pragma once
 
+#include "zentik/icon_sizes.h"
+
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
@@ -24,7 +26,7 @@ inline QPixmap DensityPicture(const QString& name) {
 // Every size of the program icon; PNG needs no image plugin, so loading it costs little at start-up.
 inline QIcon ProgramIcon() {
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
+    for (int size : zentik::IconSizes)
         icon.addFile(QString(":/zentik/icons/hicolor/%1x%1/apps/zentik.png").arg(size), QSize(size, size));
     return icon;
 }

@@ -1,4 +1,4 @@
-#include "qt_settings_guard.h"
+#include "widgets/qt_settings_guard.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "icon_file.h"
+#include "generator/icon_file.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,7 +1,8 @@
 // Draws the programs' pictures and icon. Run it again to remake the files in assets/:
 //   zentik_assets <assets folder>
-#include "icon_file.h"
-#include "pictures.h"
+#include "generator/icon_file.h"
+#include "generator/pictures.h"
+#include "zentik/icon_sizes.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -42,7 +43,7 @@ int main(int argc, char* argv[]) {
                   JpegQuality);
     }
     // The desktop's icon theme takes every size; the Windows icon file the two the program shows.
-    for (int size : {16, 32, 48, 64, 128, 256}) {
+    for (int size : zentik::IconSizes) {
         const QString sizeFolder = QString("icons/hicolor/%1x%1/apps").arg(size);
         ok = ok && folder.mkpath(sizeFolder) &&
              Save(assets::DrawIcon(size), folder.filePath(sizeFolder + "/zentik.png")) &&

@@ -1,4 +1,4 @@
-#include "fills.h"
+#include "core/fills.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Colour fills of the nickname: solid segments, gradients through colour stops, and random colours.
 #pragma once
 
-#include "nick_state.h"
+#include "core/nick_state.h"
 
 #include <cstdint>
 

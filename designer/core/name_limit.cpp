@@ -1,4 +1,4 @@
-#include "name_limit.h"
+#include "core/name_limit.h"
 
 #include <algorithm>
 

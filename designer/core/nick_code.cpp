@@ -1,4 +1,4 @@
-#include "nick_code.h"
+#include "core/nick_code.h"
 
 namespace core {
 namespace {

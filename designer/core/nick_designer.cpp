@@ -1,4 +1,4 @@
-#include "nick_designer.h"
+#include "core/nick_designer.h"
 
 #include <algorithm>
 #include <cmath>

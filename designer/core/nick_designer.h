@@ -1,8 +1,8 @@
 // The designer's model: slots, style flags, preview layout and code, kept in step by RefreshPreview.
 #pragma once
 
-#include "nick_code.h"
-#include "nick_state.h"
+#include "core/nick_code.h"
+#include "core/nick_state.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
 // The designer's state: the nickname record, the 45 symbol slots, the style flags and the preview labels.
 #pragma once
 
-#include "color.h"
-#include "font_spec.h"
+#include "core/color.h"
+#include "core/font_spec.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "paint_order.h"
+#include "core/paint_order.h"
 
 #include <algorithm>
 #include <string>

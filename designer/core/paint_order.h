@@ -1,7 +1,7 @@
 // The order in which the preview paints its display labels.
 #pragma once
 
-#include "nick_state.h"
+#include "core/nick_state.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "special_symbols.h"
+#include "core/special_symbols.h"
 
 #include <initializer_list>
 #include <vector>

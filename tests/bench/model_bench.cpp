@@ -1,7 +1,7 @@
 // How long one refresh of a 45-symbol nickname takes in the model: layout, labels and code.
-#include "fake_measurer.h"
-#include "fills.h"
-#include "nick_designer.h"
+#include "core/fills.h"
+#include "core/nick_designer.h"
+#include "support/fake_measurer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,8 @@
 // reports when its first frame was painted and the peak memory until then:
 //   startup_probe designer|bare|bare-text LAUNCH_NS
 // LAUNCH_NS is the wall-clock time in nanoseconds at which the caller launched the probe.
-#include "application.h"
-#include "form1.h"
+#include "designer/form1.h"
+#include "widgets/application.h"
 
 #include <QApplication>
 #include <QLabel>

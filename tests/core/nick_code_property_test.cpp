@@ -1,5 +1,5 @@
-#include "code_oracle.h"
-#include "nick_code.h"
+#include "core/nick_code.h"
+#include "support/code_oracle.h"
 
 #include <gtest/gtest.h>
 

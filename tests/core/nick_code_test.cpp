@@ -1,4 +1,4 @@
-#include "nick_code.h"
+#include "core/nick_code.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "designer_fixture.h"
-#include "qt_test_main.h"
+#include "support/designer_fixture.h"
+#include "support/qt_test_main.h"
 
 #include <QSignalSpy>
 

@@ -1,5 +1,5 @@
-#include "designer_fixture.h"
-#include "qt_test_main.h"
+#include "support/designer_fixture.h"
+#include "support/qt_test_main.h"
 
 #include <QClipboard>
 #include <QSignalSpy>
@@ -215,12 +215,12 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, value);
         ShowOperation(3);
-        auto* number = Find<widgets::SpinEdit>(m_form.get(), "EditNumSymbol");
+        auto* number = Find<designer::SpinEdit>(m_form.get(), "EditNumSymbol");
         auto* field = number->findChild<QLineEdit*>();
         SelectAllAndType(field, "");
         // Each change of the text refreshes, and the refresh sets the maximum to the nickname's 11
         // symbols without touching the number or raising another change.
-        QSignalSpy changes(number, &widgets::SpinEdit::Change);
+        QSignalSpy changes(number, &designer::SpinEdit::Change);
         TypeText(field, typed);
         QCOMPARE(field->text(), text);
         QCOMPARE(number->Value(), value);
@@ -231,7 +231,7 @@ private slots:
     void numberFieldArrowsAndLeavingKeepItInRange() {
         ShowOperation(3);
         SelectAllAndType(Name(), "abc");
-        auto* number = Find<widgets::SpinEdit>(m_form.get(), "EditNumSymbol");
+        auto* number = Find<designer::SpinEdit>(m_form.get(), "EditNumSymbol");
         auto* field = number->findChild<QLineEdit*>();
         SelectAllAndType(field, "9");
         QCOMPARE(number->Value(), 9);
@@ -257,7 +257,7 @@ private slots:
     void frameFollowsTheSelectedSymbol() {
         ShowOperation(3);
         SelectAllAndType(Name(), "abc");
-        auto* field = Find<widgets::SpinEdit>(m_form.get(), "EditNumSymbol")->findChild<QLineEdit*>();
+        auto* field = Find<designer::SpinEdit>(m_form.get(), "EditNumSymbol")->findChild<QLineEdit*>();
         SelectAllAndType(field, "2");
         // "b" stands at 46 + 11 (the advance of "a" in Arial's metrics at 19 px) and is 11 px wide:
         // the frame's left is 57 - 13 + 11 div 2.

@@ -1,10 +1,10 @@
 // The designer on a screen with twice the pixel density (run with QT_SCALE_FACTOR=2): the same layout in
 // logical pixels, drawn from the sharp pictures.
-#include "designer_fixture.h"
-#include "fonts.h"
-#include "form1.h"
-#include "preview_view.h"
-#include "qt_test_main.h"
+#include "designer/form1.h"
+#include "designer/preview_view.h"
+#include "support/designer_fixture.h"
+#include "support/qt_test_main.h"
+#include "widgets/fonts.h"
 
 #include <QFontMetrics>
 
@@ -26,7 +26,7 @@ private slots:
 
         // Glyphs stand where widths measured at density 1 put them.
         const QImage densityOne(1, 1, QImage::Format_ARGB32);
-        const QFontMetrics metrics(widgets::PreviewFont({}), &densityOne);
+        const QFontMetrics metrics(designer::PreviewFont({}), &densityOne);
         const QString nickname = d.Name()->text();
         int left = 46;
         for (int k = 0; k < nickname.size(); ++k) {

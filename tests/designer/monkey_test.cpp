@@ -1,8 +1,8 @@
 // Thousands of random user actions on the real window; after each one the code field, the counter
 // and every preview label must agree with the nickname and the slots.
-#include "code_oracle.h"
-#include "designer_fixture.h"
-#include "qt_test_main.h"
+#include "support/code_oracle.h"
+#include "support/designer_fixture.h"
+#include "support/qt_test_main.h"
 
 #include <QClipboard>
 

@@ -1,9 +1,9 @@
 // The designer with the platform's own colour dialog, which takes the focus while it is open and
 // keeps custom colours in Qt's shared settings.
-#include "form1.h"
-#include "qt_test_main.h"
-#include "real_color_dialog.h"
-#include "widget_driver.h"
+#include "designer/form1.h"
+#include "support/qt_test_main.h"
+#include "support/real_color_dialog.h"
+#include "support/widget_driver.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -25,7 +25,7 @@ class RealColorDialogTest : public QObject {
     template <typename Widget = QWidget> Widget* Control(const char* name) {
         return Find<Widget>(m_form.get(), name);
     }
-    QLineEdit* NumberText() { return Control<widgets::SpinEdit>("EditNumSymbol")->findChild<QLineEdit*>(); }
+    QLineEdit* NumberText() { return Control<designer::SpinEdit>("EditNumSymbol")->findChild<QLineEdit*>(); }
     QString Code() { return Control<QLineEdit>("TntEditCode")->text(); }
     void ClickSymbolSwatch() { QTest::mouseClick(Control("Shape11"), Qt::LeftButton); }
 
@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(NumberText()->text(), number);
         QCOMPARE(Code(), code);
         QCOMPARE(Control<QLabel>("LabelCode")->text(), QString("$F00"));
-        QCOMPARE(Control<widgets::Swatch>("Shape11")->BrushColor(), core::MakeColor(255, 0, 0));
+        QCOMPARE(Control<designer::Swatch>("Shape11")->BrushColor(), core::MakeColor(255, 0, 0));
         for (int slot = 1; slot <= core::MaxSymbols; ++slot)
             QCOMPARE(m_form->Model().Slot(slot).color,
                      slot == colouredSlot ? core::MakeColor(255, 0, 0) : core::DefaultSymbolColor);

@@ -1,8 +1,8 @@
 // Fuzzes the designer's model: any nickname, style flags and sequence of colour tools must give a
 // code that decodes back to the nickname under its slots' colours, within the model's limits.
-#include "code_oracle.h"
-#include "fills.h"
-#include "nick_designer.h"
+#include "core/fills.h"
+#include "core/nick_designer.h"
+#include "support/code_oracle.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 # Makes the Debian package as a release would (scripts/make_deb.sh), unpacks it into a scratch folder,
 # and checks it as a distribution would: lintian, files, copyright, dependencies, hardening, desktop
 # entries and metainfo, manual pages, and programs that start.
-#   deb_test.sh
+#   deb_test.sh "ICON SIZES"      e.g. "16 32 48"
 set -euo pipefail
 if [ -z "${ZENTIK_IN_XVFB:-}" ]; then
     ZENTIK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
@@ -33,7 +33,7 @@ for file in bin/zentik2 bin/zentik share/applications/org.zentik.Zentik2.desktop
     share/doc/zentik/changelog.Debian.gz share/man/man1/zentik2.1.gz share/man/man1/zentik.1.gz; do
     [ -e "$root/$file" ] || fail "the package lacks $file"
 done
-for size in 16 32 48 64 128 256; do
+for size in $1; do
     for icon in zentik zentik-picker; do
         [ -e "$root/share/icons/hicolor/${size}x${size}/apps/$icon.png" ] || fail "no ${size} px $icon icon"
     done

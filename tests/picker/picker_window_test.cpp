@@ -1,7 +1,7 @@
-#include "form1.h"
-#include "qt_test_main.h"
-#include "scripted_color_dialog.h"
-#include "widget_driver.h"
+#include "picker/form1.h"
+#include "support/qt_test_main.h"
+#include "support/scripted_color_dialog.h"
+#include "support/widget_driver.h"
 
 using core::MakeColor;
 using testing_support::Find;

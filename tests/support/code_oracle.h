@@ -1,8 +1,8 @@
 // Checks a nickname code and its counter against the state they were written from.
 #pragma once
 
-#include "nick_decoder.h"
-#include "nick_state.h"
+#include "core/nick_state.h"
+#include "support/nick_decoder.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // A text measurer with chosen widths, so that layout tests do not depend on installed fonts.
 #pragma once
 
-#include "font_spec.h"
+#include "core/font_spec.h"
 
 #include <map>
 #include <string>

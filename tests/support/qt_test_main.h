@@ -1,7 +1,7 @@
 // main() for a Qt Test suite of windows: offscreen unless told otherwise, with the programs' fonts.
 #pragma once
 
-#include "fonts.h"
+#include "widgets/fonts.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,7 +1,7 @@
 // A colour dialog that answers from a script instead of asking a person.
 #pragma once
 
-#include "color_dialog.h"
+#include "widgets/color_dialog.h"
 
 #include <deque>
 #include <memory>

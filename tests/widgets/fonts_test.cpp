@@ -1,7 +1,7 @@
 // The designed faces on this machine: which family stands in for each, and that nothing shows as a box.
-#include "fonts.h"
-#include "qt_test_main.h"
-#include "special_symbols.h"
+#include "core/special_symbols.h"
+#include "support/qt_test_main.h"
+#include "widgets/fonts.h"
 
 #include <QFontInfo>
 #include <QGlyphRun>
@@ -47,7 +47,7 @@ private slots:
 
     void thePreviewMeasuresLatinAsTheDesignedFaceDoes() {
         // Arial's advances at 19 px: the lower-case alphabet is 242 px wide.
-        const QFontMetrics metrics(widgets::PreviewFont({}));
+        const QFontMetrics metrics(widgets::PixelFont(widgets::faces::ArialUnicodeMS, 19));
         QCOMPARE(metrics.horizontalAdvance("abcdefghijklmnopqrstuvwxyz"), 242);
     }
 

@@ -1,11 +1,11 @@
-#include "spin_edit.h"
+#include "designer/controls/spin_edit.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QWheelEvent>
 
-namespace widgets {
+namespace designer {
 
 namespace {
 
@@ -100,4 +100,4 @@ void SpinEdit::focusOutEvent(QFocusEvent* event) {
     QAbstractSpinBox::focusOutEvent(event);
 }
 
-} // namespace widgets
+} // namespace designer

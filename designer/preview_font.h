@@ -1,15 +1,20 @@
-// Measures preview glyphs with Qt's font metrics.
+// The preview's fonts in Qt, and the measurer the model lays the preview out with.
 #pragma once
 
-#include "font_spec.h"
+#include "core/font_spec.h"
 
+#include <QFont>
 #include <QFontMetrics>
 
 #include <array>
 #include <optional>
 
-namespace widgets {
+namespace designer {
 
+// The font a symbol slot or preview label names.
+QFont PreviewFont(const core::FontSpec& font);
+
+// Measures preview glyphs with Qt's font metrics.
 class QtTextMeasurer : public core::TextMeasurer {
 public:
     int TextWidth(std::u16string_view text, const core::FontSpec& font) const override;
@@ -21,4 +26,4 @@ private:
     mutable std::array<std::optional<QFontMetrics>, 24> m_metrics;
 };
 
-} // namespace widgets
+} // namespace designer

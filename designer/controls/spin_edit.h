@@ -3,7 +3,7 @@
 
 #include <QAbstractSpinBox>
 
-namespace widgets {
+namespace designer {
 
 class SpinEdit : public QAbstractSpinBox {
     Q_OBJECT
@@ -42,4 +42,4 @@ private:
     int m_max = 45;
 };
 
-} // namespace widgets
+} // namespace designer

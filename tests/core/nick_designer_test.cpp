@@ -1,6 +1,6 @@
-#include "fake_measurer.h"
-#include "nick_designer.h"
-#include "paint_order.h"
+#include "core/nick_designer.h"
+#include "core/paint_order.h"
+#include "support/fake_measurer.h"
 
 #include <gtest/gtest.h>
 

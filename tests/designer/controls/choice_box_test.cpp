@@ -1,7 +1,7 @@
 // The editable drop-down list on its own: its item index and when it reports a change.
-#include "choice_box.h"
-#include "qt_test_main.h"
-#include "widget_driver.h"
+#include "designer/controls/choice_box.h"
+#include "support/qt_test_main.h"
+#include "support/widget_driver.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -12,11 +12,11 @@ using testing_support::SelectAllAndType;
 class ChoiceBoxTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<widgets::ChoiceBox> m_box;
+    std::unique_ptr<designer::ChoiceBox> m_box;
 
 private slots:
     void init() {
-        m_box = std::make_unique<widgets::ChoiceBox>(QStringList{"нет", "2 симв.", "3 симв."});
+        m_box = std::make_unique<designer::ChoiceBox>(QStringList{"нет", "2 симв.", "3 симв."});
         m_box->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
     }
@@ -34,7 +34,7 @@ private slots:
     void itemIndexFollowsTheText() {
         QFETCH(QString, typed);
         QFETCH(int, index);
-        QSignalSpy changes(m_box.get(), &widgets::ChoiceBox::Change);
+        QSignalSpy changes(m_box.get(), &designer::ChoiceBox::Change);
         SelectAllAndType(m_box->lineEdit(), typed);
         QCOMPARE(m_box->ItemIndex(), index);
         QCOMPARE(m_box->count(), 3); // typed text never becomes an item
@@ -42,7 +42,7 @@ private slots:
     }
 
     void pickingReportsOnceAndRepickingTheSameItemNotAtAll() {
-        QSignalSpy changes(m_box.get(), &widgets::ChoiceBox::Change);
+        QSignalSpy changes(m_box.get(), &designer::ChoiceBox::Change);
         PickItem(m_box.get(), 1);
         QCOMPARE(m_box->ItemIndex(), 1);
         QCOMPARE(changes.count(), 1);

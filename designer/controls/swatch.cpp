@@ -1,12 +1,12 @@
-#include "swatch.h"
+#include "designer/controls/swatch.h"
 
-#include "activation_key.h"
-#include "color_convert.h"
+#include "widgets/activation_key.h"
+#include "widgets/color_convert.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace widgets {
+namespace designer {
 
 Swatch::Swatch(QWidget* parent) : QWidget(parent) {
     // Tab reaches it; a click does not take the focus from the field the user was typing in.
@@ -23,19 +23,19 @@ void Swatch::SetBrushColor(core::Color color) {
 void Swatch::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(QPen(Qt::black, 2));
-    painter.setBrush(ToQColor(m_brushColor));
+    painter.setBrush(widgets::ToQColor(m_brushColor));
     painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     if (hasFocus()) {
         // The focus mark: a dotted frame inside the outline, in black or white, whichever shows.
         painter.setPen(
-            QPen(qGray(ToQColor(m_brushColor).rgb()) > 128 ? Qt::black : Qt::white, 1, Qt::DotLine));
+            QPen(qGray(widgets::ToQColor(m_brushColor).rgb()) > 128 ? Qt::black : Qt::white, 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect().adjusted(3, 3, -4, -4));
     }
 }
 
 void Swatch::keyPressEvent(QKeyEvent* event) {
-    if (IsActivationKey(event)) {
+    if (widgets::IsActivationKey(event)) {
         emit MouseUp();
         return;
     }
@@ -56,4 +56,4 @@ void Bevel::paintEvent(QPaintEvent*) {
     painter.drawLine(1, 0, 1, height() - 1);
 }
 
-} // namespace widgets
+} // namespace designer

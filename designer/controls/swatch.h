@@ -1,11 +1,11 @@
 // A colour swatch: a rectangle filled with its brush colour inside a black 2 px outline.
 #pragma once
 
-#include "color.h"
+#include "core/color.h"
 
 #include <QWidget>
 
-namespace widgets {
+namespace designer {
 
 class Swatch : public QWidget {
     Q_OBJECT
@@ -37,4 +37,4 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-} // namespace widgets
+} // namespace designer

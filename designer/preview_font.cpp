@@ -1,10 +1,25 @@
-#include "text_measurer.h"
+#include "designer/preview_font.h"
 
-#include "fonts.h"
+#include "widgets/fonts.h"
 
 #include <QString>
 
-namespace widgets {
+namespace designer {
+
+QFont PreviewFont(const core::FontSpec& font) {
+    const QString* family = &widgets::faces::ArialUnicodeMS;
+    switch (font.face) {
+    case core::FontFace::ArialUnicodeMS:
+        break;
+    case core::FontFace::ArialNarrow:
+        family = &widgets::faces::ArialNarrow;
+        break;
+    case core::FontFace::LucidaSansUnicode:
+        family = &widgets::faces::LucidaSansUnicode;
+        break;
+    }
+    return widgets::PixelFont(*family, core::PreviewFontPixelSize, font.bold, font.italic, font.underline);
+}
 
 const QFontMetrics& QtTextMeasurer::MetricsFor(const core::FontSpec& font) const {
     const std::size_t index = static_cast<std::size_t>(font.face) * 8 + (font.bold ? 4u : 0u) +
@@ -20,4 +35,4 @@ int QtTextMeasurer::TextWidth(std::u16string_view text, const core::FontSpec& fo
         QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-} // namespace widgets
+} // namespace designer

@@ -1,7 +1,7 @@
 // The number field on its own: what it reads, how it steps and when it pulls a number into range.
-#include "qt_test_main.h"
-#include "spin_edit.h"
-#include "widget_driver.h"
+#include "designer/controls/spin_edit.h"
+#include "support/qt_test_main.h"
+#include "support/widget_driver.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -14,7 +14,7 @@ class SpinEditTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QWidget> m_window;
-    widgets::SpinEdit* m_number = nullptr;
+    designer::SpinEdit* m_number = nullptr;
     QLineEdit* m_other = nullptr;
 
     QLineEdit* Field() { return m_number->findChild<QLineEdit*>(); }
@@ -28,7 +28,7 @@ private slots:
     void init() {
         m_window = std::make_unique<QWidget>();
         auto* layout = new QVBoxLayout(m_window.get());
-        m_number = new widgets::SpinEdit(m_window.get());
+        m_number = new designer::SpinEdit(m_window.get());
         m_other = new QLineEdit(m_window.get());
         layout->addWidget(m_number);
         layout->addWidget(m_other);
@@ -40,7 +40,7 @@ private slots:
 
     void boundsChangeWithoutTouchingTheText() {
         Type("9");
-        QSignalSpy changes(m_number, &widgets::SpinEdit::Change);
+        QSignalSpy changes(m_number, &designer::SpinEdit::Change);
         Bounds(1, 3);
         QCOMPARE(Field()->text(), QString("9"));
         QCOMPARE(m_number->Value(), 9);

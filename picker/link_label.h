@@ -3,7 +3,7 @@
 
 #include <QLabel>
 
-namespace widgets {
+namespace picker {
 
 class LinkLabel : public QLabel {
     Q_OBJECT
@@ -19,4 +19,4 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-} // namespace widgets
+} // namespace picker

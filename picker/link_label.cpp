@@ -1,11 +1,11 @@
-#include "link_label.h"
+#include "picker/link_label.h"
 
-#include "activation_key.h"
+#include "widgets/activation_key.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace widgets {
+namespace picker {
 
 LinkLabel::LinkLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
     setCursor(Qt::PointingHandCursor);
@@ -13,7 +13,7 @@ LinkLabel::LinkLabel(const QString& caption, QWidget* parent) : QLabel(caption, 
 }
 
 void LinkLabel::keyPressEvent(QKeyEvent* event) {
-    if (IsActivationKey(event)) {
+    if (widgets::IsActivationKey(event)) {
         emit Click();
         return;
     }
@@ -35,4 +35,4 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
 }
 
-} // namespace widgets
+} // namespace picker

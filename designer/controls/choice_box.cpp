@@ -1,9 +1,9 @@
-#include "choice_box.h"
+#include "designer/controls/choice_box.h"
 
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
-namespace widgets {
+namespace designer {
 namespace {
 
 // The drop-down list's rows keep the designed height whatever the style would make them.
@@ -48,4 +48,4 @@ void ChoiceBox::ReportIfChanged() {
     emit Change();
 }
 
-} // namespace widgets
+} // namespace designer

@@ -3,7 +3,7 @@
 
 #include <QComboBox>
 
-namespace widgets {
+namespace designer {
 
 class ChoiceBox : public QComboBox {
     Q_OBJECT
@@ -23,4 +23,4 @@ private:
     QString m_reportedText;
 };
 
-} // namespace widgets
+} // namespace designer

@@ -1,9 +1,9 @@
 // A fresh designer window with a scripted colour dialog, and what a test reads from it or does to it.
 #pragma once
 
-#include "form1.h"
-#include "scripted_color_dialog.h"
-#include "widget_driver.h"
+#include "designer/form1.h"
+#include "support/scripted_color_dialog.h"
+#include "support/widget_driver.h"
 
 #include <QTest>
 
@@ -30,8 +30,8 @@ struct DesignerFixture {
     QString Code() { return Control<QLineEdit>("TntEditCode")->text(); }
     QString Counter() { return Control<QLabel>("LabelLimited")->text(); }
     QCheckBox* Box(int k) { return Control<QCheckBox>("CheckBox" + QByteArray::number(k)); }
-    widgets::Swatch* Swatch(int k) { return Control<widgets::Swatch>("Shape" + QByteArray::number(k)); }
-    widgets::SpinEdit* Number() { return Control<widgets::SpinEdit>("EditNumSymbol"); }
+    designer::Swatch* Swatch(int k) { return Control<designer::Swatch>("Shape" + QByteArray::number(k)); }
+    designer::SpinEdit* Number() { return Control<designer::SpinEdit>("EditNumSymbol"); }
     QLineEdit* NumberText() { return Number()->findChild<QLineEdit*>(); }
     const core::NickDesigner& Model() { return form->Model(); }
     core::Color SlotColor(int i) { return Model().Slot(i).color; }

@@ -1,0 +1,70 @@
+# The project's build helpers: the embedded assets, the Windows resources, the programs and their window
+# tests. Included once by the top-level CMakeLists.txt, before any subdirectory.
+
+set(ZENTIK_ASSET_DIR ${PROJECT_SOURCE_DIR}/assets)
+
+# Every size of the icons: drawn by the asset generator, embedded, installed and packaged in these.
+set(ZENTIK_ICON_SIZES 16 32 48 64 128 256)
+string(REPLACE ";" ", " ZENTIK_ICON_SIZES_CXX "${ZENTIK_ICON_SIZES}")
+set(ZENTIK_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/icon_sizes.h.in ${ZENTIK_GENERATED_DIR}/zentik/icon_sizes.h @ONLY)
+
+# Embeds the committed pictures and icon into a program or a window test (resources go on executables:
+# a static library would need Q_INIT_RESOURCE).
+function(zentik_add_assets target)
+    set(icons "")
+    foreach(size ${ZENTIK_ICON_SIZES})
+        list(APPEND icons ${ZENTIK_ASSET_DIR}/icons/hicolor/${size}x${size}/apps/zentik.png)
+    endforeach()
+    qt_add_resources(${target} zentik_assets
+        PREFIX /zentik
+        BASE ${ZENTIK_ASSET_DIR}
+        FILES
+            ${ZENTIK_ASSET_DIR}/designer_background.jpg
+            ${ZENTIK_ASSET_DIR}/designer_background@2x.jpg
+            ${ZENTIK_ASSET_DIR}/picker_background.jpg
+            ${ZENTIK_ASSET_DIR}/picker_background@2x.jpg
+            ${icons}
+    )
+endfunction()
+
+# A program for Windows: its icon, version information and visual-styles manifest as resources.
+function(zentik_add_windows_resources target description)
+    if(NOT WIN32)
+        return()
+    endif()
+    set(ZENTIK_PROGRAM ${target})
+    set(ZENTIK_DESCRIPTION ${description})
+    set(ZENTIK_ICON ${ZENTIK_ASSET_DIR}/zentik.ico)
+    set(ZENTIK_MANIFEST ${PROJECT_SOURCE_DIR}/packaging/windows/zentik.manifest)
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/program.rc.in ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc @ONLY)
+    target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
+    if(MSVC)
+        target_sources(${target} PRIVATE ${ZENTIK_MANIFEST}) # merged into the linker's manifest
+    else()
+        set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc APPEND PROPERTY COMPILE_DEFINITIONS ZENTIK_EMBED_MANIFEST)
+    endif()
+endfunction()
+
+# zentik_add_program(TARGET DESCRIPTION SOURCES...): the program's window library, which its window tests
+# link too, and a GUI executable around main.cpp.
+function(zentik_add_program target description)
+    add_library(${target}_window STATIC ${ARGN})
+    target_link_libraries(${target}_window PUBLIC zentik_widgets)
+    add_executable(${target} WIN32 main.cpp)
+    target_link_libraries(${target} PRIVATE ${target}_window)
+    zentik_add_assets(${target})
+    zentik_add_windows_resources(${target} "${description}")
+endfunction()
+
+# zentik_add_window_test(NAME SOURCES... LINK libraries... [ENVIRONMENT VAR=value...]): a Qt Test suite
+# of windows or controls, run offscreen, with the pictures embedded.
+function(zentik_add_window_test name)
+    cmake_parse_arguments(PARSE_ARGV 1 TEST "" "" "SOURCES;LINK;ENVIRONMENT")
+    add_executable(${name} ${TEST_SOURCES} ${TEST_UNPARSED_ARGUMENTS})
+    target_link_libraries(${name} PRIVATE zentik_test_support ${TEST_LINK})
+    zentik_add_assets(${name})
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${TEST_ENVIRONMENT}"
+                                            LABELS window)
+endfunction()
