@@ -84,7 +84,7 @@ TForm1::~TForm1() {
 }
 
 void TForm1::CreateControls() {
-    Image1 = Place(new PreviewView(m_model, this), "Image1", QRect(0, 0, 400, 400));
+    Image1 = Place(new PreviewView(this), "Image1", QRect(0, 0, 400, 400));
 
     LabelResult = Place(new QLabel("Результат:", this), "LabelResult", QRect(8, 350, 55, 15), "Result");
     LabelResult->setFont(PixelFont(ArialUnicodeMS, 11));
@@ -101,7 +101,8 @@ void TForm1::CreateControls() {
     RamkaSymbol->hide();
 
     TntEditName =
-        Place(new QLineEdit("Ввȩдитȩ ηик", this), "TntEditName", QRect(8, 40, 201, 24), "Enter a name");
+        Place(new QLineEdit(QString::fromUtf16(core::StartNickname.data(), core::StartNickname.size()), this),
+              "TntEditName", QRect(8, 40, 201, 24), "Enter a name");
     TntEditName->setFont(PixelFont(ArialUnicodeMS, 13));
     // 45 UTF-16 units, as the slots count them. The field itself takes one unit more, so that the
     // validator sees whether its cut would split a pair, and no more, so a huge paste costs nothing.

@@ -13,7 +13,7 @@ void TForm1::RefreshPreview() {
     m_model.RefreshPreview(TntEditName->text().toStdU16String(), EditNumSymbol->Value());
     EditNumSymbol->SetMaxValue(m_model.Nick.SymbolCount);
     RamkaSymbol->move(m_model.FrameLeft, core::PreviewTop);
-    Image1->UpdateNameBar();
+    Image1->SetLabels(m_model.ShadowLabels, m_model.DisplayLabels);
     TntEditCode->setText(QString::fromStdU16String(m_model.Code.code));
     TntEditCode->setCursorPosition(0); // show the code from its start, as a freshly set edit does
     LabelLimited->setText(QString::fromStdString(m_model.Code.counterCaption));

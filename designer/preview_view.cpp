@@ -25,29 +25,40 @@ void PaintLabel(QPainter& painter, const core::LabelRecord& label) {
 
 } // namespace
 
-PreviewView::PreviewView(const core::NickDesigner& model, QWidget* parent)
-    : QWidget(parent), m_model(model), m_background(widgets::DensityPicture("designer_background")) {}
+PreviewView::PreviewView(QWidget* parent)
+    : QWidget(parent), m_background(widgets::DensityPicture("designer_background")) {}
 
-void PreviewView::UpdateNameBar() {
-    // Tall enough for the tallest preview font and its shadow; the whole width, as squeezed or
-    // overlapping glyphs may stand anywhere along the line.
-    constexpr int BandHeight = 3 * core::PreviewFontPixelSize;
-    update(0, core::PreviewTop - core::PreviewFontPixelSize, width(), BandHeight);
+void PreviewView::SetLabels(const core::LabelArray& shadows, const core::LabelArray& displays) {
+    // The rows a label can draw in: tall enough for the tallest preview font and its shadow, and the
+    // whole width, as squeezed or overlapping glyphs may stand anywhere along the line.
+    QRect band;
+    const auto noteChange = [&](const core::LabelRecord& before, const core::LabelRecord& after) {
+        if (before == after)
+            return;
+        for (const core::LabelRecord* label : {&before, &after})
+            if (label->visible)
+                band |= QRect(0, label->top - core::PreviewFontPixelSize, width(),
+                              3 * core::PreviewFontPixelSize);
+    };
+    for (std::size_t k = 0; k < m_displays.size(); ++k) {
+        noteChange(m_shadows[k], shadows[k]);
+        noteChange(m_displays[k], displays[k]);
+    }
+    m_shadows = shadows;
+    m_displays = displays;
+    if (!band.isEmpty())
+        update(band);
 }
 
 void PreviewView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_background);
     // Every shadow lies under every glyph.
-    for (const core::LabelRecord& shadow : m_model.ShadowLabels)
+    for (const core::LabelRecord& shadow : m_shadows)
         PaintLabel(painter, shadow);
     for (int slot : core::DisplayPaintOrder())
-        PaintLabel(painter, m_model.DisplayLabels[static_cast<std::size_t>(slot - 1)]);
+        PaintLabel(painter, m_displays[static_cast<std::size_t>(slot - 1)]);
 }
-
-} // namespace designer
-
-namespace designer {
 
 SelectionFrame::SelectionFrame(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);

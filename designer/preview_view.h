@@ -1,7 +1,7 @@
 // The background picture with the preview labels painted over it (the window's Image1).
 #pragma once
 
-#include "core/nick_designer.h"
+#include "core/nick_state.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -10,24 +10,23 @@ namespace designer {
 
 class PreviewView : public QWidget {
 public:
-    PreviewView(const core::NickDesigner& model, QWidget* parent);
+    explicit PreviewView(QWidget* parent = nullptr);
 
-    // Repaints the band the labels stand in: glyphs only ever change there.
-    void UpdateNameBar();
+    // The labels to paint: every shadow under every display label, the display labels in the preview's
+    // paint order. Repaints the band where labels changed, and nothing when none did.
+    void SetLabels(const core::LabelArray& shadows, const core::LabelArray& displays);
 
     const QPixmap& Background() const { return m_background; }
+    QSize sizeHint() const override { return {400, 400}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const core::NickDesigner& m_model;
     QPixmap m_background;
+    core::LabelArray m_shadows;
+    core::LabelArray m_displays;
 };
-
-} // namespace designer
-
-namespace designer {
 
 // The selection frame: a white dotted 1 px outline that lets the mouse through.
 class SelectionFrame : public QWidget {

@@ -16,6 +16,9 @@ constexpr int PreviewTop = 222;
 constexpr float PreviewMaxWidth = 300.0f;
 constexpr int FrameSize = 25;
 
+// The nickname the name field holds at start (11 UTF-16 units).
+inline constexpr std::u16string_view StartNickname = u"Ввȩдитȩ ηик";
+
 class NickDesigner {
 public:
     // Creates the 45 slots and resets each, as the window does before its first refresh.
@@ -38,8 +41,10 @@ public:
     StyleFlags Styles;
     LabelArray DisplayLabels;
     LabelArray ShadowLabels;
-    std::int32_t FrameLeft = 40;                // left of the selection frame; its top stays PreviewTop
-    NickCodeText Code{u"", CounterCaption(11)}; // the counter's caption before the first build
+    std::int32_t FrameLeft = 40; // left of the selection frame; its top stays PreviewTop
+    // Before the first build the counter shows the start nickname's code: in the default colour and with
+    // no style, that is the nickname itself.
+    NickCodeText Code{u"", CounterCaption(StartNickname.size())};
 
 private:
     FontSpec FontForStyles() const;

@@ -48,6 +48,12 @@ struct LabelRecord {
     FontSpec font;
     Color color = 0; // black
     bool visible = false;
+
+    bool operator==(const LabelRecord& other) const {
+        return left == other.left && top == other.top && width == other.width && caption == other.caption &&
+               font == other.font && color == other.color && visible == other.visible;
+    }
+    bool operator!=(const LabelRecord& other) const { return !(*this == other); }
 };
 
 // Slot k of the designer (1..45) is element k - 1.

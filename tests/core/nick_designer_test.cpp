@@ -20,46 +20,48 @@ std::vector<int> Lefts(const NickDesigner& designer) {
     return lefts;
 }
 
-struct Fixture : testing::Test {
+struct NickDesignerTest : testing::Test {
     FakeMeasurer measurer;
     NickDesigner designer{measurer};
 
     void Refresh(const std::u16string& name, int selected = 1) { designer.RefreshPreview(name, selected); }
 };
 
-TEST_F(Fixture, SqueezesOnlyAboveThreeHundredPixels) {
+// Where one slot stands after laying out a nickname of equal glyphs (and a wider "w", 11 px).
+struct SqueezeRow {
+    const char* name;
+    std::u16string nickname;
+    int glyphWidth;
+    int slot; // 1-based
+    int left;
+};
+
+void PrintTo(const SqueezeRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+struct SqueezeTable : NickDesignerTest, testing::WithParamInterface<SqueezeRow> {};
+
+TEST_P(SqueezeTable, StepsShrinkOnlyPastThreeHundredPixels) {
+    const SqueezeRow& row = GetParam();
+    measurer.defaultWidth = row.glyphWidth;
     measurer.glyphWidths[u'w'] = 11;
-    const struct {
-        const char* what;
-        std::u16string name;
-        int secondLeft;
-    } rows[] = {
-        {"30 x 10 = 300 px, not squeezed", std::u16string(30, u'x'), 56},
-        {"29 x 10 + 11 = 301 px, scale 300/301", std::u16string(29, u'x') + u"w", 55},
-    };
-    for (const auto& row : rows) {
-        Refresh(row.name);
-        EXPECT_EQ(designer.DisplayLabels[1].left, row.secondLeft) << row.what;
-    }
+    Refresh(row.nickname);
+    EXPECT_EQ(designer.DisplayLabels[static_cast<std::size_t>(row.slot - 1)].left, row.left);
 }
 
-TEST_F(Fixture, ScaleIsASingleFloatSoA31PxStepTruncatesTo29) {
-    measurer.defaultWidth = 31;
-    Refresh(std::u16string(10, u'x')); // total 310
-    EXPECT_EQ(designer.DisplayLabels[0].left, 46);
-    EXPECT_EQ(designer.DisplayLabels[1].left, 75);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SqueezeTable,
+    testing::Values(
+        SqueezeRow{"ThirtyTenPixelSymbolsAreNotSqueezed", std::u16string(30, u'x'), 10, 2, 56},
+        SqueezeRow{"ThreeHundredAndOnePixelsAreSqueezed", std::u16string(29, u'x') + u"w", 10, 2, 55},
+        SqueezeRow{"OneFloatScaleTruncatesA31PxStepTo29", std::u16string(10, u'x'), 31, 2, 75},
+        SqueezeRow{"FortyTenPixelSymbolsStepSeven", std::u16string(40, u'x'), 10, 3, 60},
+        SqueezeRow{"FortyTenPixelSymbolsEndAt326", std::u16string(40, u'x'), 10, 40, 319},
+        SqueezeRow{"TheFirstRefreshMeasuresRealGlyphsNotSpaces", std::u16string(20, u'x'), 20, 2, 61}),
+    [](const testing::TestParamInfo<SqueezeRow>& row) { return std::string(row.param.name); });
 
-TEST_F(Fixture, FortyTenPixelSymbolsStepSevenAndEndAt326) {
-    Refresh(std::u16string(40, u'x'));
-    const std::vector<int> lefts = Lefts(designer);
-    EXPECT_EQ(lefts[0], 46);
-    EXPECT_EQ(lefts[1], 53);
-    EXPECT_EQ(lefts[2], 60);
-    EXPECT_EQ(lefts[39] + 7, 326);
-}
-
-TEST_F(Fixture, WidenedGlyphsFitInTheSameRefresh) {
+TEST_F(NickDesignerTest, WidenedGlyphsFitInTheSameRefresh) {
     Refresh(std::u16string(30, u'x'));
     designer.Styles.StyleWide = true; // every glyph now measures 14 px
     Refresh(std::u16string(30, u'x'));
@@ -68,13 +70,13 @@ TEST_F(Fixture, WidenedGlyphsFitInTheSameRefresh) {
     EXPECT_EQ(lefts[29], 336);
 }
 
-TEST_F(Fixture, FirstRefreshMeasuresRealGlyphsNotSpaces) {
+TEST_F(NickDesignerTest, FirstRefreshMeasuresRealGlyphsNotSpaces) {
     measurer.defaultWidth = 20; // 20 symbols of 20 px: 400 px, squeezed to 15 px steps
     Refresh(std::u16string(20, u'x'));
     EXPECT_EQ(designer.DisplayLabels[1].left, 61);
 }
 
-TEST_F(Fixture, ShadowsSitOneBelowRightAndHideForWideOrTransparent) {
+TEST_F(NickDesignerTest, ShadowsSitOneBelowRightAndHideForWideOrTransparent) {
     const struct {
         const char* what;
         bool wide;
@@ -100,7 +102,7 @@ TEST_F(Fixture, ShadowsSitOneBelowRightAndHideForWideOrTransparent) {
     }
 }
 
-TEST_F(Fixture, ItalicWidensBothLabelsByFive) {
+TEST_F(NickDesignerTest, ItalicWidensBothLabelsByFive) {
     designer.Styles.StyleItalic = true;
     Refresh(u"ab");
     EXPECT_EQ(designer.DisplayLabels[0].width, 15);
@@ -108,7 +110,7 @@ TEST_F(Fixture, ItalicWidensBothLabelsByFive) {
     EXPECT_EQ(designer.DisplayLabels[1].left, 56); // the step still uses the measured width
 }
 
-TEST_F(Fixture, FontFollowsStylePrecedence) {
+TEST_F(NickDesignerTest, FontFollowsStylePrecedence) {
     const struct {
         const char* what;
         core::StyleFlags flags;
@@ -127,7 +129,7 @@ TEST_F(Fixture, FontFollowsStylePrecedence) {
     }
 }
 
-TEST_F(Fixture, FrameGoesWhereAHiddenSlotWouldStand) {
+TEST_F(NickDesignerTest, FrameGoesWhereAHiddenSlotWouldStand) {
     Refresh(u"abc", 5); // slots 4 and 5 hidden, one space (5 px) wide each
     EXPECT_FALSE(designer.DisplayLabels[4].visible);
     EXPECT_EQ(designer.FrameLeft, 46 + 30 + 5 - 13 + 2);
@@ -137,7 +139,7 @@ TEST_F(Fixture, FrameGoesWhereAHiddenSlotWouldStand) {
     EXPECT_EQ(designer.FrameLeft, 48);
 }
 
-TEST_F(Fixture, EmptyNameHidesEverything) {
+TEST_F(NickDesignerTest, EmptyNameHidesEverything) {
     designer.Styles.StyleBold = true;
     Refresh(u"ab");
     Refresh(u"");
@@ -149,7 +151,7 @@ TEST_F(Fixture, EmptyNameHidesEverything) {
     EXPECT_TRUE(designer.Code.code.empty());
 }
 
-TEST_F(Fixture, ColoursBelongToPositionsAndSurviveHiding) {
+TEST_F(NickDesignerTest, ColoursBelongToPositionsAndSurviveHiding) {
     Refresh(u"abc");
     designer.Slot(3).color = core::MakeColor(255, 0, 0);
     Refresh(u"ab");
@@ -160,7 +162,7 @@ TEST_F(Fixture, ColoursBelongToPositionsAndSurviveHiding) {
     EXPECT_EQ(designer.Code.code, u"ab$F00z");
 }
 
-TEST_F(Fixture, ResetRestoresDefaultLookAndClearsFlags) {
+TEST_F(NickDesignerTest, ResetRestoresDefaultLookAndClearsFlags) {
     designer.Styles = {true, true, true, true, true, true};
     designer.Slot(1).color = 0;
     designer.ResetSymbol(1);
@@ -170,21 +172,21 @@ TEST_F(Fixture, ResetRestoresDefaultLookAndClearsFlags) {
     EXPECT_FALSE(designer.Styles.StyleLink);
 }
 
-TEST_F(Fixture, FullNameShowsAllSlotsAndLongerNamesStopAt45) {
+TEST_F(NickDesignerTest, FullNameShowsAllSlotsAndLongerNamesStopAt45) {
     Refresh(std::u16string(60, u'x'));
     EXPECT_EQ(designer.Nick.SymbolCount, 45);
     EXPECT_TRUE(designer.DisplayLabels[44].visible);
     EXPECT_EQ(designer.Code.code.size(), 45u);
 }
 
-TEST_F(Fixture, SurrogateHalvesTakeOneSlotEach) {
+TEST_F(NickDesignerTest, SurrogateHalvesTakeOneSlotEach) {
     Refresh(u"\U0001F600");
     EXPECT_EQ(designer.Nick.SymbolCount, 2);
     EXPECT_EQ(designer.DisplayLabels[0].caption, std::u16string(1, char16_t{0xD83D}));
     EXPECT_EQ(designer.DisplayLabels[1].caption, std::u16string(1, char16_t{0xDE00}));
 }
 
-TEST_F(Fixture, UnchangedGlyphsAreNotMeasuredAgain) {
+TEST_F(NickDesignerTest, UnchangedGlyphsAreNotMeasuredAgain) {
     Refresh(std::u16string(45, u'x'));
     const int before = measurer.calls;
     Refresh(std::u16string(45, u'x'));

@@ -158,39 +158,29 @@ private slots:
         QCOMPARE(Code(), QString("$w$$"));
     }
 
+    void pasteStopsAtFortyFiveUnits_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        const QString pair = QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("sixty letters") << QString(60, 'x') << QString(45, 'x');
+        QTest::newRow("a megabyte, cut before a pair")
+            << QString(44, 'x') + pair + QString(1 << 20, 'y') << QString(44, 'x');
+        QTest::newRow("a lone half pasted stays")
+            << QString(43, 'x') + QChar(0xD83D) + "yz" << QString(43, 'x') + QChar(0xD83D) + 'y';
+    }
     void pasteStopsAtFortyFiveUnits() {
-        QApplication::clipboard()->setText(QString(60, 'x'));
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        QApplication::clipboard()->setText(pasted);
         Name()->setFocus();
         QTest::keyClick(Name(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(Name(), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(Name()->text().size(), 45);
-        QCOMPARE(m_form->Model().Nick.SymbolCount, 45);
-        QCOMPARE(Code(), QString(45, 'x'));
-        TypeText(Name(), "y");
-        QCOMPARE(Name()->text(), QString(45, 'x'));
-    }
-
-    void pastingAMegabyteKeepsFortyFiveUnitsAndCutsBeforeAPair() {
-        QApplication::clipboard()->setText(QString(44, 'x') + QString::fromUcs4(U"\U0001F600") +
-                                           QString(1 << 20, 'y'));
-        Name()->setFocus();
-        QTest::keyClick(Name(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(Name(), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(Name()->text(), QString(44, 'x'));
-        QCOMPARE(m_form->Model().Nick.SymbolCount, 44);
-        QCOMPARE(Code(), QString(44, 'x'));
-        TypeText(Name(), "y"); // one unit still fits, and no more
-        TypeText(Name(), "z");
-        QCOMPARE(Name()->text(), QString(44, 'x') + 'y');
-    }
-
-    void aPastedLoneHalfStaysAsItIs() {
-        QApplication::clipboard()->setText(QString(43, 'x') + QChar(0xD83D) + "yz");
-        Name()->setFocus();
-        QTest::keyClick(Name(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(Name(), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(Name()->text(), QString(43, 'x') + QChar(0xD83D) + 'y');
-        QCOMPARE(m_form->Model().DisplayLabels[43].caption, std::u16string(1, char16_t{0xD83D}));
+        QCOMPARE(Name()->text(), kept);
+        QCOMPARE(m_form->Model().Nick.SymbolCount, kept.size());
+        QCOMPARE(Code(), kept);
+        // Typing fills what is left up to 45 units, and no more.
+        TypeText(Name(), "ab");
+        QCOMPARE(Name()->text(), (kept + "ab").left(45));
     }
 
     void numberFieldReadsItsTextAndKeepsItThroughRefreshes_data() {

@@ -20,6 +20,7 @@ class RealColorDialogTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_home;
+    QTemporaryDir m_cache;
     std::unique_ptr<designer::TForm1> m_form;
 
     template <typename Widget = QWidget> Widget* Control(const char* name) {
@@ -39,9 +40,11 @@ class RealColorDialogTest : public QObject {
 
 private slots:
     void initTestCase() {
-        // Whatever Qt would save goes nowhere near the user's own settings.
-        QVERIFY(m_home.isValid());
+        // Whatever Qt would save goes nowhere near the user's own settings. Caches (fontconfig writes
+        // one where the system's is stale) go elsewhere, so that the home shows settings alone.
+        QVERIFY(m_home.isValid() && m_cache.isValid());
         qputenv("HOME", m_home.path().toUtf8());
+        qputenv("XDG_CACHE_HOME", m_cache.path().toUtf8());
         qunsetenv("XDG_CONFIG_HOME");
     }
     void init() {

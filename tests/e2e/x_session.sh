@@ -1,7 +1,8 @@
 # Helpers for end-to-end runs inside a virtual X server: start a program, find its window, click in it.
 
 # The programs run with a home of their own, so that nothing they might write reaches the user's, and
-# with a UTF-8 locale whatever the caller has, so that Cyrillic text can be typed.
+# with a UTF-8 locale whatever the caller has, so that Cyrillic text can be typed. Caches (fontconfig
+# writes one where the system's is stale) go to a folder of their own, so the home shows settings alone.
 export LC_ALL=C.UTF-8
 ZENTIK_OWN_HOME=""
 if [ -z "${ZENTIK_TEST_HOME:-}" ]; then
@@ -9,13 +10,16 @@ if [ -z "${ZENTIK_TEST_HOME:-}" ]; then
     ZENTIK_OWN_HOME="$ZENTIK_TEST_HOME"
 fi
 export HOME="$ZENTIK_TEST_HOME"
+XDG_CACHE_HOME=$(mktemp -d)
+export XDG_CACHE_HOME
+unset XDG_CONFIG_HOME XDG_DATA_HOME
 PROGRAM_PID=""
 end_session() {
     if [ -n "$PROGRAM_PID" ]; then kill "$PROGRAM_PID" 2>/dev/null || true; fi
     if [ -n "$ZENTIK_OWN_HOME" ]; then rm -rf "$ZENTIK_OWN_HOME"; fi
+    rm -rf "$XDG_CACHE_HOME"
 }
 trap end_session EXIT
-unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
 
 # wait_for_window TITLE-PATTERN: prints the id of the shown window whose title matches, waiting up to 10 s.
 wait_for_window() {
