@@ -154,57 +154,56 @@ QImage DrawPickerBackground(int scale) {
 
 namespace {
 
-// The white rounded square both icons stand on.
-void DrawIconTile(QPainter& painter, qreal s) {
+// An icon of the given size: the white rounded square both icons stand on, then what draw adds to it,
+// given the painter and the size.
+template <typename Draw> QImage DrawOnIconTile(int size, Draw draw) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    const qreal s = size;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(170, 170, 170), s / 32));
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(QRectF(0.5, 0.5, s - 1, s - 1), s / 5, s / 5);
+    draw(painter, s);
+    return image;
 }
 
 } // namespace
 
 QImage DrawIcon(int size) {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    const qreal s = size;
-    DrawIconTile(painter, s);
-
-    const QPointF centre(s / 2, s / 2);
-    struct Arc {
-        qreal radius;
-        int startDegrees;
-        QColor color;
-    };
-    const Arc arcs[] = {{s * 0.36, 30, QColor(30, 80, 220)},
-                        {s * 0.25, 120, QColor(80, 180, 255)},
-                        {s * 0.13, 210, QColor(250, 195, 20)}};
-    for (const Arc& arc : arcs) {
-        painter.setPen(QPen(arc.color, s * 0.1, Qt::SolidLine, Qt::RoundCap));
-        painter.setBrush(Qt::NoBrush);
-        const QRectF box(centre.x() - arc.radius, centre.y() - arc.radius, 2 * arc.radius, 2 * arc.radius);
-        painter.drawArc(box, arc.startDegrees * 16, 270 * 16); // open by a quarter turn
-    }
-    return image;
+    return DrawOnIconTile(size, [](QPainter& painter, qreal s) {
+        const QPointF centre(s / 2, s / 2);
+        struct Arc {
+            qreal radius;
+            int startDegrees;
+            QColor color;
+        };
+        const Arc arcs[] = {{s * 0.36, 30, QColor(30, 80, 220)},
+                            {s * 0.25, 120, QColor(80, 180, 255)},
+                            {s * 0.13, 210, QColor(250, 195, 20)}};
+        for (const Arc& arc : arcs) {
+            painter.setPen(QPen(arc.color, s * 0.1, Qt::SolidLine, Qt::RoundCap));
+            painter.setBrush(Qt::NoBrush);
+            const QRectF box(centre.x() - arc.radius, centre.y() - arc.radius, 2 * arc.radius,
+                             2 * arc.radius);
+            painter.drawArc(box, arc.startDegrees * 16, 270 * 16); // open by a quarter turn
+        }
+    });
 }
 
 QImage DrawPickerIcon(int size) {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    const qreal s = size;
-    DrawIconTile(painter, s);
-    // A colour wheel of six hues around a white hub.
-    const QRectF wheel(s * 0.16, s * 0.16, s * 0.68, s * 0.68);
-    painter.setPen(Qt::NoPen);
-    for (int k = 0; k < 6; ++k) {
-        painter.setBrush(QColor::fromHsv(k * 60, 220, 245));
-        painter.drawPie(wheel, (90 + k * 60) * 16, 60 * 16);
-    }
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(QPointF(s / 2, s / 2), s * 0.13, s * 0.13);
-    return image;
+    return DrawOnIconTile(size, [](QPainter& painter, qreal s) {
+        // A colour wheel of six hues around a white hub.
+        const QRectF wheel(s * 0.16, s * 0.16, s * 0.68, s * 0.68);
+        painter.setPen(Qt::NoPen);
+        for (int k = 0; k < 6; ++k) {
+            painter.setBrush(QColor::fromHsv(k * 60, 220, 245));
+            painter.drawPie(wheel, (90 + k * 60) * 16, 60 * 16);
+        }
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QPointF(s / 2, s / 2), s * 0.13, s * 0.13);
+    });
 }
 
 } // namespace assets
