@@ -121,6 +121,14 @@ void TForm1::CreateControls() {
     TntEditCode->setReadOnly(true);
     TntEditCode->setFont(PixelFont(ArialUnicodeMS, 13));
     SetFieldColors(TntEditCode, QColor(20, 20, 20), QColor(51, 51, 51));
+
+    // Shown only after a nickname code was loaded, on the black between the counter and the code field.
+    LabelLoadNote = Place(new QLabel(this), "LabelLoadNote", QRect(72, 350, 321, 15));
+    LabelLoadNote->setAccessibleName("Load note");
+    LabelLoadNote->setFont(PixelFont(Verdana, 11));
+    SetColors(LabelLoadNote, Qt::black, QColor(252, 195, 35));
+    LabelLoadNote->hide();
+    CreateLoadCodeAction();
 }
 
 void TForm1::CreatePanels() {
@@ -292,6 +300,11 @@ void TForm1::SetAccessibleNames() {
 
 void TForm1::ConnectHandlers() {
     connect(TntEditName, &QLineEdit::textChanged, this, &TForm1::TntEditNameChange);
+    for (QLineEdit* field : {TntEditName, TntEditCode}) {
+        field->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(field, &QWidget::customContextMenuRequested, this,
+                [this, field](const QPoint& position) { ShowContextMenuWithLoadCode(field, position); });
+    }
     connect(EditNumSymbol, &SpinEdit::Change, this, &TForm1::EditNumSymbolChange);
     connect(ChoiceOperation, &ChoiceBox::Change, this, &TForm1::ChoiceOperationChange);
     for (std::size_t k = 0; k < CheckBoxes.size(); ++k)

@@ -10,6 +10,7 @@
 #include "widgets/application.h"
 #include "widgets/color_dialog.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +38,10 @@ public:
 
     // Lays the nickname out again and rewrites the code and the counter.
     void RefreshPreview();
+
+    // Shows the nickname a code describes, for editing: its text, colours and styles. Says near the
+    // code field what the designer could not hold, or that the text holds no nickname.
+    void LoadNickCode(const QString& code);
 
 signals:
     void PreviewRefreshed();
@@ -67,6 +72,9 @@ public:
     std::array<QCheckBox*, 6> CheckBoxes{}; // CheckBox1..CheckBox6
     QTextEdit* TntMemoSymbols = nullptr;
 
+    QAction* ActionLoadCode = nullptr; // Ctrl+Shift+V, and in the two fields' context menus
+    QLabel* LabelLoadNote = nullptr;   // what the last load changed, until the next edit
+
 private:
     void CreateControls();
     void CreatePanels();
@@ -79,6 +87,9 @@ private:
     void SetTabOrder();
     void SetAccessibleNames();
     void ConnectHandlers();
+    void CreateLoadCodeAction();
+    void ShowContextMenuWithLoadCode(QLineEdit* field, const QPoint& position);
+    void ShowLoadNote(const QString& note);
 
     void FormCreate();
     void ChoiceOperationChange();

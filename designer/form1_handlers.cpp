@@ -18,6 +18,7 @@ void TForm1::RefreshPreview() {
     TntEditCode->setCursorPosition(0); // show the code from its start, as a freshly set edit does
     LabelLimited->setText(QString::fromStdString(m_model.Code.counterCaption));
     LabelLimited->adjustSize();
+    LabelLoadNote->hide(); // the note of a load stands until the next edit
     emit PreviewRefreshed();
 }
 

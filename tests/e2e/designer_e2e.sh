@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real designer in a virtual X server: type a nickname, tick a style, fill it with a colour picked in
-# the real colour dialog, colour a symbol by a number outside the nickname, and copy the code back each
-# time. The user's Qt settings, here a home of the test's own, are left exactly as they were.
+# the real colour dialog, colour a symbol by a number outside the nickname, load the code back after
+# changing the nickname, and copy the code back each time. The user's Qt settings, here a home of the test's own, are left exactly as they were.
 set -euo pipefail
 if [ -z "${ZENTIK_IN_XVFB:-}" ]; then
     ZENTIK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
@@ -49,6 +49,16 @@ click_at 140 108
 cancel_color
 copy_from 200 380
 expect_clipboard "code after a cancelled dialog" '$w$F00Ник $$1'
+
+# The code just copied, loaded back after the nickname was changed, brings the nickname back.
+click_at 108 52
+xdotool key --delay 50 ctrl+a
+xdotool type --delay 80 'xyz'
+xdotool key --delay 80 ctrl+shift+v
+copy_from 108 52
+expect_clipboard "nickname after loading its code" 'Ник $1'
+copy_from 200 380
+expect_clipboard "code after loading it" '$w$F00Ник $$1'
 expect_running
 
 kill "$PROGRAM_PID"

@@ -1,5 +1,7 @@
 // Fuzzes the designer's model: any nickname, style flags and sequence of colour tools must give a
-// code that decodes back to the nickname under its slots' colours, within the model's limits.
+// code that decodes back to the nickname under its slots' colours, within the model's limits; and any
+// text loaded as a code must give a nickname within those limits whose own code loads to the same.
+#include "core/code_loader.h"
 #include "core/fills.h"
 #include "core/nick_designer.h"
 #include "support/code_oracle.h"
@@ -72,9 +74,39 @@ void EditName(ByteReader& in, std::u16string& name) {
         name.insert(name.begin() + static_cast<std::ptrdiff_t>(at), in.Unit());
 }
 
+// The input, read as UTF-16 text, loaded as a nickname code.
+void CheckLoad(const std::uint8_t* data, std::size_t size) {
+    std::u16string code;
+    for (std::size_t k = 0; k + 1 < size; k += 2)
+        code += static_cast<char16_t>(data[k] | data[k + 1] << 8);
+    const core::LoadedNick loaded = core::LoadNickCode(code);
+    if (loaded.text.size() > core::MaxSymbols || loaded.colors.size() != loaded.text.size())
+        Fail("a load gave " + std::to_string(loaded.text.size()) + " units");
+    core::SymbolArray symbols;
+    for (std::size_t k = 0; k < loaded.text.size(); ++k)
+        symbols[k] = {loaded.text.substr(k, 1), {}, loaded.colors[k]};
+    core::TNick nick;
+    nick.SymbolCount = static_cast<std::uint8_t>(loaded.text.size());
+    const std::u16string rebuilt = core::BuildNickCode(nick, symbols, loaded.styles).code;
+    // A link code right before a bracket reads as a link with a target, in the game as here.
+    if (rebuilt.find(u"$l[") != std::u16string::npos)
+        return;
+    const core::LoadedNick again = core::LoadNickCode(rebuilt);
+    if (again.text != loaded.text || again.changes != 0)
+        Fail("the code of a loaded nickname loads to another text");
+    core::TNick nickAgain;
+    nickAgain.SymbolCount = nick.SymbolCount;
+    core::SymbolArray symbolsAgain;
+    for (std::size_t k = 0; k < again.text.size(); ++k)
+        symbolsAgain[k] = {again.text.substr(k, 1), {}, again.colors[k]};
+    if (core::BuildNickCode(nickAgain, symbolsAgain, again.styles).code != rebuilt)
+        Fail("the code of a loaded nickname loads to another state");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    CheckLoad(data, size);
     ByteReader in(data, size);
     GlyphMeasurer measurer;
     core::NickDesigner designer(measurer);

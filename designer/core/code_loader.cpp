@@ -1,0 +1,170 @@
+#include "core/code_loader.h"
+
+#include "core/name_limit.h"
+
+namespace core {
+namespace {
+
+int HexValue(char16_t c) {
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    return -1;
+}
+
+char16_t Lower(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+}
+
+// Capitals of the scripts the special-symbols list offers in both cases: Latin, Greek and Cyrillic.
+char16_t Capital(char16_t c) {
+    if ((c >= u'a' && c <= u'z') || (c >= 0x00E0 && c <= 0x00FE && c != 0x00F7) ||
+        (c >= 0x03B1 && c <= 0x03C9 && c != 0x03C2) || (c >= 0x0430 && c <= 0x044F))
+        return static_cast<char16_t>(c - 0x20);
+    if (c >= 0x0450 && c <= 0x045F)
+        return static_cast<char16_t>(c - 0x50);
+    return c;
+}
+
+bool IsLineBreak(char16_t c) {
+    return c == u'\n' || c == u'\r' || c == 0x2028 || c == 0x2029 || c == 0x0085;
+}
+
+bool IsControl(char16_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+// Everything before the first line break, without control characters.
+std::u16string FirstLine(std::u16string_view code, unsigned& changes) {
+    std::u16string line;
+    std::size_t i = 0;
+    for (; i < code.size() && !IsLineBreak(code[i]); ++i) {
+        if (IsControl(code[i]))
+            changes |= static_cast<unsigned>(LoadChange::ControlCharacters);
+        else
+            line += code[i];
+    }
+    for (; i < code.size(); ++i)
+        if (!IsLineBreak(code[i]) && code[i] != u' ' && code[i] != u'\t')
+            changes |= static_cast<unsigned>(LoadChange::ExtraLines);
+    return line;
+}
+
+} // namespace
+
+LoadedNick LoadNickCode(std::u16string_view input) {
+    LoadedNick nick;
+    const std::u16string code = FirstLine(input, nick.changes);
+    const auto note = [&nick](LoadChange change) { nick.changes |= static_cast<unsigned>(change); };
+
+    Color color = DefaultSymbolColor;
+    bool capitals = false;
+    StyleFlags styles;
+    const auto addSymbol = [&](char16_t glyph) {
+        if (capitals && Capital(glyph) != glyph) {
+            glyph = Capital(glyph);
+            note(LoadChange::Capitals);
+        }
+        if (nick.text.empty())
+            nick.styles = styles;
+        nick.text += glyph;
+        nick.colors.push_back(color);
+    };
+    // A style code only counts before the first symbol; after it, it is dropped.
+    const auto styleCode = [&](auto apply) {
+        if (nick.text.empty())
+            apply();
+        else
+            note(LoadChange::StyleAfterFirstSymbol);
+    };
+
+    std::size_t i = 0;
+    while (i < code.size()) {
+        if (code[i] != u'$') {
+            addSymbol(code[i++]);
+            continue;
+        }
+        if (i + 1 == code.size()) {
+            note(LoadChange::UnknownCode);
+            break;
+        }
+        const char16_t next = code[i + 1];
+        if (HexValue(next) >= 0) {
+            int digits[3] = {0, 0, 0};
+            std::size_t count = 0;
+            while (count < 3 && i + 1 + count < code.size() && HexValue(code[i + 1 + count]) >= 0) {
+                digits[count] = HexValue(code[i + 1 + count]);
+                ++count;
+            }
+            if (count < 3)
+                note(LoadChange::ShortColor);
+            color = MakeColor(static_cast<std::uint8_t>(17 * digits[0]),
+                              static_cast<std::uint8_t>(17 * digits[1]),
+                              static_cast<std::uint8_t>(17 * digits[2]));
+            i += 1 + count;
+            continue;
+        }
+        i += 2;
+        switch (Lower(next)) {
+        case u'$':
+            addSymbol(u'$');
+            break;
+        case u'g':
+            color = DefaultSymbolColor;
+            break;
+        case u'l':
+        case u'h':
+            styleCode([&] { styles.StyleLink = true; });
+            if (i < code.size() && code[i] == u'[') {
+                const std::size_t close = code.find(u']', i);
+                i = close == std::u16string::npos ? code.size() : close + 1;
+                note(LoadChange::LinkTarget);
+            }
+            break;
+        case u's':
+            styleCode([&] { styles.StyleTransparent = true; });
+            break;
+        case u'i':
+            styleCode([&] { styles.StyleItalic = true; });
+            break;
+        case u'w':
+            styleCode([&] { styles.StyleBold = true; });
+            break;
+        case u'o':
+            styleCode([&] { styles.StyleWide = true; });
+            break;
+        case u'n':
+            styleCode([&] { styles.StyleNarrow = true; });
+            break;
+        case u'm':
+            styleCode([&] { styles.StyleBold = styles.StyleWide = styles.StyleNarrow = false; });
+            break;
+        case u'z':
+            styleCode([&] {
+                styles = {};
+                color = DefaultSymbolColor;
+                capitals = false;
+            });
+            break;
+        case u't':
+            capitals = true;
+            break;
+        default:
+            note(LoadChange::UnknownCode);
+            break;
+        }
+    }
+    if (nick.text.size() > MaxSymbols) {
+        // Cut as the name field cuts a paste: before a pair rather than through it.
+        const std::optional<LimitedEdit> kept = LimitEdit(u"", nick.text, nick.text.size(), MaxSymbols);
+        nick.text = kept ? kept->text : std::u16string();
+        nick.colors.resize(nick.text.size());
+        note(LoadChange::TooLong);
+    }
+    return nick;
+}
+
+} // namespace core

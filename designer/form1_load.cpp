@@ -1,0 +1,82 @@
+// Loading a nickname code back into the designer: from the clipboard, by Ctrl+Shift+V or a context menu.
+#include "designer/form1.h"
+
+#include "core/code_loader.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+
+namespace designer {
+namespace {
+
+// What the designer changed of a loaded code, in a few words each.
+QStringList ChangeNotes(const core::LoadedNick& loaded) {
+    const std::pair<core::LoadChange, QString> notes[] = {
+        {core::LoadChange::StyleAfterFirstSymbol, "стили после первого символа убраны"},
+        {core::LoadChange::Capitals, "буквы после $t стали заглавными"},
+        {core::LoadChange::LinkTarget, "адрес ссылки убран"},
+        {core::LoadChange::UnknownCode, "неизвестные коды убраны"},
+        {core::LoadChange::ShortColor, "неполный код цвета дополнен нулями"},
+        {core::LoadChange::TooLong, "ник обрезан до 45 знаков"},
+        {core::LoadChange::ExtraLines, "прочитана только первая строка"},
+        {core::LoadChange::ControlCharacters, "управляющие символы убраны"},
+    };
+    QStringList changed;
+    for (const auto& [change, note] : notes)
+        if (loaded.Changed(change))
+            changed << note;
+    return changed;
+}
+
+} // namespace
+
+void TForm1::CreateLoadCodeAction() {
+    ActionLoadCode = new QAction("Вставить код ника", this);
+    ActionLoadCode->setObjectName("ActionLoadCode");
+    ActionLoadCode->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    ActionLoadCode->setShortcutContext(Qt::WindowShortcut);
+    addAction(ActionLoadCode);
+    connect(ActionLoadCode, &QAction::triggered, this,
+            [this] { LoadNickCode(QApplication::clipboard()->text()); });
+}
+
+void TForm1::ShowContextMenuWithLoadCode(QLineEdit* field, const QPoint& position) {
+    QMenu* menu = field->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    menu->addAction(ActionLoadCode);
+    menu->popup(field->mapToGlobal(position));
+}
+
+void TForm1::ShowLoadNote(const QString& note) {
+    LabelLoadNote->setToolTip(note);
+    LabelLoadNote->setText(
+        LabelLoadNote->fontMetrics().elidedText(note, Qt::ElideRight, LabelLoadNote->width()));
+    LabelLoadNote->setVisible(!note.isEmpty());
+}
+
+void TForm1::LoadNickCode(const QString& code) {
+    const core::LoadedNick loaded = core::LoadNickCode(code.toStdU16String());
+    if (loaded.text.empty()) {
+        ShowLoadNote("В буфере обмена нет кода ника");
+        return;
+    }
+    // The boxes follow the loaded styles without each running its handler: one refresh shows it all.
+    m_model.Styles = loaded.styles;
+    const bool ticked[] = {loaded.styles.StyleBold,   loaded.styles.StyleItalic,
+                           loaded.styles.StyleWide,   loaded.styles.StyleLink,
+                           loaded.styles.StyleNarrow, loaded.styles.StyleTransparent};
+    for (std::size_t k = 0; k < CheckBoxes.size(); ++k) {
+        const QSignalBlocker blocker(CheckBoxes[k]);
+        CheckBoxes[k]->setChecked(ticked[k]);
+    }
+    for (std::size_t k = 0; k < core::MaxSymbols; ++k)
+        m_model.Symbols[k].color = k < loaded.colors.size() ? loaded.colors[k] : core::DefaultSymbolColor;
+    TntEditName->setText(QString::fromStdU16String(loaded.text));
+    RefreshPreview();
+    const QStringList changed = ChangeNotes(loaded);
+    ShowLoadNote(changed.isEmpty() ? QString() : "Код загружен, но " + changed.join("; "));
+}
+
+} // namespace designer

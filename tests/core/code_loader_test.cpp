@@ -1,0 +1,144 @@
+#include "core/code_loader.h"
+#include "core/nick_code.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+namespace {
+
+using core::LoadChange;
+
+// Each symbol's colour as its code, "D" where it is the default colour itself.
+std::string Colors(const core::LoadedNick& nick) {
+    std::string colors;
+    for (core::Color color : nick.colors)
+        colors +=
+            (colors.empty() ? "" : " ") + (color == core::DefaultSymbolColor ? "D" : core::ColorCode(color));
+    return colors;
+}
+
+// The ticked boxes' code letters: l link, s transparent, i italic, w bold, o wide, n narrow.
+std::string Boxes(const core::StyleFlags& styles) {
+    std::string boxes;
+    for (const auto& [set, letter] : {std::pair{styles.StyleLink, 'l'},
+                                      {styles.StyleTransparent, 's'},
+                                      {styles.StyleItalic, 'i'},
+                                      {styles.StyleBold, 'w'},
+                                      {styles.StyleWide, 'o'},
+                                      {styles.StyleNarrow, 'n'}})
+        if (set)
+            boxes += letter;
+    return boxes;
+}
+
+struct LoadRow {
+    const char* name;
+    std::u16string code;
+    std::u16string text;
+    std::string colors;
+    std::string boxes;
+    unsigned changes;
+};
+
+void PrintTo(const LoadRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+constexpr unsigned Bit(LoadChange change) {
+    return static_cast<unsigned>(change);
+}
+
+class LoadTable : public testing::TestWithParam<LoadRow> {};
+
+TEST_P(LoadTable, ReadsTextColoursStylesAndWhatChanged) {
+    const LoadRow& row = GetParam();
+    const core::LoadedNick nick = core::LoadNickCode(row.code);
+    EXPECT_EQ(nick.text, row.text);
+    EXPECT_EQ(Colors(nick), row.colors);
+    EXPECT_EQ(Boxes(nick.styles), row.boxes);
+    EXPECT_EQ(nick.changes, row.changes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LoadTable,
+    testing::Values(
+        LoadRow{"PlainText", u"abc", u"abc", "D D D", "", 0},
+        LoadRow{"ColourThenDefault", u"$F00a$gb", u"ab", "$F00 D", "", 0},
+        LoadRow{"LowerCaseDigits", u"$f0aab", u"ab", "$F0A $F0A", "", 0},
+        LoadRow{"NearDefaultIsNotTheDefault", u"$FB2a$gb", u"ab", "$FB2 D", "", 0},
+        LoadRow{"DoubledDollar", u"a$$b", u"a$b", "D D D", "", 0},
+        LoadRow{"SpaceTakesTheColourInForce", u"$F00a $00Fb", u"a b", "$F00 $F00 $00F", "", 0},
+        LoadRow{"StylesBeforeTheFirstSymbol", u"$l$s$i$wab", u"ab", "D D", "lsiw", 0},
+        LoadRow{"StyleLettersInEitherCase", u"$O$Nab", u"ab", "D D", "on", 0},
+        LoadRow{"StyleAfterTheFirstSymbolIsDropped", u"a$ib", u"ab", "D D", "",
+                Bit(LoadChange::StyleAfterFirstSymbol)},
+        LoadRow{"ResetBeforeTheFirstSymbolClears", u"$i$F00$zab", u"ab", "D D", "", 0},
+        LoadRow{"NormalWidthClearsTheWidth", u"$w$o$i$mab", u"ab", "D D", "i", 0},
+        LoadRow{"ResetAfterTheFirstSymbolIsDropped", u"$F00a$zb", u"ab", "$F00 $F00", "",
+                Bit(LoadChange::StyleAfterFirstSymbol)},
+        LoadRow{"CapitalsLatinAndCyrillic", u"a$tbж1", u"aBЖ1", "D D D D", "", Bit(LoadChange::Capitals)},
+        LoadRow{"LinkTargetDropped", u"$l[http://x.y]ab", u"ab", "D D", "l", Bit(LoadChange::LinkTarget)},
+        LoadRow{"OtherLinkCodeTargetDropped", u"$H[x]ab", u"ab", "D D", "l", Bit(LoadChange::LinkTarget)},
+        LoadRow{"UnknownCode", u"a$qb", u"ab", "D D", "", Bit(LoadChange::UnknownCode)},
+        LoadRow{"DollarAtTheEnd", u"ab$", u"ab", "D D", "", Bit(LoadChange::UnknownCode)},
+        LoadRow{"ShortColourReadsMissingDigitsAsZero", u"$F0x", u"x", "$F00", "",
+                Bit(LoadChange::ShortColor)},
+        LoadRow{"TooLong", std::u16string(50, u'x'), std::u16string(45, u'x'),
+                "D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D",
+                "", Bit(LoadChange::TooLong)},
+        LoadRow{"TooLongCutBeforeAPair", std::u16string(44, u'x') + u"\U0001F600", std::u16string(44, u'x'),
+                "D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D", "",
+                Bit(LoadChange::TooLong)},
+        LoadRow{"OnlyTheFirstLine", u"ab\r\ncd", u"ab", "D D", "", Bit(LoadChange::ExtraLines)},
+        LoadRow{"ATrailingLineBreakIsNoChange", u"ab\n", u"ab", "D D", "", 0},
+        LoadRow{"ControlCharactersDropped", u"a\tb\x7f", u"ab", "D D", "",
+                Bit(LoadChange::ControlCharacters)},
+        LoadRow{"NoSymbolAtAll", u"$F00$i", u"", "", "", 0}),
+    [](const testing::TestParamInfo<LoadRow>& row) { return std::string(row.param.name); });
+
+// For any designer state, its code loads to a state whose code is the same, with every symbol that is
+// not a space under the code of its own colour.
+TEST(LoadNickCodeProperty, TheDesignersOwnCodeLoadsBackToItself) {
+    std::mt19937 random(20261215);
+    const std::u16string alphabet = u"ab $Жη\u00A0&\u0915\u093C[]";
+    for (int round = 0; round < 20000; ++round) {
+        core::TNick nick;
+        core::SymbolArray symbols;
+        std::u16string name;
+        const int length = static_cast<int>(random() % 46);
+        for (int k = 0; k < length; ++k) {
+            name += alphabet[random() % alphabet.size()];
+            symbols[static_cast<std::size_t>(k)].glyph = name.substr(static_cast<std::size_t>(k), 1);
+            symbols[static_cast<std::size_t>(k)].color =
+                random() % 3 == 0 ? core::DefaultSymbolColor : static_cast<core::Color>(random() & 0xFFFFFF);
+        }
+        // A link written right before a bracket reads as a link target in the game too.
+        if (!name.empty() && name[0] == u'[')
+            name[0] = symbols[0].glyph[0] = u'x';
+        nick.SymbolCount = static_cast<std::uint8_t>(length);
+        const std::uint8_t bits = static_cast<std::uint8_t>(random());
+        const core::StyleFlags styles{(bits & 1) != 0, (bits & 2) != 0,  (bits & 4) != 0,
+                                      (bits & 8) != 0, (bits & 16) != 0, (bits & 32) != 0};
+        const std::u16string code = core::BuildNickCode(nick, symbols, styles).code;
+
+        const core::LoadedNick loaded = core::LoadNickCode(code);
+        ASSERT_EQ(loaded.text, name) << "round " << round;
+        ASSERT_EQ(loaded.changes, 0u) << "round " << round;
+        core::SymbolArray reloaded;
+        for (std::size_t k = 0; k < loaded.text.size(); ++k) {
+            reloaded[k].glyph = loaded.text.substr(k, 1);
+            reloaded[k].color = loaded.colors[k];
+            if (name[k] != u' ') {
+                ASSERT_EQ(core::ColorCode(loaded.colors[k]), core::ColorCode(symbols[k].color))
+                    << "round " << round;
+            }
+        }
+        core::TNick again;
+        again.SymbolCount = static_cast<std::uint8_t>(loaded.text.size());
+        ASSERT_EQ(core::BuildNickCode(again, reloaded, loaded.styles).code, code) << "round " << round;
+    }
+}
+
+} // namespace

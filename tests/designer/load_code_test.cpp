@@ -1,0 +1,127 @@
+// Loading a nickname code back into the real window: by Ctrl+Shift+V, from a context menu, and broken.
+#include "support/designer_fixture.h"
+#include "support/qt_test_main.h"
+
+#include <QClipboard>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTimer>
+
+using core::MakeColor;
+using testing_support::TypeText;
+
+class LoadCodeTest : public QObject {
+    Q_OBJECT
+
+    testing_support::DesignerFixture d;
+
+    void PressLoadKeys(QWidget* focus) {
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    QLabel* Note() { return d.Control<QLabel>("LabelLoadNote"); }
+
+private slots:
+    void init() { QVERIFY(d.Open()); }
+    void cleanup() { d.Close(); }
+
+    void theDesignersOwnCodeBringsBackNicknameColoursAndBoxes() {
+        d.SetName("Ник $1");
+        d.ShowOperation(4);
+        QTest::mouseClick(d.Box(2), Qt::LeftButton);
+        d.ShowOperation(1);
+        d.colors.Accept(MakeColor(255, 0, 0));
+        d.ClickSwatch(1);
+        d.ShowOperation(3);
+        testing_support::SelectAllAndType(d.NumberText(), "2");
+        d.colors.Accept(core::DefaultSymbolColor);
+        d.ClickSwatch(11);
+        const QString code = d.Code();
+        QCOMPARE(code, QString("$i$F00Н$gи$F00к $$1"));
+        QApplication::clipboard()->setText(code);
+
+        d.SetName("другой");
+        d.ShowOperation(4);
+        QTest::mouseClick(d.Box(2), Qt::LeftButton);
+        QTest::mouseClick(d.Box(1), Qt::LeftButton);
+        PressLoadKeys(d.Name()); // the name field's own paste does not take these keys
+
+        QCOMPARE(d.Name()->text(), QString("Ник $1"));
+        QCOMPARE(d.Code(), code);
+        QCOMPARE(d.Counter(), QString("Лимит знаков (19/45)"));
+        for (int k = 1; k <= 6; ++k)
+            QCOMPARE(d.Box(k)->isChecked(), k == 2);
+        QVERIFY(d.Model().Styles.StyleItalic && !d.Model().Styles.StyleBold);
+        QCOMPARE(d.SlotColor(1), MakeColor(255, 0, 0));
+        QCOMPARE(d.SlotColor(2), core::DefaultSymbolColor);
+        QCOMPARE(d.SlotColor(7), core::DefaultSymbolColor); // past the nickname
+        QVERIFY(!Note()->isVisible());
+    }
+
+    void thePreviewShowsTheLoadedColours() {
+        QApplication::clipboard()->setText(QString("$00F") + QChar(0x2588) + "$g" + QChar(0x2588));
+        PressLoadKeys(d.Control<QLineEdit>("TntEditCode"));
+        const QImage shot = d.form->grab().toImage();
+        const core::LabelRecord& first = d.Model().DisplayLabels[0];
+        const core::LabelRecord& second = d.Model().DisplayLabels[1];
+        QCOMPARE(shot.pixelColor(first.left + first.width / 2, first.top + 12), QColor(0, 0, 255));
+        QCOMPARE(shot.pixelColor(second.left + second.width / 2, second.top + 12), QColor(252, 195, 35));
+    }
+
+    void bothFieldsOfferItInTheirContextMenus_data() {
+        QTest::addColumn<QByteArray>("field");
+        QTest::newRow("code field") << QByteArray("TntEditCode");
+        QTest::newRow("name field") << QByteArray("TntEditName");
+    }
+    void bothFieldsOfferItInTheirContextMenus() {
+        QFETCH(QByteArray, field);
+        QApplication::clipboard()->setText("$0F0ok");
+        auto* edit = d.Control<QLineEdit>(field);
+        QTimer::singleShot(0, this, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QAction* load = nullptr;
+            for (QAction* action : menu->actions())
+                if (action->text() == "Вставить код ника")
+                    load = action;
+            QVERIFY(load);
+            QCOMPARE(load->shortcut(), QKeySequence("Ctrl+Shift+V"));
+            load->trigger();
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(edit, &event);
+        QTRY_COMPARE(d.Code(), QString("$0F0ok"));
+        QCOMPARE(d.Name()->text(), QString("ok"));
+    }
+
+    void whatCouldNotBeHeldIsSaidUntilTheNextEdit() {
+        QApplication::clipboard()->setText("$F00a$ib$q");
+        PressLoadKeys(d.Name());
+        QCOMPARE(d.Code(), QString("$F00ab"));
+        QVERIFY(Note()->isVisible());
+        QVERIFY(Note()->toolTip().contains("стили после первого символа убраны"));
+        QVERIFY(Note()->toolTip().contains("неизвестные коды убраны"));
+        TypeText(d.Name(), "c");
+        QVERIFY(!Note()->isVisible());
+    }
+
+    void aClipboardWithoutANicknameChangesNothing_data() {
+        QTest::addColumn<QString>("clipboard");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("codes only") << "$F00$i";
+    }
+    void aClipboardWithoutANicknameChangesNothing() {
+        QFETCH(QString, clipboard);
+        QApplication::clipboard()->setText(clipboard);
+        QSignalSpy refreshes(d.form.get(), &designer::TForm1::PreviewRefreshed);
+        PressLoadKeys(d.Name());
+        QCOMPARE(refreshes.count(), 0);
+        QCOMPARE(d.Code(), QString("Ввȩдитȩ ηик"));
+        QVERIFY(Note()->isVisible());
+        QCOMPARE(Note()->toolTip(), QString("В буфере обмена нет кода ника"));
+    }
+};
+
+ZENTIK_WINDOW_TEST_MAIN(LoadCodeTest)
+#include "load_code_test.moc"
