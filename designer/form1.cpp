@@ -74,6 +74,7 @@ TForm1::TForm1(std::unique_ptr<widgets::ColorDialog> colorDialog, QWidget* paren
     SetAccessibleNames();
     ConnectHandlers();
     FormCreate();
+    CreateHistoryActions();
 }
 
 TForm1::~TForm1() {

@@ -6,6 +6,7 @@
 #include "designer/controls/choice_box.h"
 #include "designer/controls/spin_edit.h"
 #include "designer/controls/swatch.h"
+#include "designer/edit_history.h"
 #include "designer/preview_font.h"
 #include "widgets/application.h"
 #include "widgets/color_dialog.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QUndoStack>
 #include <QWidget>
 
 #include <array>
@@ -35,6 +37,7 @@ public:
     ~TForm1() override;
 
     const core::NickDesigner& Model() const { return m_model; }
+    const QUndoStack& History() const { return m_history; }
 
     // Lays the nickname out again and rewrites the code and the counter.
     void RefreshPreview();
@@ -73,6 +76,8 @@ public:
     QTextEdit* TntMemoSymbols = nullptr;
 
     QAction* ActionLoadCode = nullptr; // Ctrl+Shift+V, and in the two fields' context menus
+    QAction* ActionUndo = nullptr;     // Ctrl+Z, wherever the focus is
+    QAction* ActionRedo = nullptr;     // Ctrl+Shift+Z and Ctrl+Y
     QLabel* LabelLoadNote = nullptr;   // what the last load changed, until the next edit
 
 private:
@@ -91,11 +96,18 @@ private:
     void ShowContextMenuWithLoadCode(QLineEdit* field, const QPoint& position);
     void ShowLoadNote(const QString& note);
 
+    void CreateHistoryActions();
+    NickSnapshot Snapshot() const;
+    // Makes what the last action did one step of the history (nothing when it changed nothing).
+    void RecordStep(StepKind kind = StepKind::Other);
+    void ApplySnapshot(const NickSnapshot& snapshot);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     void FormCreate();
     void ChoiceOperationChange();
     void CheckBoxClick(int box);
     void ButtonDelAllClick();
-    void TntEditNameChange() { RefreshPreview(); }
+    void TntEditNameChange();
     void EditNumSymbolChange() { RefreshPreview(); }
 
     Swatch* Shape(int number) const { return Shapes[static_cast<std::size_t>(number - 1)]; }
@@ -110,6 +122,9 @@ private:
     core::NickDesigner m_model{m_measurer};
     std::unique_ptr<widgets::ColorDialog> m_colorDialog;
     core::RandomColorGenerator m_random;
+    QUndoStack m_history;
+    NickSnapshot m_committed; // the state the history's current step left
+    int m_historyPaused = 0;  // while above 0, changes are parts of a step being made or undone
 };
 
 } // namespace designer

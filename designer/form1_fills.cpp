@@ -11,6 +11,7 @@ void TForm1::PickFillColor(Swatch* swatch, int k) {
     core::PaintSolidSegment(m_model.Symbols, m_model.Nick.SymbolCount, ChoiceVariable1->ItemIndex(), k,
                             color);
     RefreshPreview();
+    RecordStep();
 }
 
 void TForm1::PickGradientColor(Swatch* swatch, Swatch* previous, Swatch* next, int k) {
@@ -24,6 +25,7 @@ void TForm1::PickGradientColor(Swatch* swatch, Swatch* previous, Swatch* next, i
     core::PaintGradientStop(m_model.Symbols, m_model.Nick.SymbolCount, ChoiceVariable2->ItemIndex(),
                             GradientOptimized->ItemIndex(), stop);
     RefreshPreview();
+    RecordStep();
 }
 
 void TForm1::ChoiceVariable1Change() {
@@ -52,11 +54,13 @@ void TForm1::Shape11MouseUp() {
     // A number typed outside 1..45 names no slot: colour none rather than one beyond the array.
     core::PaintSingleSymbol(m_model.Symbols, EditNumSymbol->Value(), color);
     RefreshPreview();
+    RecordStep();
 }
 
 void TForm1::ButtonRandomColorClick() {
     m_random.Paint(m_model.Symbols);
     RefreshPreview();
+    RecordStep();
 }
 
 } // namespace designer

@@ -9,6 +9,11 @@ void TForm1::FormCreate() {
     RefreshPreview();
 }
 
+void TForm1::TntEditNameChange() {
+    RefreshPreview();
+    RecordStep(StepKind::Typing);
+}
+
 void TForm1::RefreshPreview() {
     m_model.RefreshPreview(TntEditName->text().toStdU16String(), EditNumSymbol->Value());
     EditNumSymbol->SetMaxValue(m_model.Nick.SymbolCount);
@@ -60,15 +65,20 @@ void TForm1::CheckBoxClick(int box) {
                            &styles.StyleLink, &styles.StyleNarrow, &styles.StyleTransparent};
     *flags[box - 1] = ticked;
     RefreshPreview();
+    RecordStep();
 }
 
 void TForm1::ButtonDelAllClick() {
-    // Each ticked box runs its own handler as it is unticked, refreshing with the old colours.
+    // Each ticked box runs its own handler as it is unticked, refreshing with the old colours; the
+    // history takes the whole reset as one step.
+    ++m_historyPaused;
     for (QCheckBox* box : CheckBoxes)
         box->setChecked(false);
     for (int i = 1; i <= core::MaxSymbols; ++i)
         m_model.ResetSymbol(static_cast<std::uint8_t>(i));
     RefreshPreview();
+    --m_historyPaused;
+    RecordStep();
 }
 
 } // namespace designer

@@ -44,6 +44,16 @@ void TForm1::CreateLoadCodeAction() {
 void TForm1::ShowContextMenuWithLoadCode(QLineEdit* field, const QPoint& position) {
     QMenu* menu = field->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The field's own undo would bypass the window's history: offer the window's instead.
+    for (QAction* action : menu->actions()) {
+        QAction* replacement = action->objectName() == "edit-undo"   ? ActionUndo
+                               : action->objectName() == "edit-redo" ? ActionRedo
+                                                                     : nullptr;
+        if (replacement) {
+            menu->insertAction(action, replacement);
+            menu->removeAction(action);
+        }
+    }
     menu->addSeparator();
     menu->addAction(ActionLoadCode);
     menu->popup(field->mapToGlobal(position));
@@ -63,6 +73,7 @@ void TForm1::LoadNickCode(const QString& code) {
         return;
     }
     // The boxes follow the loaded styles without each running its handler: one refresh shows it all.
+    ++m_historyPaused; // the load is one step
     m_model.Styles = loaded.styles;
     const bool ticked[] = {loaded.styles.StyleBold,   loaded.styles.StyleItalic,
                            loaded.styles.StyleWide,   loaded.styles.StyleLink,
@@ -75,6 +86,8 @@ void TForm1::LoadNickCode(const QString& code) {
         m_model.Symbols[k].color = k < loaded.colors.size() ? loaded.colors[k] : core::DefaultSymbolColor;
     TntEditName->setText(QString::fromStdU16String(loaded.text));
     RefreshPreview();
+    --m_historyPaused;
+    RecordStep();
     const QStringList changed = ChangeNotes(loaded);
     ShowLoadNote(changed.isEmpty() ? QString() : "Код загружен, но " + changed.join("; "));
 }

@@ -38,6 +38,7 @@ class MonkeyTest : public QObject {
 
     testing_support::DesignerFixture d;
     std::mt19937 m_random;
+    QString m_runStart; // the window as the run found it
 
     int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
     core::Color AnyColor() {
@@ -68,7 +69,7 @@ class MonkeyTest : public QObject {
 
     // Each action returns what it did, for the failure message.
     QString Act() {
-        switch (Pick(0, 13)) {
+        switch (Pick(0, 15)) {
         case 0:
         case 1: {
             const QString text = AnyText(3);
@@ -151,6 +152,14 @@ class MonkeyTest : public QObject {
             d.ShowOperation(0);
             QTest::mouseClick(d.Control<QPushButton>("ButtonDelAll"), Qt::LeftButton);
             return "reset all";
+        case 13:
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d.form.get(),
+                            Qt::Key_Z, Qt::ControlModifier);
+            return "undo";
+        case 14:
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d.form.get(),
+                            Qt::Key_Y, Qt::ControlModifier);
+            return "redo";
         default: {
             const QString text = AnyText(8);
             SelectAllAndType(d.Name(), text);
@@ -200,13 +209,74 @@ private slots:
     void init() { QVERIFY(d.Open()); }
     void cleanup() { d.Close(); }
 
+    // What a step of the history restores, as the window shows it.
+    QString State() {
+        QString state = d.Name()->text() + '|' + d.Code() + '|';
+        for (int k = 1; k <= core::MaxSymbols; ++k)
+            state += QString::number(d.SlotColor(k), 16) + ' ';
+        for (int k = 1; k <= 6; ++k)
+            state += d.Box(k)->isChecked() ? '1' : '0';
+        return state;
+    }
+
+    // Undoing every step since the segment began gives its start state back, and redoing them all its end.
+    QString ReplaySegment(int startIndex, const QString& start) {
+        const QString end = State();
+        const QUndoStack& history = d.form->History();
+        const int endIndex = history.index();
+        QWidget* window = d.form.get();
+        while (history.index() > startIndex)
+            QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+        if (State() != start)
+            return "undoing the segment's steps did not give its start back: " + State() + " instead of " +
+                   start + QString(" (index %1, count %2)").arg(history.index()).arg(history.count());
+        while (history.index() < endIndex)
+            QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier);
+        if (State() != end)
+            return "redoing the segment's steps did not give its end back";
+        // Before the history nears its limit of 1,000 steps (past which the oldest are dropped), undo all of
+        // it: that gives the run's start back.
+        if (history.index() > 500) {
+            while (history.canUndo())
+                QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+            if (State() != m_runStart)
+                return "undoing every step did not give the run's start back";
+        }
+        return Disagreement();
+    }
+
+    // The next segment starts before the last step when that is typing, which later keystrokes may join.
+    void StartSegment(int& index, QString& state) {
+        const QUndoStack& history = d.form->History();
+        const bool typing = history.index() > 0 && history.command(history.index() - 1)->id() != -1;
+        if (typing)
+            QTest::keyClick(d.form.get(), Qt::Key_Z, Qt::ControlModifier);
+        index = history.index();
+        state = State();
+        if (typing)
+            QTest::keyClick(d.form.get(), Qt::Key_Y, Qt::ControlModifier);
+    }
+
     void randomActionsKeepCodeAndPreviewInStep() {
         const std::uint32_t seed = SeedFromEnvironment();
         const int actions = ActionsFromEnvironment();
+        constexpr int SegmentActions = 200;
         m_random.seed(seed);
+        int segmentStart = d.form->History().index();
+        int lowestIndex = segmentStart;
+        QString segmentState = State();
+        m_runStart = segmentState;
         for (int step = 1; step <= actions; ++step) {
             const QString action = Act();
-            const QString problem = Disagreement();
+            QString problem = Disagreement();
+            lowestIndex = std::min(lowestIndex, d.form->History().index());
+            if (problem.isEmpty() && step % SegmentActions == 0) {
+                // A segment whose undos went past its start has no start left to return to.
+                if (lowestIndex >= segmentStart)
+                    problem = ReplaySegment(segmentStart, segmentState);
+                StartSegment(segmentStart, segmentState);
+                lowestIndex = segmentStart;
+            }
             QVERIFY2(
                 problem.isEmpty(),
                 qPrintable(QString("seed %1, action %2 (%3): %4").arg(seed).arg(step).arg(action, problem)));

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real designer in a virtual X server: type a nickname, tick a style, fill it with a colour picked in
 # the real colour dialog, colour a symbol by a number outside the nickname, load the code back after
-# changing the nickname, and copy the code back each time. The user's Qt settings, here a home of the test's own, are left exactly as they were.
+# changing the nickname, undo and redo random colours, and copy the code back each time. The user's Qt
+# settings, here a home of the test's own, are left exactly as they were.
 set -euo pipefail
 if [ -z "${ZENTIK_IN_XVFB:-}" ]; then
     ZENTIK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
@@ -59,6 +60,20 @@ copy_from 108 52
 expect_clipboard "nickname after loading its code" 'Ник $1'
 copy_from 200 380
 expect_clipboard "code after loading it" '$w$F00Ник $$1'
+
+# RandomColor wipes the hand-made colours; Ctrl+Z brings them back, Ctrl+Shift+Z the random ones again.
+click_at 300 52                      # "Отмена действий"
+xdotool key --delay 80 Escape Up Up Up
+click_at 76 112                      # RandomColor
+copy_from 200 380
+random_code=$(copied_text)
+[ "$random_code" != '$w$F00Ник $$1' ] || { echo "FAIL: RandomColor changed nothing" >&2; exit 1; }
+xdotool key --delay 80 ctrl+z
+copy_from 200 380
+expect_clipboard "code after undoing the random colours" '$w$F00Ник $$1'
+xdotool key --delay 80 ctrl+shift+z
+copy_from 200 380
+expect_clipboard "code after redoing them" "$random_code"
 expect_running
 
 kill "$PROGRAM_PID"

@@ -1,0 +1,208 @@
+// Undo and redo in the real window: each kind of step, typing that merges, and what is no step.
+#include "support/designer_fixture.h"
+#include "support/qt_test_main.h"
+
+#include <QClipboard>
+
+using core::MakeColor;
+using testing_support::SelectAllAndType;
+using testing_support::TypeText;
+
+namespace {
+
+// Everything a step restores, and what a person reads of it.
+struct Seen {
+    QString name;
+    QString code;
+    std::array<core::Color, core::MaxSymbols> colors{};
+    QString boxes;
+
+    bool operator==(const Seen& other) const {
+        return name == other.name && code == other.code && colors == other.colors && boxes == other.boxes;
+    }
+};
+
+char* toString(const Seen& seen) {
+    return QTest::toString(seen.name + " | " + seen.code + " | boxes " + seen.boxes);
+}
+
+enum class Action { Type, Paste, StyleBox, Reset, SolidFill, GradientStop, SingleSymbol, Random, LoadCode };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Action)
+
+class HistoryTest : public QObject {
+    Q_OBJECT
+
+    testing_support::DesignerFixture d;
+
+    Seen Now() {
+        Seen seen{d.Name()->text(), d.Code(), {}, {}};
+        for (int k = 1; k <= core::MaxSymbols; ++k) {
+            seen.colors[static_cast<std::size_t>(k - 1)] = d.SlotColor(k);
+            seen.boxes += k <= 6 && d.Box(k)->isChecked() ? QString::number(k) : QString();
+        }
+        return seen;
+    }
+    int Steps() { return d.form->History().count(); }
+    void Undo(QWidget* focus = nullptr) {
+        QWidget* target = focus ? focus : d.form.get();
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+    }
+    void Redo(QKeySequence keys = QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)) {
+        QTest::keySequence(d.form.get(), keys);
+    }
+    void Do(Action action) {
+        switch (action) {
+        case Action::Type:
+            d.Name()->setFocus();
+            TypeText(d.Name(), "xy");
+            break;
+        case Action::Paste:
+            QApplication::clipboard()->setText("pasted");
+            d.Name()->setFocus();
+            QTest::keyClick(d.Name(), Qt::Key_V, Qt::ControlModifier);
+            break;
+        case Action::StyleBox:
+            d.ShowOperation(4);
+            QTest::mouseClick(d.Box(5), Qt::LeftButton);
+            break;
+        case Action::Reset:
+            d.ShowOperation(0);
+            QTest::mouseClick(d.Control<QPushButton>("ButtonDelAll"), Qt::LeftButton);
+            break;
+        case Action::SolidFill:
+            d.ShowOperation(1);
+            d.colors.Accept(MakeColor(0, 0, 255));
+            d.ClickSwatch(1);
+            break;
+        case Action::GradientStop:
+            d.ShowOperation(2);
+            d.colors.Accept(MakeColor(0, 255, 0));
+            d.ClickSwatch(7);
+            break;
+        case Action::SingleSymbol:
+            d.ShowOperation(3);
+            SelectAllAndType(d.NumberText(), "2");
+            d.colors.Accept(MakeColor(1, 2, 3));
+            d.ClickSwatch(11);
+            break;
+        case Action::Random:
+            d.ShowOperation(0);
+            QTest::mouseClick(d.Control<QPushButton>("ButtonRandomColor"), Qt::LeftButton);
+            break;
+        case Action::LoadCode:
+            QApplication::clipboard()->setText("$n$0F0loaded");
+            d.Name()->setFocus();
+            QTest::keyClick(d.Name(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+            break;
+        }
+    }
+
+private slots:
+    void init() {
+        QVERIFY(d.Open());
+        // A coloured, styled nickname to start from, made by hand.
+        d.SetName("abcd");
+        d.ShowOperation(4);
+        QTest::mouseClick(d.Box(2), Qt::LeftButton);
+        d.ShowOperation(1);
+        d.colors.Accept(MakeColor(255, 0, 0));
+        d.ClickSwatch(1); // the last step is no typing, so the next keystroke starts a step of its own
+    }
+    void cleanup() { d.Close(); }
+    static int NickStepPause() { return static_cast<int>(designer::NickStep::TypingPauseMs) + 100; }
+
+    void eachActionIsOneStepThatUndoAndRedoReplay_data() {
+        QTest::addColumn<Action>("action");
+        QTest::newRow("typing") << Action::Type;
+        QTest::newRow("pasting") << Action::Paste;
+        QTest::newRow("a style box") << Action::StyleBox;
+        QTest::newRow("Отменить всё") << Action::Reset;
+        QTest::newRow("a solid fill") << Action::SolidFill;
+        QTest::newRow("a gradient stop") << Action::GradientStop;
+        QTest::newRow("a single symbol") << Action::SingleSymbol;
+        QTest::newRow("RandomColor") << Action::Random;
+        QTest::newRow("loading a code") << Action::LoadCode;
+    }
+    void eachActionIsOneStepThatUndoAndRedoReplay() {
+        QFETCH(Action, action);
+        const Seen before = Now();
+        const int steps = Steps();
+        Do(action);
+        const Seen after = Now();
+        QVERIFY(!(after == before));
+        QCOMPARE(Steps(), steps + 1);
+        Undo();
+        QCOMPARE(Now(), before);
+        QCOMPARE(d.Code(), before.code);
+        Redo();
+        QCOMPARE(Now(), after);
+        Undo();
+        Redo(QKeySequence(Qt::CTRL | Qt::Key_Y));
+        QCOMPARE(Now(), after);
+    }
+
+    void undoLeavesSwatchesAndTheRandomSequenceAlone() {
+        Do(Action::Random);
+        const QList<core::Color> firstDraw = {d.SlotColor(1), d.SlotColor(2)};
+        Do(Action::SingleSymbol);
+        Undo();
+        Undo();
+        QCOMPARE(d.SlotColor(1), MakeColor(255, 0, 0));
+        QCOMPARE(d.Swatch(1)->BrushColor(), MakeColor(255, 0, 0));
+        QCOMPARE(d.Swatch(11)->BrushColor(), MakeColor(1, 2, 3));
+        QCOMPARE(d.Control<QLabel>("LabelCode")->text(), QString("$000"));
+        Do(Action::Random); // the next colours of the sequence, not the first again
+        QVERIFY(QList<core::Color>({d.SlotColor(1), d.SlotColor(2)}) != firstDraw);
+    }
+
+    void typingMergesUntilAPauseAndUndoInTheNameFieldRestoresColours() {
+        const Seen before = Now();
+        d.Name()->setFocus();
+        QTest::keyClick(d.Name(), Qt::Key_End);
+        TypeText(d.Name(), "ef");
+        TypeText(d.Name(), "g");
+        const Seen typed = Now();
+        QTest::qWait(NickStepPause());
+        TypeText(d.Name(), "h");
+        Undo(d.Name());
+        QCOMPARE(Now(), typed);
+        Undo(d.Name());
+        QCOMPARE(Now(), before);
+        Undo(d.Name()); // the fill: the name field's Ctrl+Z reaches the window's history
+        QCOMPARE(d.SlotColor(1), core::DefaultSymbolColor);
+        QCOMPARE(d.Name()->text(), QString("abcd"));
+    }
+
+    void choosingMovingAndCancellingAreNoSteps() {
+        const int steps = Steps();
+        d.ShowOperation(2);
+        d.ShowOperation(3);
+        SelectAllAndType(d.NumberText(), "3");
+        QTest::keyClick(d.Number(), Qt::Key_Up);
+        d.colors.Cancel();
+        d.ClickSwatch(11);
+        QCOMPARE(Steps(), steps);
+    }
+
+    void aNewActionDropsTheRedoSteps() {
+        Do(Action::StyleBox);
+        Undo();
+        QVERIFY(d.form->History().canRedo());
+        Do(Action::Random);
+        QVERIFY(!d.form->History().canRedo());
+    }
+
+    void theHistoryKeepsAThousandSteps() {
+        d.ShowOperation(4);
+        for (int k = 0; k < 1001; ++k)
+            QTest::mouseClick(d.Box(6), Qt::LeftButton);
+        QCOMPARE(Steps(), 1000);
+    }
+};
+
+ZENTIK_WINDOW_TEST_MAIN(HistoryTest)
+#include "history_test.moc"
