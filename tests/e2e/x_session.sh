@@ -21,10 +21,11 @@ end_session() {
 }
 trap end_session EXIT
 
-# wait_for_window TITLE-PATTERN: prints the id of the shown window whose title matches, waiting up to 10 s.
+# wait_for_window TITLE-PATTERN: prints the id of the shown window whose title matches, waiting up to 30 s
+# (a sanitizer build on a busy machine starts slowly).
 wait_for_window() {
     local window=""
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
         [ -n "$window" ] && break
         sleep 0.1
