@@ -49,9 +49,12 @@ void SetFieldColors(QWidget* widget, const QColor& background, const QColor& tex
     widget->setPalette(palette);
 }
 
+// Labels size themselves to their caption, from the designed top-left corner.
 QLabel* PanelLabel(QWidget* panel, const char* name, const QString& caption, const QRect& place,
                    const QString& hint = {}) {
-    return Place(new QLabel(caption, panel), name, place, hint);
+    QLabel* label = Place(new QLabel(caption, panel), name, place, hint);
+    label->adjustSize();
+    return label;
 }
 
 } // namespace
@@ -87,13 +90,13 @@ TForm1::~TForm1() {
 void TForm1::CreateControls() {
     Image1 = Place(new PreviewView(this), "Image1", QRect(0, 0, 400, 400));
 
-    LabelResult = Place(new QLabel("Результат:", this), "LabelResult", QRect(8, 350, 55, 15), "Result");
+    LabelResult = Place(new QLabel(tr("Результат:"), this), "LabelResult", QRect(8, 350, 55, 15), "Result");
     LabelResult->setFont(PixelFont(ArialUnicodeMS, 11));
     SetColors(LabelResult, Qt::black, QColor(128, 128, 128));
     LabelResult->adjustSize();
 
-    LabelLimited = Place(new QLabel(QString::fromStdString(m_model.Code.counterCaption), this),
-                         "LabelLimited", QRect(8, 328, 164, 16), "Limited");
+    LabelLimited = Place(new QLabel(CounterCaption(core::StartNickname.size()), this), "LabelLimited",
+                         QRect(8, 328, 164, 16), "Limited");
     LabelLimited->setFont(PixelFont(Verdana, 13, true));
     SetColors(LabelLimited, Qt::black, QColor(192, 192, 192));
     LabelLimited->adjustSize();
@@ -110,10 +113,11 @@ void TForm1::CreateControls() {
     TntEditName->setMaxLength(core::MaxSymbols + 1);
     TntEditName->setValidator(new NameLengthValidator(TntEditName));
 
-    ChoiceOperation = Place(new ChoiceBox({"Отмена действий", "Заливка цветом", "Заливка градиентом",
-                                           "Операция с символом", "Стиль написания", "Спец. символы zt"},
-                                          this),
-                            "ChoiceOperation", QRect(216, 40, 177, 24), "Choice of operation");
+    ChoiceOperation =
+        Place(new ChoiceBox({tr("Отмена действий"), tr("Заливка цветом"), tr("Заливка градиентом"),
+                             tr("Операция с символом"), tr("Стиль написания"), tr("Спец. символы zt")},
+                            this),
+              "ChoiceOperation", QRect(216, 40, 177, 24), "Choice of operation");
     ChoiceOperation->setFont(PixelFont(Verdana, 13));
 
     CreatePanels();
@@ -150,7 +154,7 @@ void TForm1::CreatePanels() {
     PanelDelOperation->show();
 
     ButtonDelAll =
-        Place(new QPushButton("Отменить всё", PanelDelOperation), "ButtonDelAll", QRect(8, 8, 123, 17));
+        Place(new QPushButton(tr("Отменить всё"), PanelDelOperation), "ButtonDelAll", QRect(8, 8, 123, 17));
     ButtonDelAll->setFont(PixelFont(Verdana, 13));
     ButtonRandomColor =
         Place(new QPushButton("RandomColor", PanelDelOperation), "ButtonRandomColor", QRect(8, 32, 123, 17));
@@ -164,12 +168,14 @@ void TForm1::CreatePanels() {
 }
 
 void TForm1::CreatePaintColorPanel() {
-    PanelLabel(PanelPaintColor, "Label91", "Вариант:", QRect(8, 6, 61, 16));
+    PanelLabel(PanelPaintColor, "Label91", tr("Вариант:"), QRect(8, 6, 61, 16));
     ChoiceVariable1 =
-        Place(new ChoiceBox({"1 цвет", "2 цвета", "3 цвета", "4 цвета", "5 цветов"}, PanelPaintColor),
+        Place(new ChoiceBox({tr("1 цвет", "segments"), tr("2 цвета", "segments"), tr("3 цвета", "segments"),
+                             tr("4 цвета", "segments"), tr("5 цветов", "segments")},
+                            PanelPaintColor),
               "ChoiceVariable1", QRect(8, 25, 81, 24), "Variant of actions");
     Place(new Bevel(PanelPaintColor), "Bevel1", QRect(96, 4, 17, 49));
-    PanelLabel(PanelPaintColor, "Label92", "Заливка цветом:", QRect(120, 6, 116, 16));
+    PanelLabel(PanelPaintColor, "Label92", tr("Заливка цветом:"), QRect(120, 6, 116, 16));
     for (int k = 0; k < 5; ++k) {
         const QByteArray name = "Shape" + QByteArray::number(k + 1);
         Shapes[static_cast<std::size_t>(k)] =
@@ -179,11 +185,13 @@ void TForm1::CreatePaintColorPanel() {
 }
 
 void TForm1::CreatePaintGradientPanel() {
-    PanelLabel(PanelPaintGradient, "Label93", "Вариант:", QRect(8, 6, 61, 16), "Variants");
-    ChoiceVariable2 = Place(new ChoiceBox({"2 цвета", "3 цвета", "4 цвета", "5 цветов"}, PanelPaintGradient),
+    PanelLabel(PanelPaintGradient, "Label93", tr("Вариант:"), QRect(8, 6, 61, 16), "Variants");
+    ChoiceVariable2 = Place(new ChoiceBox({tr("2 цвета", "stops"), tr("3 цвета", "stops"),
+                                           tr("4 цвета", "stops"), tr("5 цветов", "stops")},
+                                          PanelPaintGradient),
                             "ChoiceVariable2", QRect(8, 25, 81, 24), "Variant of actions");
     Place(new Bevel(PanelPaintGradient), "Bevel2", QRect(96, 4, 9, 49));
-    PanelLabel(PanelPaintGradient, "Label94", "Заливка градиентом:", QRect(112, 6, 145, 16));
+    PanelLabel(PanelPaintGradient, "Label94", tr("Заливка градиентом:"), QRect(112, 6, 145, 16));
     for (int k = 5; k < 10; ++k) {
         const QByteArray name = "Shape" + QByteArray::number(k + 1);
         Shapes[static_cast<std::size_t>(k)] =
@@ -191,9 +199,10 @@ void TForm1::CreatePaintGradientPanel() {
         Shapes[static_cast<std::size_t>(k)]->setVisible(k < 7);
     }
     Place(new Bevel(PanelPaintGradient), "Bevel4", QRect(280, 4, 9, 49));
-    PanelLabel(PanelPaintGradient, "Label1", "Оптимизация:", QRect(288, 6, 96, 16), "Optimized");
-    GradientOptimized = Place(new ChoiceBox({"нет", "2 симв.", "3 симв.", "4 симв."}, PanelPaintGradient),
-                              "GradientOptimized", QRect(288, 25, 81, 24), "Variant of actions");
+    PanelLabel(PanelPaintGradient, "Label1", tr("Оптимизация:"), QRect(288, 6, 96, 16), "Optimized");
+    GradientOptimized =
+        Place(new ChoiceBox({tr("нет"), tr("2 симв."), tr("3 симв."), tr("4 симв.")}, PanelPaintGradient),
+              "GradientOptimized", QRect(288, 25, 81, 24), "Variant of actions");
     for (ChoiceBox* box : {ChoiceVariable1, ChoiceVariable2, GradientOptimized}) {
         box->setFont(PixelFont(Verdana, 13));
         SetFieldColors(box, Qt::white);
@@ -201,13 +210,13 @@ void TForm1::CreatePaintGradientPanel() {
 }
 
 void TForm1::CreateTochechnayaPanel() {
-    PanelLabel(PanelTochechnaya, "Label95", "Номер:", QRect(8, 6, 48, 16), "Number of a symbol");
+    PanelLabel(PanelTochechnaya, "Label95", tr("Номер:"), QRect(8, 6, 48, 16), "Number of a symbol");
     EditNumSymbol =
         Place(new SpinEdit(PanelTochechnaya), "EditNumSymbol", QRect(8, 24, 81, 26), "Number of a symbol");
     EditNumSymbol->setFont(PixelFont(Verdana, 13));
     SetFieldColors(EditNumSymbol, Qt::white);
     Place(new Bevel(PanelTochechnaya), "Bevel3", QRect(96, 4, 17, 49));
-    PanelLabel(PanelTochechnaya, "Label96", "Цвет:", QRect(120, 6, 39, 16), "Color");
+    PanelLabel(PanelTochechnaya, "Label96", tr("Цвет:"), QRect(120, 6, 39, 16), "Color");
     Shapes[10] = Place(new Swatch(PanelTochechnaya), "Shape11", QRect(120, 24, 25, 25));
     LabelCode = PanelLabel(PanelTochechnaya, "LabelCode", "?", QRect(152, 28, 7, 16), "Code of color");
     LabelCode->setFont(PixelFont(Verdana, 13));
@@ -217,22 +226,23 @@ void TForm1::CreateTochechnayaPanel() {
 void TForm1::CreateStylesPanel() {
     struct BoxDesign {
         const char* name;
-        const char* caption;
+        QString caption;
         QRect place;
         QFont font;
         QColor color;
     };
     const BoxDesign designs[] = {
-        {"CheckBox1", "Жирный", {8, 8, 97, 17}, PixelFont(Verdana, 13, true), Qt::black},
-        {"CheckBox2", "Курсив", {8, 24, 97, 17}, PixelFont(Verdana, 13, false, true), Qt::black},
+        {"CheckBox1", tr("Жирный"), {8, 8, 97, 17}, PixelFont(Verdana, 13, true), Qt::black},
+        {"CheckBox2", tr("Курсив"), {8, 24, 97, 17}, PixelFont(Verdana, 13, false, true), Qt::black},
         {"CheckBox3",
-         "Широкий",
+         tr("Широкий"),
          {128, 8, 113, 17},
          PixelFont(widgets::faces::LucidaSansUnicode, 13, true),
          Qt::black},
-        {"CheckBox4", "Ссылка", {248, 8, 81, 17}, PixelFont(Verdana, 13, false, false, true), Qt::black},
-        {"CheckBox5", "Узкий", {128, 24, 97, 17}, PixelFont(widgets::faces::ArialNarrow, 13), Qt::black},
-        {"CheckBox6", "Прозрачный", {248, 24, 105, 17}, PixelFont(Verdana, 13), QColor(27, 27, 27)},
+        {"CheckBox4", tr("Ссылка"), {248, 8, 81, 17}, PixelFont(Verdana, 13, false, false, true), Qt::black},
+        {"CheckBox5", tr("Узкий"), {128, 24, 97, 17}, PixelFont(widgets::faces::ArialNarrow, 13), Qt::black},
+        // Wider than its designed 105 px, which the caption outgrows in the substitute of Verdana.
+        {"CheckBox6", tr("Прозрачный"), {248, 24, 129, 17}, PixelFont(Verdana, 13), QColor(27, 27, 27)},
     };
     for (std::size_t k = 0; k < CheckBoxes.size(); ++k) {
         const BoxDesign& design = designs[k];

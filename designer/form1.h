@@ -25,7 +25,7 @@
 
 namespace designer {
 
-inline constexpr widgets::ProgramIdentity Identity{"Zentik2", "org.zentik.Zentik2"};
+inline constexpr widgets::ProgramIdentity Identity{"Zentik2", "org.zentik.Zentik2", "zentik2"};
 
 class PreviewView;
 
@@ -108,6 +108,8 @@ private:
     void CheckBoxClick(int box);
     void ButtonDelAllClick();
     void TntEditNameChange();
+    // The counter's caption for a code of that many UTF-16 units, in the interface's language.
+    static QString CounterCaption(std::size_t codeLength);
     void EditNumSymbolChange() { RefreshPreview(); }
 
     Swatch* Shape(int number) const { return Shapes[static_cast<std::size_t>(number - 1)]; }

@@ -5,6 +5,12 @@
 
 namespace designer {
 
+QString TForm1::CounterCaption(std::size_t codeLength) {
+    const QString count = QString::number(codeLength);
+    return codeLength > core::MaxSymbols ? tr("Внимание! Лимит знаков превышен (%1/45)").arg(count)
+                                         : tr("Лимит знаков (%1/45)").arg(count);
+}
+
 void TForm1::FormCreate() {
     RefreshPreview();
 }
@@ -21,7 +27,7 @@ void TForm1::RefreshPreview() {
     Image1->SetLabels(m_model.ShadowLabels, m_model.DisplayLabels);
     TntEditCode->setText(QString::fromStdU16String(m_model.Code.code));
     TntEditCode->setCursorPosition(0); // show the code from its start, as a freshly set edit does
-    LabelLimited->setText(QString::fromStdString(m_model.Code.counterCaption));
+    LabelLimited->setText(CounterCaption(m_model.Code.code.size()));
     LabelLimited->adjustSize();
     LabelLoadNote->hide(); // the note of a load stands until the next edit
     emit PreviewRefreshed();

@@ -23,10 +23,10 @@ bool IsHistoryKey(const QKeyEvent* event) {
 
 void TForm1::CreateHistoryActions() {
     m_history.setUndoLimit(1000);
-    ActionUndo = m_history.createUndoAction(this, "Отменить");
+    ActionUndo = m_history.createUndoAction(this, tr("Отменить"));
     ActionUndo->setObjectName("ActionUndo");
     ActionUndo->setShortcut(QKeySequence::Undo);
-    ActionRedo = m_history.createRedoAction(this, "Повторить");
+    ActionRedo = m_history.createRedoAction(this, tr("Повторить"));
     ActionRedo->setObjectName("ActionRedo");
     ActionRedo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});

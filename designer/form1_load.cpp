@@ -13,14 +13,14 @@ namespace {
 // What the designer changed of a loaded code, in a few words each.
 QStringList ChangeNotes(const core::LoadedNick& loaded) {
     const std::pair<core::LoadChange, QString> notes[] = {
-        {core::LoadChange::StyleAfterFirstSymbol, "стили после первого символа убраны"},
-        {core::LoadChange::Capitals, "буквы после $t стали заглавными"},
-        {core::LoadChange::LinkTarget, "адрес ссылки убран"},
-        {core::LoadChange::UnknownCode, "неизвестные коды убраны"},
-        {core::LoadChange::ShortColor, "неполный код цвета дополнен нулями"},
-        {core::LoadChange::TooLong, "ник обрезан до 45 знаков"},
-        {core::LoadChange::ExtraLines, "прочитана только первая строка"},
-        {core::LoadChange::ControlCharacters, "управляющие символы убраны"},
+        {core::LoadChange::StyleAfterFirstSymbol, TForm1::tr("стили после первого символа убраны")},
+        {core::LoadChange::Capitals, TForm1::tr("буквы после $t стали заглавными")},
+        {core::LoadChange::LinkTarget, TForm1::tr("адрес ссылки убран")},
+        {core::LoadChange::UnknownCode, TForm1::tr("неизвестные коды убраны")},
+        {core::LoadChange::ShortColor, TForm1::tr("неполный код цвета дополнен нулями")},
+        {core::LoadChange::TooLong, TForm1::tr("ник обрезан до 45 знаков")},
+        {core::LoadChange::ExtraLines, TForm1::tr("прочитана только первая строка")},
+        {core::LoadChange::ControlCharacters, TForm1::tr("управляющие символы убраны")},
     };
     QStringList changed;
     for (const auto& [change, note] : notes)
@@ -32,7 +32,7 @@ QStringList ChangeNotes(const core::LoadedNick& loaded) {
 } // namespace
 
 void TForm1::CreateLoadCodeAction() {
-    ActionLoadCode = new QAction("Вставить код ника", this);
+    ActionLoadCode = new QAction(tr("Вставить код ника"), this);
     ActionLoadCode->setObjectName("ActionLoadCode");
     ActionLoadCode->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     ActionLoadCode->setShortcutContext(Qt::WindowShortcut);
@@ -69,7 +69,7 @@ void TForm1::ShowLoadNote(const QString& note) {
 void TForm1::LoadNickCode(const QString& code) {
     const core::LoadedNick loaded = core::LoadNickCode(code.toStdU16String());
     if (loaded.text.empty()) {
-        ShowLoadNote("В буфере обмена нет кода ника");
+        ShowLoadNote(tr("В буфере обмена нет кода ника"));
         return;
     }
     // The boxes follow the loaded styles without each running its handler: one refresh shows it all.
@@ -89,7 +89,7 @@ void TForm1::LoadNickCode(const QString& code) {
     --m_historyPaused;
     RecordStep();
     const QStringList changed = ChangeNotes(loaded);
-    ShowLoadNote(changed.isEmpty() ? QString() : "Код загружен, но " + changed.join("; "));
+    ShowLoadNote(changed.isEmpty() ? QString() : tr("Код загружен, но %1").arg(changed.join("; ")));
 }
 
 } // namespace designer

@@ -33,7 +33,7 @@ TForm1::TForm1(std::unique_ptr<widgets::ColorDialog> colorDialog, QWidget* paren
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setGeometry(rect());
 
-    Label1 = new LinkLabel("Дополнительные функции ZT >>", this);
+    Label1 = new LinkLabel(tr("Дополнительные функции ZT >>"), this);
     Label1->setObjectName("Label1");
     Label1->setGeometry(8, 48, 197, 13);
     Label1->setFont(PixelFont(widgets::faces::Verdana, 11));
@@ -42,13 +42,13 @@ TForm1::TForm1(std::unique_ptr<widgets::ColorDialog> colorDialog, QWidget* paren
     Label1->setPalette(linkPalette);
     Label1->adjustSize();
 
-    Button1 = new QPushButton("Цвет", this);
+    Button1 = new QPushButton(tr("Цвет"), this);
     Button1->setObjectName("Button1");
     Button1->setGeometry(8, 8, 89, 25);
     Button1->setFont(PixelFont(widgets::faces::Verdana, 11));
     Button1->setCursor(Qt::PointingHandCursor);
 
-    Edit1 = new QLineEdit("код", this);
+    Edit1 = new QLineEdit(tr("код"), this);
     Edit1->setObjectName("Edit1");
     Edit1->setGeometry(104, 8, 97, 24);
     Edit1->setFont(PixelFont(widgets::faces::Verdana, 13));

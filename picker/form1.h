@@ -14,7 +14,7 @@
 
 namespace picker {
 
-inline constexpr widgets::ProgramIdentity Identity{"Zentik", "org.zentik.Zentik"};
+inline constexpr widgets::ProgramIdentity Identity{"Zentik", "org.zentik.Zentik", "zentik"};
 
 // Client heights with the code card hidden and shown.
 constexpr int SmallHeight = 82;

@@ -2,10 +2,10 @@
 
 ZENTIK_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# What building and running need: the toolchain, Qt 6 Widgets, and the fonts the windows and the
-# special symbols are drawn in.
+# What building and running need: the toolchain, Qt 6 Widgets with its translation tools and Qt's own
+# translations, and the fonts the windows and the special symbols are drawn in.
 ZENTIK_BUILD_PACKAGES=(
-    g++ cmake make qt6-base-dev libxkbcommon-dev
+    g++ cmake make qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libxkbcommon-dev
     fonts-dejavu-core fonts-liberation fonts-noto-core fonts-noto-cjk
 )
 # What the tests need besides: GoogleTest and Google Benchmark, the virtual X server with the tools the

@@ -4,8 +4,10 @@
 
 #include "widgets/fonts.h"
 #include "widgets/pictures.h"
+#include "widgets/translations.h"
 
 #include <QApplication>
+#include <QLocale>
 
 namespace widgets {
 
@@ -14,6 +16,7 @@ namespace widgets {
 struct ProgramIdentity {
     const char* applicationName;
     const char* desktopFileName;
+    const char* translationName; // ":/i18n/<name>_en.qm"
 };
 
 // The steps each program takes between creating the application and creating its window.
@@ -22,6 +25,7 @@ inline void PrepareApplication(const ProgramIdentity& identity) {
     QGuiApplication::setDesktopFileName(identity.desktopFileName);
     QApplication::setWindowIcon(ProgramIcon());
     InstallFontSubstitutions();
+    InstallTranslations(identity.translationName, LanguageFor(QLocale().uiLanguages()));
 }
 
 template <typename Window> int RunApplication(int& argc, char* argv[], const ProgramIdentity& identity) {

@@ -1,6 +1,10 @@
 #include "designer/controls/choice_box.h"
 
+#include <algorithm>
+
 #include <QLineEdit>
+#include <QProxyStyle>
+#include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 
 namespace designer {
@@ -20,6 +24,25 @@ private:
 
 constexpr int ListRowHeight = 16;
 
+// A narrow arrow button (12 px), so that the designed items ("5 цветов" in 81 px) fit beside it
+// whatever width the style would give it.
+class DesignedArrowWidth : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        const QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control != CC_ComboBox || (part != SC_ComboBoxArrow && part != SC_ComboBoxEditField))
+            return rect;
+        const QRect arrow = QProxyStyle::subControlRect(control, option, SC_ComboBoxArrow, widget);
+        const int spare = std::max(0, arrow.width() - ArrowWidth);
+        return part == SC_ComboBoxArrow ? rect.adjusted(spare, 0, 0, 0) : rect.adjusted(0, 0, spare, 0);
+    }
+
+private:
+    static constexpr int ArrowWidth = 12;
+};
+
 } // namespace
 
 ChoiceBox::ChoiceBox(const QStringList& items, QWidget* parent) : QComboBox(parent) {
@@ -27,6 +50,9 @@ ChoiceBox::ChoiceBox(const QStringList& items, QWidget* parent) : QComboBox(pare
     setInsertPolicy(QComboBox::NoInsert); // typed text never becomes an item
     setCompleter(nullptr);                // and is never completed behind the user's back
     setItemDelegate(new FixedRowHeight(ListRowHeight, this));
+    auto* style = new DesignedArrowWidth();
+    style->setParent(this);
+    setStyle(style);
     addItems(items);
     setCurrentIndex(0);
     m_reportedText = currentText();

@@ -1,0 +1,23 @@
+// The interface language: the designed Russian captions on a Russian system, English on any other.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace widgets {
+
+enum class Language { Russian, English };
+
+// The language for the system's preferred UI languages, best first (as QLocale().uiLanguages() gives
+// them: "ru-RU", "en-GB", ...): Russian when the first is Russian, English otherwise.
+Language LanguageFor(const QStringList& uiLanguages);
+
+// Installs the program's translation for the language (embedded as ":/i18n/<program>_en.qm"; Russian
+// needs none, its texts are the source texts), and Qt's own where the system has it, so that Qt's
+// dialogs speak the same language. Call once, after the application exists.
+void InstallTranslations(const QString& program, Language language);
+
+// The language InstallTranslations installed; Russian until it runs.
+Language CurrentLanguage();
+
+} // namespace widgets
