@@ -24,6 +24,8 @@ function(zentik_add_assets target)
             ${ZENTIK_ASSET_DIR}/designer_background@2x.jpg
             ${ZENTIK_ASSET_DIR}/picker_background.jpg
             ${ZENTIK_ASSET_DIR}/picker_background@2x.jpg
+            ${ZENTIK_ASSET_DIR}/picker_background_en.jpg
+            ${ZENTIK_ASSET_DIR}/picker_background_en@2x.jpg
             ${icons}
     )
 endfunction()

@@ -4,6 +4,7 @@
 #include "widgets/fonts.h"
 #include "widgets/pictures.h"
 #include "widgets/screen_placement.h"
+#include "widgets/translations.h"
 
 #include <QIcon>
 
@@ -29,7 +30,9 @@ TForm1::TForm1(std::unique_ptr<widgets::ColorDialog> colorDialog, QWidget* paren
     // The picture is drawn unscaled from the top-left corner; a taller window shows more of it.
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
-    Image1->setPixmap(widgets::DensityPicture("picker_background"));
+    // The code card's explanations are drawn in the interface's language.
+    const bool english = widgets::CurrentLanguage() == widgets::Language::English;
+    Image1->setPixmap(widgets::DensityPicture(english ? "picker_background_en" : "picker_background"));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setGeometry(rect());
 

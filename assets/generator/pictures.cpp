@@ -101,22 +101,34 @@ void DrawOutdoorScene(QPainter& painter) {
     painter.drawPath(hills);
 }
 
-void DrawCodeCard(QPainter& painter) {
+void DrawCodeCard(QPainter& painter, CardLanguage language) {
     painter.setPen(QPen(QColor(255, 255, 255, 220), 1));
     painter.setBrush(QColor(255, 255, 255, 120));
     painter.drawRoundedRect(QRectF(6.5, 95.5, 212, 165), 6, 6);
 
-    const QStringList lines = {"$i: курсив",
-                               "$L: ссылка",
-                               "$s: полупрозрачный",
-                               "$w: растянутый",
-                               "$n: узкий",
-                               "$m: обычный",
-                               "$g: стандартный цвет",
-                               "$o: полужирный",
-                               "$z: сбросить все",
-                               "$t: все буквы большие",
-                               "$$: написать знак доллара"};
+    const QStringList russian = {"$i: курсив",
+                                 "$L: ссылка",
+                                 "$s: полупрозрачный",
+                                 "$w: растянутый",
+                                 "$n: узкий",
+                                 "$m: обычный",
+                                 "$g: стандартный цвет",
+                                 "$o: полужирный",
+                                 "$z: сбросить все",
+                                 "$t: все буквы большие",
+                                 "$$: написать знак доллара"};
+    const QStringList english = {"$i: italic",
+                                 "$L: link",
+                                 "$s: semi-transparent",
+                                 "$w: stretched",
+                                 "$n: narrow",
+                                 "$m: normal",
+                                 "$g: default colour",
+                                 "$o: semi-bold",
+                                 "$z: reset all",
+                                 "$t: all letters capital",
+                                 "$$: write a dollar sign"};
+    const QStringList& lines = language == CardLanguage::English ? english : russian;
     painter.setFont(TextFont(11));
     painter.setPen(Qt::black);
     constexpr int FirstTop = 102;
@@ -140,7 +152,7 @@ QImage DrawDesignerBackground(int scale) {
     return image;
 }
 
-QImage DrawPickerBackground(int scale) {
+QImage DrawPickerBackground(int scale, CardLanguage language) {
     QImage image(225 * scale, 300 * scale, QImage::Format_RGB32);
     image.fill(QColor(88, 168, 255));
     QPainter painter(&image);
@@ -148,7 +160,7 @@ QImage DrawPickerBackground(int scale) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     DrawOutdoorScene(painter);
-    DrawCodeCard(painter);
+    DrawCodeCard(painter, language);
     return image;
 }
 

@@ -10,8 +10,11 @@ namespace assets {
 // 400 x 400: a mock profile panel on black, with the empty name bar at x 44-362, y 222-245.
 QImage DrawDesignerBackground(int scale = 1);
 
-// 225 x 300: flat light blue in the top 82 rows, then a light outdoor scene with the code card.
-QImage DrawPickerBackground(int scale = 1);
+enum class CardLanguage { Russian, English };
+
+// 225 x 300: flat light blue in the top 82 rows, then a light outdoor scene with the code card, whose
+// explanations are in the language given (the codes are the same in both).
+QImage DrawPickerBackground(int scale = 1, CardLanguage language = CardLanguage::Russian);
 
 // The program icon: a white rounded square bearing three open arcs.
 QImage DrawIcon(int size);

@@ -87,6 +87,11 @@ private slots:
         QCOMPARE(Find<QLabel>(&form, "Label1")->text(),
                  English() ? "More ZT functions >>" : "Дополнительные функции ZT >>");
         QCOMPARE(Find<QLineEdit>(&form, "Edit1")->text(), English() ? "code" : "код");
+        // The code card is drawn in the same language: its first line reads "$i: italic" or "$i: курсив",
+        // and the two pictures differ where that line stands.
+        const QImage card = Find<QLabel>(&form, "Image1")->pixmap().toImage();
+        const QImage russian = widgets::DensityPicture("picker_background").toImage();
+        QCOMPARE(card == russian, !English());
     }
 
     void noCaptionIsCutOff() {
