@@ -6,7 +6,7 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
 seconds="${1:-600}"
-zentik_install_missing "${ZENTIK_PACKAGES[@]}" clang
+zentik_install_missing "${ZENTIK_TEST_PACKAGES[@]}" clang
 dir="$ZENTIK_ROOT/build-fuzz"
 if [ ! -f "$dir/CMakeCache.txt" ]; then
     CC=clang CXX=clang++ cmake -S "$ZENTIK_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENTIK_FUZZ=ON
