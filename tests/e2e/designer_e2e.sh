@@ -16,9 +16,7 @@ settings_before=$(sha256sum "$HOME/.config/QtProject.conf")
 
 start_program "$1" zentik2
 
-click_at 108 52                      # the name field
-xdotool key --delay 50 ctrl+a BackSpace
-xdotool type --delay 80 'Ник $1'
+type_into 108 52 'Ник $1'             # the name field
 copy_from 200 380                    # the code field
 expect_clipboard "code of a typed nickname" 'Ник $$1'
 
@@ -52,7 +50,7 @@ copy_from 200 380
 expect_clipboard "code after a cancelled dialog" '$w$F00Ник $$1'
 
 # The code just copied, loaded back after the nickname was changed, brings the nickname back.
-click_at 108 52
+click_at 108 52                      # plain letters: the clipboard keeps the code
 xdotool key --delay 50 ctrl+a
 xdotool type --delay 80 'xyz'
 xdotool key --delay 80 ctrl+shift+v

@@ -74,6 +74,26 @@ expect_clipboard() {
     expect_equal "$1" "$text" "$2"
 }
 
+# type_into X Y TEXT: replaces the text of the field at that point with TEXT, typed key by key. xdotool
+# types characters missing from the keyboard map by remapping a key first, and on a busy machine the
+# program can read the key before the new map, losing it: the text is read back and typed again then.
+type_into() {
+    local attempt text
+    for attempt in 1 2 3; do
+        click_at "$1" "$2"
+        xdotool key --delay 50 ctrl+a BackSpace
+        sleep 0.2
+        xdotool type --delay 80 "$3"
+        copy_from "$1" "$2"
+        for _ in $(seq 20); do
+            text=$(copied_text || true)
+            [ "$text" = "$3" ] && return 0
+            sleep 0.1
+        done
+        echo "retyping '$3' (read back '$text')" >&2
+    done
+}
+
 # copy_from X Y: copies the whole text of the field at that point of the client area.
 copy_from() {
     click_at "$1" "$2"
