@@ -100,7 +100,12 @@ private:
     NickSnapshot Snapshot() const;
     // Makes what the last action did one step of the history (nothing when it changed nothing).
     void RecordStep(StepKind kind = StepKind::Other);
+    // Shows the snapshot's nickname, colours and styles, as one change that records no step.
+    void ShowSnapshot(const NickSnapshot& snapshot);
+    // Shows it as the state the history's current step left (undo and redo).
     void ApplySnapshot(const NickSnapshot& snapshot);
+    // The style flags in the order of their boxes, CheckBox1 to CheckBox6.
+    static std::array<bool*, 6> StyleFlagsOfBoxes(core::StyleFlags& styles);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     void FormCreate();

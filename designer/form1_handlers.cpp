@@ -64,12 +64,14 @@ void TForm1::ChoiceOperationChange() {
     }
 }
 
+std::array<bool*, 6> TForm1::StyleFlagsOfBoxes(core::StyleFlags& styles) {
+    return {&styles.StyleBold, &styles.StyleItalic, &styles.StyleWide,
+            &styles.StyleLink, &styles.StyleNarrow, &styles.StyleTransparent};
+}
+
 void TForm1::CheckBoxClick(int box) {
     const bool ticked = CheckBoxes[static_cast<std::size_t>(box - 1)]->isChecked();
-    core::StyleFlags& styles = m_model.Styles;
-    bool* const flags[] = {&styles.StyleBold, &styles.StyleItalic, &styles.StyleWide,
-                           &styles.StyleLink, &styles.StyleNarrow, &styles.StyleTransparent};
-    *flags[box - 1] = ticked;
+    *StyleFlagsOfBoxes(m_model.Styles)[static_cast<std::size_t>(box - 1)] = ticked;
     RefreshPreview();
     RecordStep();
 }

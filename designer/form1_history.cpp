@@ -7,12 +7,6 @@
 namespace designer {
 namespace {
 
-// Style flags in the order of their boxes, CheckBox1 to CheckBox6.
-std::array<bool*, 6> FlagsOfBoxes(core::StyleFlags& styles) {
-    return {&styles.StyleBold, &styles.StyleItalic, &styles.StyleWide,
-            &styles.StyleLink, &styles.StyleNarrow, &styles.StyleTransparent};
-}
-
 bool IsHistoryKey(const QKeyEvent* event) {
     return event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo) ||
            QKeySequence(event->keyCombination()) == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) ||
@@ -66,11 +60,12 @@ void TForm1::RecordStep(StepKind kind) {
     m_committed = std::move(now);
 }
 
-void TForm1::ApplySnapshot(const NickSnapshot& snapshot) {
+void TForm1::ShowSnapshot(const NickSnapshot& snapshot) {
     ++m_historyPaused;
+    // The boxes follow the styles without each running its handler: one refresh shows it all.
     m_model.Styles = snapshot.styles;
     core::StyleFlags styles = snapshot.styles;
-    const std::array<bool*, 6> flags = FlagsOfBoxes(styles);
+    const std::array<bool*, 6> flags = StyleFlagsOfBoxes(styles);
     for (std::size_t k = 0; k < CheckBoxes.size(); ++k) {
         const QSignalBlocker blocker(CheckBoxes[k]);
         CheckBoxes[k]->setChecked(*flags[k]);
@@ -79,8 +74,12 @@ void TForm1::ApplySnapshot(const NickSnapshot& snapshot) {
         m_model.Symbols[k].color = snapshot.colors[k];
     TntEditName->setText(snapshot.text);
     RefreshPreview();
-    m_committed = snapshot;
     --m_historyPaused;
+}
+
+void TForm1::ApplySnapshot(const NickSnapshot& snapshot) {
+    ShowSnapshot(snapshot);
+    m_committed = snapshot;
 }
 
 } // namespace designer

@@ -72,22 +72,11 @@ void TForm1::LoadNickCode(const QString& code) {
         ShowLoadNote(tr("В буфере обмена нет кода ника"));
         return;
     }
-    // The boxes follow the loaded styles without each running its handler: one refresh shows it all.
-    ++m_historyPaused; // the load is one step
-    m_model.Styles = loaded.styles;
-    const bool ticked[] = {loaded.styles.StyleBold,   loaded.styles.StyleItalic,
-                           loaded.styles.StyleWide,   loaded.styles.StyleLink,
-                           loaded.styles.StyleNarrow, loaded.styles.StyleTransparent};
-    for (std::size_t k = 0; k < CheckBoxes.size(); ++k) {
-        const QSignalBlocker blocker(CheckBoxes[k]);
-        CheckBoxes[k]->setChecked(ticked[k]);
-    }
+    NickSnapshot shown{QString::fromStdU16String(loaded.text), {}, loaded.styles};
     for (std::size_t k = 0; k < core::MaxSymbols; ++k)
-        m_model.Symbols[k].color = k < loaded.colors.size() ? loaded.colors[k] : core::DefaultSymbolColor;
-    TntEditName->setText(QString::fromStdU16String(loaded.text));
-    RefreshPreview();
-    --m_historyPaused;
-    RecordStep();
+        shown.colors[k] = k < loaded.colors.size() ? loaded.colors[k] : core::DefaultSymbolColor;
+    ShowSnapshot(shown);
+    RecordStep(); // the load is one step
     const QStringList changed = ChangeNotes(loaded);
     ShowLoadNote(changed.isEmpty() ? QString() : tr("Код загружен, но %1").arg(changed.join("; ")));
 }

@@ -82,24 +82,22 @@ void CheckLoad(const std::uint8_t* data, std::size_t size) {
     const core::LoadedNick loaded = core::LoadNickCode(code);
     if (loaded.text.size() > core::MaxSymbols || loaded.colors.size() != loaded.text.size())
         Fail("a load gave " + std::to_string(loaded.text.size()) + " units");
-    core::SymbolArray symbols;
-    for (std::size_t k = 0; k < loaded.text.size(); ++k)
-        symbols[k] = {loaded.text.substr(k, 1), {}, loaded.colors[k]};
-    core::TNick nick;
-    nick.SymbolCount = static_cast<std::uint8_t>(loaded.text.size());
-    const std::u16string rebuilt = core::BuildNickCode(nick, symbols, loaded.styles).code;
+    const auto codeOf = [](const core::LoadedNick& nick) {
+        core::SymbolArray symbols;
+        for (std::size_t k = 0; k < nick.text.size(); ++k)
+            symbols[k] = {nick.text.substr(k, 1), {}, nick.colors[k]};
+        core::TNick state;
+        state.SymbolCount = static_cast<std::uint8_t>(nick.text.size());
+        return core::BuildNickCode(state, symbols, nick.styles).code;
+    };
+    const std::u16string rebuilt = codeOf(loaded);
     // A link code right before a bracket reads as a link with a target, in the game as here.
     if (rebuilt.find(u"$l[") != std::u16string::npos)
         return;
     const core::LoadedNick again = core::LoadNickCode(rebuilt);
     if (again.text != loaded.text || again.changes != 0)
         Fail("the code of a loaded nickname loads to another text");
-    core::TNick nickAgain;
-    nickAgain.SymbolCount = nick.SymbolCount;
-    core::SymbolArray symbolsAgain;
-    for (std::size_t k = 0; k < again.text.size(); ++k)
-        symbolsAgain[k] = {again.text.substr(k, 1), {}, again.colors[k]};
-    if (core::BuildNickCode(nickAgain, symbolsAgain, again.styles).code != rebuilt)
+    if (codeOf(again) != rebuilt)
         Fail("the code of a loaded nickname loads to another state");
 }
 
