@@ -59,15 +59,20 @@ function(zentik_add_program target description)
     zentik_add_windows_resources(${target} "${description}")
 endfunction()
 
+# The Qt platform the window tests run on: offscreen, or the system's own where a display is at hand (the
+# Windows build under Wine in a virtual X server). ZENTIK_WINDOW_TEST_PLATFORM_ENV is the environment entry.
+set(ZENTIK_WINDOW_TEST_PLATFORM offscreen CACHE STRING "Qt platform plugin the window tests run on")
+set(ZENTIK_WINDOW_TEST_PLATFORM_ENV "QT_QPA_PLATFORM=${ZENTIK_WINDOW_TEST_PLATFORM}")
+
 # zentik_add_window_test(NAME SOURCES... LINK libraries... [ENVIRONMENT VAR=value...]): a Qt Test suite
-# of windows or controls, run offscreen, with the pictures embedded.
+# of windows or controls, on the window test platform, with the pictures embedded.
 function(zentik_add_window_test name)
     cmake_parse_arguments(PARSE_ARGV 1 TEST "" "" "SOURCES;LINK;ENVIRONMENT")
     add_executable(${name} ${TEST_SOURCES} ${TEST_UNPARSED_ARGUMENTS})
     target_link_libraries(${name} PRIVATE zentik_test_support ${TEST_LINK})
     zentik_add_assets(${name})
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${TEST_ENVIRONMENT}"
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ZENTIK_WINDOW_TEST_PLATFORM_ENV};${TEST_ENVIRONMENT}"
                                             LABELS window)
 endfunction()
 

@@ -17,7 +17,8 @@ struct DesignedFace {
 // Characters a face lacks come from the system's per-script fallback.
 const std::array<DesignedFace, 5>& DesignedFaces() {
     static const std::array<DesignedFace, 5> table{{
-        {faces::ArialUnicodeMS, {"Liberation Sans", "Arimo", "Arial", "Noto Sans", "DejaVu Sans"}},
+        {faces::ArialUnicodeMS,
+         {"Liberation Sans", "Arimo", "Arial", "Noto Sans", "DejaVu Sans", "Noto Sans CJK JP"}},
         {faces::ArialNarrow,
          {"Liberation Sans Narrow", "Nimbus Sans Narrow", "Arial", "DejaVu Sans Condensed"}},
         {faces::LucidaSansUnicode, {"DejaVu Sans", "Verdana", "Noto Sans"}},

@@ -1,5 +1,7 @@
 #include "designer/controls/spin_edit.h"
 
+#include <QApplication>
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -91,9 +93,12 @@ void SpinEdit::wheelEvent(QWheelEvent* event) {
 
 void SpinEdit::focusOutEvent(QFocusEvent* event) {
     // A typed number is pulled into range only when the user moves to another control of this window:
-    // not when a dialog, a menu or another program takes the focus for a while.
-    const bool leavesTheField =
-        event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+    // not when a dialog, a menu or another program takes the focus for a while. On Windows a dialog
+    // that opens takes the focus with no particular reason, so where the focus went counts too.
+    const QWidget* next = QApplication::focusWidget();
+    const bool toAnotherWindow = next != nullptr && next->window() != window();
+    const bool leavesTheField = !toAnotherWindow && event->reason() != Qt::ActiveWindowFocusReason &&
+                                event->reason() != Qt::PopupFocusReason;
     const int value = Value();
     if (leavesTheField && Bounded(value) != value)
         SetValue(value);

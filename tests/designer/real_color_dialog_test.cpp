@@ -6,6 +6,7 @@
 #include "support/widget_driver.h"
 
 #include <QDir>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -121,6 +122,36 @@ private slots:
         QCOMPARE(QDir(m_home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList());
     }
+
+#ifdef Q_OS_WIN
+    // There Qt's shared settings are the registry, where the dialog writes its 16 custom colours when it
+    // closes: what another Qt program keeps there is put back as it was, and nothing is added.
+    void theRegistryKeepsAnotherProgramsCustomColours() {
+        QSettings shared(QSettings::UserScope, "QtProject");
+        shared.remove("Qt/customColors");
+        shared.setValue("Qt/customColors/0", 0xff0000ffu);
+        shared.setValue("Qt/customColors/1", 0xffff0000u);
+        shared.sync();
+        const auto customColours = [&shared] {
+            shared.sync();
+            QStringList values;
+            shared.beginGroup("Qt/customColors");
+            for (const QString& key : shared.childKeys())
+                values << key + "=" + shared.value(key).toString();
+            shared.endGroup();
+            return values;
+        };
+        const QStringList before = customColours();
+        QCOMPARE(before.size(), 2);
+        PickItem(Control<QComboBox>("ChoiceOperation"), 3);
+        AcceptNextColorDialog(Qt::red);
+        ClickSymbolSwatch();
+        CancelNextColorDialog();
+        ClickSymbolSwatch();
+        QCOMPARE(customColours(), before);
+        shared.remove("Qt/customColors");
+    }
+#endif
 };
 
 ZENTIK_WINDOW_TEST_MAIN(RealColorDialogTest)

@@ -3,9 +3,12 @@
 #include "support/qt_test_main.h"
 #include "widgets/fonts.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QTextLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -30,6 +33,23 @@ class FontsTest : public QObject {
     Q_OBJECT
 
 private slots:
+#ifdef Q_OS_WIN
+    // Windows has most designed faces: each is used where it is installed, and otherwise the first of
+    // its stand-ins that is.
+    void eachDesignedFaceOrItsFirstInstalledStandIn() {
+        for (const QString& face :
+             {widgets::faces::ArialUnicodeMS, widgets::faces::ArialNarrow, widgets::faces::Verdana,
+              widgets::faces::LucidaSansUnicode, widgets::faces::MSSansSerif}) {
+            QStringList candidates = widgets::FaceSubstitutes(face);
+            candidates.prepend(face);
+            const auto installed =
+                std::find_if(candidates.cbegin(), candidates.cend(),
+                             [](const QString& family) { return QFontDatabase::hasFamily(family); });
+            QVERIFY2(installed != candidates.cend(), qPrintable(face));
+            QCOMPARE(QFontInfo(widgets::PixelFont(face, 13)).family(), *installed);
+        }
+    }
+#else
     void eachDesignedFaceGetsItsMetricMatch_data() {
         QTest::addColumn<QString>("face");
         QTest::addColumn<QString>("family");
@@ -45,16 +65,20 @@ private slots:
         QCOMPARE(QFontInfo(widgets::PixelFont(face, 13)).family(), family);
     }
 
+    // Windows measures with its own hinting, as the designed program did, so Arial's figure holds only
+    // where the metric match stands in for it.
     void thePreviewMeasuresLatinAsTheDesignedFaceDoes() {
         // Arial's advances at 19 px: the lower-case alphabet is 242 px wide.
         const QFontMetrics metrics(widgets::PixelFont(widgets::faces::ArialUnicodeMS, 19));
         QCOMPARE(metrics.horizontalAdvance("abcdefghijklmnopqrstuvwxyz"), 242);
     }
+#endif
 
     void everySpecialSymbolHasAGlyph() {
         const auto& lines = core::SpecialSymbolLines();
         const QString text = QString::fromStdU16String(lines[0]) + QString::fromStdU16String(lines[1]);
-        QCOMPARE(MissingGlyphs(text, widgets::PixelFont(widgets::faces::ArialUnicodeMS, 15)), QStringList());
+        QCOMPARE(MissingGlyphs(text, widgets::PixelFont(widgets::faces::ArialUnicodeMS, 15)).join(' '),
+                 QString());
     }
 };
 

@@ -3,6 +3,7 @@
 #include "support/qt_test_main.h"
 #include "support/widget_driver.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -130,6 +131,23 @@ private slots:
         Bounds(1, 11);
         Type("99");
         QFocusEvent focusOut(QEvent::FocusOut, static_cast<Qt::FocusReason>(reason));
+        QApplication::sendEvent(m_number, &focusOut);
+        QCOMPARE(Field()->text(), QString("99"));
+    }
+
+    void aDialogTakingTheFocusKeepsTheNumber() {
+        // As on Windows: the dialog's field has the focus already when the number field hears of it,
+        // for no particular reason.
+        Bounds(1, 11);
+        Type("99");
+        QDialog dialog(m_window.get());
+        auto* dialogField = new QLineEdit(&dialog);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QApplication::setActiveWindow(&dialog);
+        dialogField->setFocus();
+        QCOMPARE(QApplication::focusWidget(), dialogField);
+        QFocusEvent focusOut(QEvent::FocusOut, Qt::OtherFocusReason);
         QApplication::sendEvent(m_number, &focusOut);
         QCOMPARE(Field()->text(), QString("99"));
     }

@@ -1,0 +1,254 @@
+#!/usr/bin/env bash
+# Cross-builds both programs for 64-bit Windows, tests them under Wine in a virtual X server and packs the
+# portable zip (build-windows/zentik-<version>-windows-x64.zip). Not part of ./test: its first run builds
+# Qt for Windows (30 to 50 minutes on two cores) into a cache folder outside the repository, reused while
+# Qt's version and options stay the same.
+#   scripts/windows.sh            everything: Qt (once), the programs, the zip, the tests under Wine
+#   scripts/windows.sh --no-wine  only build and pack
+# ZENTIK_WINDOWS_CACHE moves the cache (default: ~/.cache/zentik-windows).
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+
+run_wine=1
+case "${1:-}" in
+    "") ;;
+    --no-wine) run_wine="" ;;
+    *)
+        echo "usage: scripts/windows.sh [--no-wine]" >&2
+        exit 2
+        ;;
+esac
+
+WINDOWS_PACKAGES=(
+    g++-mingw-w64-x86-64-posix ninja-build cmake qt6-base-dev qt6-base-dev-tools qt6-tools-dev
+    qt6-l10n-tools qt6-translations-l10n googletest dpkg-dev zip unzip
+)
+WINE_PACKAGES=(wine wine64 xvfb xauth xdotool xclip x11-utils imagemagick)
+
+CACHE="${ZENTIK_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zentik-windows}"
+BUILD="$ZENTIK_ROOT/build-windows"
+TOOLCHAIN_SOURCE="$ZENTIK_ROOT/packaging/windows/mingw-toolchain.cmake"
+MINGW=x86_64-w64-mingw32
+JOBS="$(nproc 2>/dev/null || echo 2)"
+
+# Qt for Windows: only what the programs use, with its third-party libraries built in so the zip carries
+# no DLL but Qt's own. OpenGL is switched off through its input (switching the feature off leaves dynamic
+# GL on, which the Windows platform plugin does not build with), and tablet events because Debian's source
+# leaves out the Wintab header.
+QT_OPTIONS=(
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
+    -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_openssl=OFF -DINPUT_opengl=no
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
+    -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
+    -DFEATURE_testlib=ON -DFEATURE_tabletevent=OFF
+)
+
+stage_started=0
+stage() {
+    stage_started=$SECONDS
+    echo "== $*"
+}
+stage_done() {
+    echo "== done in $((SECONDS - stage_started)) s"
+}
+
+# The version of Debian's Qt source, which is the host Qt's: its moc, rcc and uic build the Windows side.
+qt_source_version() {
+    dpkg-query -W -f='${source:Version}' qt6-base-dev
+}
+
+install_packages() {
+    stage "Packages"
+    # Qt's source comes from Debian's source package; apt needs a deb-src entry for it.
+    if ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -q '^Sources$'; then
+        local entry=/etc/apt/sources.list.d/zentik-deb-src.sources
+        echo "Adding $entry (Debian's source packages, for Qt's source)"
+        local sudo=()
+        [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+        printf '%s\n' "Types: deb-src" "URIs: http://deb.debian.org/debian" \
+            "Suites: bookworm bookworm-updates" "Components: main" \
+            "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" | "${sudo[@]}" tee "$entry" >/dev/null
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    fi
+    local packages=("${WINDOWS_PACKAGES[@]}")
+    [ -z "$run_wine" ] || packages+=("${WINE_PACKAGES[@]}")
+    zentik_install_missing "${packages[@]}"
+    stage_done
+}
+
+# Debian's Qt source, unpacked with its patches (kept in the cache: the zip carries its licences).
+qt_source_dir() {
+    local version sources
+    version="$(qt_source_version)"
+    sources="$CACHE/sources/qt6-base-$version"
+    if [ ! -f "$sources/.complete" ]; then
+        rm -rf "$sources"
+        mkdir -p "$sources"
+        (cd "$sources" && apt-get source -qq "qt6-base=$version" >/dev/null 2>&1)
+        touch "$sources/.complete"
+    fi
+    find "$sources" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n1
+}
+
+# A short fingerprint of everything the Qt build depends on, so a change rebuilds it in a new folder.
+qt_fingerprint() {
+    { qt_source_version; printf '%s\n' "${QT_OPTIONS[@]}"; cat "$TOOLCHAIN_SOURCE"; } | sha256sum | cut -c1-12
+}
+
+build_qt() {
+    local version
+    version="$(qt_source_version)"
+    QT_PREFIX="$CACHE/qt-${version%%+*}-$(qt_fingerprint)"
+    if [ -f "$QT_PREFIX/.complete" ]; then
+        echo "== Qt for Windows: cached in $QT_PREFIX"
+        return
+    fi
+    stage "Qt $version for Windows (into $QT_PREFIX)"
+    local source_dir
+    source_dir="$(qt_source_dir)"
+    # The toolchain file stays with the Qt it built: qt-cmake chain-loads it from there.
+    mkdir -p "$QT_PREFIX"
+    cp "$TOOLCHAIN_SOURCE" "$QT_PREFIX/mingw-toolchain.cmake"
+    local build_dir="$CACHE/qt-build"
+    rm -rf "$build_dir"
+    cmake -S "$source_dir" -B "$build_dir" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$QT_PREFIX/mingw-toolchain.cmake" -DCMAKE_INSTALL_PREFIX="$QT_PREFIX" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        "${QT_OPTIONS[@]}" >"$CACHE/qt-configure.log"
+    # Qt's own warnings fill screens: they go to a log, and its end is shown if the build fails.
+    echo "   (about 1,100 steps; the compiler's output goes to $CACHE/qt-build.log)"
+    if ! cmake --build "$build_dir" --parallel "$JOBS" >"$CACHE/qt-build.log" 2>&1; then
+        tail -n 40 "$CACHE/qt-build.log" >&2
+        exit 1
+    fi
+    cmake --install "$build_dir" >/dev/null
+    rm -rf "$build_dir"
+    touch "$QT_PREFIX/.complete"
+    stage_done
+}
+
+# GoogleTest for the model tests, cross-built from Debian's sources next to the Qt it goes with.
+build_googletest() {
+    GTEST_PREFIX="$QT_PREFIX-googletest"
+    if [ -f "$GTEST_PREFIX/.complete" ]; then
+        echo "== GoogleTest for Windows: cached in $GTEST_PREFIX"
+        return
+    fi
+    stage "GoogleTest for Windows"
+    local build_dir="$CACHE/googletest-build"
+    rm -rf "$build_dir" "$GTEST_PREFIX"
+    cmake -S /usr/src/googletest -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$QT_PREFIX/mingw-toolchain.cmake" -DCMAKE_INSTALL_PREFIX="$GTEST_PREFIX" \
+        -DBUILD_GMOCK=OFF -Dgtest_disable_pthreads=OFF >/dev/null
+    cmake --build "$build_dir" --parallel "$JOBS" >/dev/null
+    cmake --install "$build_dir" >/dev/null
+    rm -rf "$build_dir"
+    touch "$GTEST_PREFIX/.complete"
+    stage_done
+}
+
+# Both programs and their model and window tests, with the project's own CMake and Qt's toolchain;
+# ctest runs the tests through Wine.
+build_programs() {
+    stage "Programs and tests for Windows (in $BUILD)"
+    if [ ! -f "$BUILD/CMakeCache.txt" ] || ! grep -q "$QT_PREFIX" "$BUILD/CMakeCache.txt"; then
+        rm -rf "$BUILD"
+        "$QT_PREFIX/bin/qt-cmake" -S "$ZENTIK_ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+            -DZENTIK_WERROR=ON -DGTest_DIR="$GTEST_PREFIX/lib/cmake/GTest" \
+            -DCMAKE_CROSSCOMPILING_EMULATOR="$ZENTIK_ROOT/tests/windows/wine_run.sh" \
+            -DZENTIK_WINDOW_TEST_PLATFORM=windows >/dev/null
+    fi
+    cmake --build "$BUILD" --parallel "$JOBS"
+    stage_done
+}
+
+# The DLLs the MinGW runtime gives every program it builds.
+mingw_runtime_dlls() {
+    local name
+    for name in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+        "$MINGW-g++-posix" -print-file-name="$name"
+    done
+}
+
+# Where a DLL the programs import is found on the build machine; system DLLs are not.
+find_own_dll() {
+    local name="$1" dir
+    for dir in "$QT_PREFIX/bin" $(mingw_runtime_dlls | xargs -n1 dirname | sort -u); do
+        if [ -f "$dir/$name" ]; then
+            echo "$dir/$name"
+            return
+        fi
+    done
+}
+
+# The zip: both programs with every DLL and plugin they load, a qt.conf that keeps Qt from looking for
+# plugins and translations outside the folder, Qt's own Russian texts (the colour dialog), the licence
+# and a read-me.
+pack_zip() {
+    stage "Zip"
+    local version name folder
+    version="$(sed -n 's/^project(Zentik VERSION \([0-9.]*\).*/\1/p' "$ZENTIK_ROOT/CMakeLists.txt")"
+    name="zentik-$version-windows-x64"
+    folder="$BUILD/zip/$name"
+    rm -rf "$BUILD/zip"
+    mkdir -p "$folder/platforms" "$folder/styles" "$folder/imageformats" "$folder/translations"
+    cp "$BUILD/designer/zentik2.exe" "$BUILD/picker/zentik.exe" "$folder/"
+    cp "$QT_PREFIX/plugins/platforms/qwindows.dll" "$folder/platforms/"
+    cp "$QT_PREFIX/plugins/styles/qwindowsvistastyle.dll" "$folder/styles/"
+    cp "$QT_PREFIX/plugins/imageformats/qjpeg.dll" "$folder/imageformats/" # the window pictures
+    cp /usr/share/qt6/translations/qtbase_ru.qm "$folder/translations/"
+    printf '%s\r\n' "[Paths]" "Prefix = ." "Plugins = ." "Translations = translations" >"$folder/qt.conf"
+    sed 's/$/\r/' "$ZENTIK_ROOT/LICENSE" >"$folder/LICENSE.txt"
+    # Qt (LGPL 3, which builds on the GPL 3) and the MinGW runtime DLLs come with their licences.
+    local qt_licences
+    qt_licences="$(qt_source_dir)/LICENSES"
+    mkdir -p "$folder/licenses"
+    cp "$qt_licences/LGPL-3.0-only.txt" "$folder/licenses/Qt-LGPL-3.0.txt"
+    cp "$qt_licences/GPL-3.0-only.txt" "$folder/licenses/GPL-3.0.txt"
+    cp /usr/share/doc/gcc-mingw-w64-base/copyright "$folder/licenses/GCC-runtime.txt"
+    cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$folder/licenses/MinGW-w64-runtime.txt"
+    local qt_version
+    qt_version="$(qt_source_version)"
+    sed -e "s/@VERSION@/$version/" -e "s/@QT_VERSION@/${qt_version%%+*}/" \
+        -e "s/@QT_DEBIAN_VERSION@/$qt_version/" -e 's/$/\r/' \
+        "$ZENTIK_ROOT/packaging/windows/README.txt.in" >"$folder/README.txt"
+    # Every DLL the programs and plugins import, and the DLLs those import, that is not part of Windows.
+    local pending=("$folder"/*.exe "$folder"/*/*.dll) file dll own
+    while [ ${#pending[@]} -gt 0 ]; do
+        file="${pending[0]}"
+        pending=("${pending[@]:1}")
+        for dll in $("$MINGW-objdump" -p "$file" | sed -n 's/^\s*DLL Name: //p'); do
+            [ -f "$folder/$dll" ] && continue
+            own="$(find_own_dll "$dll")"
+            [ -n "$own" ] || continue
+            cp "$own" "$folder/"
+            pending+=("$folder/$dll")
+        done
+    done
+    "$MINGW-strip" --strip-unneeded "$folder"/*.exe "$folder"/*.dll "$folder"/*/*.dll
+    ZIP="$BUILD/$name.zip"
+    rm -f "$ZIP"
+    (cd "$BUILD/zip" && zip -qr9 -X "$ZIP" "$name")
+    echo "$ZIP: $(du -h "$ZIP" | cut -f1); $(unzip -Z1 "$ZIP" | grep -v '/$' | wc -l) files"
+    stage_done
+}
+
+# The model and window tests, then both programs from the unpacked zip, under Wine in a virtual X server.
+test_under_wine() {
+    stage "Tests and programs under Wine"
+    local runtime_dirs
+    runtime_dirs="$(mingw_runtime_dlls | xargs -n1 dirname | sort -u | tr '\n' ' ')"
+    "$ZENTIK_ROOT/tests/windows/wine_check.sh" "$BUILD" "$ZIP" "$QT_PREFIX/bin $runtime_dirs"
+    stage_done
+}
+
+mkdir -p "$CACHE"
+install_packages
+build_qt
+build_googletest
+build_programs
+pack_zip
+[ -z "$run_wine" ] || test_under_wine
+echo "Made $ZIP in $SECONDS s."

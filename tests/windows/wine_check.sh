@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# The Windows build under Wine in a virtual X server: its model and window tests through ctest, then both
+# programs from the unpacked zip, used as a person would. Screenshots go to <build>/screenshots.
+#   wine_check.sh BUILD-DIR ZIP "DLL-DIRS..."   (scripts/windows.sh runs it)
+set -euo pipefail
+if [ -z "${ZENTIK_IN_XVFB:-}" ]; then
+    ZENTIK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+build="$1" zip="$2" dll_dirs="$3"
+source "$(dirname "$0")/../e2e/x_session.sh"
+
+# A Wine prefix of the run's own inside the test home, without the .NET and HTML runtimes it would offer
+# to download.
+export WINEPREFIX="$HOME/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+end_wine() {
+    wineserver -k 2>/dev/null || true
+    end_session
+}
+trap end_wine EXIT
+echo "Preparing a Wine prefix"
+wineboot --init >/dev/null 2>&1
+wineserver -w
+
+# The tests find Qt's and the MinGW runtime's DLLs through WINEPATH; Qt finds its plugins beside its DLLs.
+windows_path=""
+for dir in $dll_dirs; do
+    windows_path+="Z:${dir//\//\\};"
+done
+echo "Model and window tests"
+WINEPATH="$windows_path" ctest --test-dir "$build" -L 'model|window' --output-on-failure --timeout 600
+
+# The programs as a user has them: unpacked, nothing on WINEPATH.
+unpacked="$HOME/unpacked"
+mkdir -p "$unpacked" "$build/screenshots"
+unzip -q "$zip" -d "$unpacked"
+folder="$(find "$unpacked" -mindepth 1 -maxdepth 1 -type d)"
+
+# launcher EXE: a command that starts the program under Wine (start_program takes one).
+launcher() {
+    local script="$HOME/$1.sh"
+    printf '#!/bin/sh\ncd "%s" && exec wine "%s"\n' "$folder" "$folder/$1" >"$script"
+    chmod +x "$script"
+    echo "$script"
+}
+
+# expect_client_size TITLE WIDTH HEIGHT
+expect_client_size() {
+    local window
+    window=$(wait_for_window "^$1\$")
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    expect_equal "client size of $1" "${WIDTH}x$HEIGHT" "$2x$3"
+}
+
+# screenshot NAME WIDTH HEIGHT: the client area of the program's window.
+screenshot() {
+    sleep 1
+    import -window root -crop "$2x$3+$WINDOW_X+$WINDOW_Y" +repage "$build/screenshots/$1.png"
+    echo "screenshot: $build/screenshots/$1.png"
+}
+
+stop_program() {
+    kill "$PROGRAM_PID" 2>/dev/null || true
+    wineserver -k 2>/dev/null || true
+    wineserver -w
+    PROGRAM_PID=""
+}
+
+echo "The designer from the zip"
+start_program "$(launcher zentik2.exe)" zentik2
+expect_client_size zentik2 400 400
+type_into 108 52 'Ab$1'  # the name field
+copy_from 200 380        # the code field
+expect_clipboard "code of a typed nickname" 'Ab$$1'
+screenshot designer 400 400
+expect_running
+stop_program
+
+echo "The picker from the zip"
+start_program "$(launcher zentik.exe)" zentik
+expect_client_size zentik 225 82
+click_at 60 54           # the link opens the code card
+expect_client_size zentik 225 300
+screenshot picker 225 300
+expect_running
+stop_program
