@@ -13,7 +13,8 @@ done < <(env | grep '^QT_' || true)
 windows_path() {
     echo "Z:${1//\//\\}"
 }
-if ! x86_64-w64-mingw32-objdump -p "$program" | grep -q 'DLL Name: Qt6Test.dll'; then
+imports=$(x86_64-w64-mingw32-objdump -p "$program" | sed -n 's/^\s*DLL Name: //p')
+if ! grep -qx 'Qt6Test.dll' <<<"$imports"; then
     exec wine cmd /c "${settings}$(windows_path "$program")" "$@"
 fi
 log=$(mktemp)
