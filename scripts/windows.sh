@@ -7,6 +7,7 @@
 #   scripts/windows.sh --no-wine  only build and pack
 # ZENTIK_WINDOWS_CACHE moves the cache (default: ~/.cache/zentik-windows).
 set -euo pipefail
+shopt -s inherit_errexit
 source "$(dirname "$0")/common.sh"
 
 run_wine=1
@@ -62,7 +63,9 @@ qt_source_version() {
 install_packages() {
     stage "Packages"
     # Qt's source comes from Debian's source package; apt needs a deb-src entry for it.
-    if ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -q '^Sources$'; then
+    local targets
+    targets="$(apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null || true)"
+    if ! grep -qx 'Sources' <<<"$targets"; then
         local entry=/etc/apt/sources.list.d/zentik-deb-src.sources
         echo "Adding $entry (Debian's source packages, for Qt's source)"
         local sudo=()
@@ -78,18 +81,22 @@ install_packages() {
     stage_done
 }
 
-# Debian's Qt source, unpacked with its patches (kept in the cache: the zip carries its licences).
-qt_source_dir() {
+# Debian's Qt source, unpacked with its patches into QT_SOURCE (kept in the cache: the zip carries its
+# licences).
+fetch_qt_source() {
     local version sources
     version="$(qt_source_version)"
     sources="$CACHE/sources/qt6-base-$version"
     if [ ! -f "$sources/.complete" ]; then
         rm -rf "$sources"
         mkdir -p "$sources"
-        (cd "$sources" && apt-get source -qq "qt6-base=$version" >/dev/null 2>&1)
+        if ! (cd "$sources" && apt-get source -qq "qt6-base=$version") >"$CACHE/qt-source.log" 2>&1; then
+            cat "$CACHE/qt-source.log" >&2
+            exit 1
+        fi
         touch "$sources/.complete"
     fi
-    find "$sources" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n1
+    QT_SOURCE="$(find "$sources" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)"
 }
 
 # A short fingerprint of everything the Qt build depends on, so a change rebuilds it in a new folder.
@@ -106,14 +113,13 @@ build_qt() {
         return
     fi
     stage "Qt $version for Windows (into $QT_PREFIX)"
-    local source_dir
-    source_dir="$(qt_source_dir)"
+    fetch_qt_source
     # The toolchain file stays with the Qt it built: qt-cmake chain-loads it from there.
     mkdir -p "$QT_PREFIX"
     cp "$TOOLCHAIN_SOURCE" "$QT_PREFIX/mingw-toolchain.cmake"
     local build_dir="$CACHE/qt-build"
     rm -rf "$build_dir"
-    cmake -S "$source_dir" -B "$build_dir" -G Ninja \
+    cmake -S "$QT_SOURCE" -B "$build_dir" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$QT_PREFIX/mingw-toolchain.cmake" -DCMAKE_INSTALL_PREFIX="$QT_PREFIX" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         "${QT_OPTIONS[@]}" >"$CACHE/qt-configure.log"
@@ -202,8 +208,8 @@ pack_zip() {
     printf '%s\r\n' "[Paths]" "Prefix = ." "Plugins = ." "Translations = translations" >"$folder/qt.conf"
     sed 's/$/\r/' "$ZENTIK_ROOT/LICENSE" >"$folder/LICENSE.txt"
     # Qt (LGPL 3, which builds on the GPL 3) and the MinGW runtime DLLs come with their licences.
-    local qt_licences
-    qt_licences="$(qt_source_dir)/LICENSES"
+    fetch_qt_source
+    local qt_licences="$QT_SOURCE/LICENSES"
     mkdir -p "$folder/licenses"
     cp "$qt_licences/LGPL-3.0-only.txt" "$folder/licenses/Qt-LGPL-3.0.txt"
     cp "$qt_licences/GPL-3.0-only.txt" "$folder/licenses/GPL-3.0.txt"
