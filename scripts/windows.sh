@@ -233,6 +233,16 @@ pack_zip() {
             pending+=("$folder/$dll")
         done
     done
+    # Both are GUI programs (no console window) carrying their version information and manifest.
+    local exe headers
+    for exe in "$folder"/*.exe; do
+        headers="$("$MINGW-objdump" -p "$exe")"
+        if ! grep -q 'Subsystem.*(Windows GUI)' <<<"$headers" ||
+            ! strings -el "$exe" | grep -cx "$version" >/dev/null || ! grep -q 'Common-Controls' "$exe"; then
+            echo "$exe: not a GUI program with its version and manifest" >&2
+            exit 1
+        fi
+    done
     "$MINGW-strip" --strip-unneeded "$folder"/*.exe "$folder"/*.dll "$folder"/*/*.dll
     ZIP="$BUILD/$name.zip"
     rm -f "$ZIP"
