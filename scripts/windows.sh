@@ -170,18 +170,20 @@ build_programs() {
     stage_done
 }
 
-# The DLLs the MinGW runtime gives every program it builds.
-mingw_runtime_dlls() {
+# The folders of the DLLs that are not part of Windows: Qt's, and the MinGW runtime's (which every
+# program it builds needs: libstdc++-6, libgcc_s_seh-1, libwinpthread-1).
+own_dll_dirs() {
+    echo "$QT_PREFIX/bin"
     local name
     for name in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
-        "$MINGW-g++-posix" -print-file-name="$name"
-    done
+        dirname "$("$MINGW-g++-posix" -print-file-name="$name")"
+    done | sort -u
 }
 
 # Where a DLL the programs import is found on the build machine; system DLLs are not.
 find_own_dll() {
     local name="$1" dir
-    for dir in "$QT_PREFIX/bin" $(mingw_runtime_dlls | xargs -n1 dirname | sort -u); do
+    for dir in $(own_dll_dirs); do
         if [ -f "$dir/$name" ]; then
             echo "$dir/$name"
             return
@@ -254,9 +256,7 @@ pack_zip() {
 # The model and window tests, then both programs from the unpacked zip, under Wine in a virtual X server.
 test_under_wine() {
     stage "Tests and programs under Wine"
-    local runtime_dirs
-    runtime_dirs="$(mingw_runtime_dlls | xargs -n1 dirname | sort -u | tr '\n' ' ')"
-    "$ZENTIK_ROOT/tests/windows/wine_check.sh" "$BUILD" "$ZIP" "$QT_PREFIX/bin $runtime_dirs"
+    "$ZENTIK_ROOT/tests/windows/wine_check.sh" "$BUILD" "$ZIP" "$(own_dll_dirs | tr '\n' ' ')"
     stage_done
 }
 

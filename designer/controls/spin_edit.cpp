@@ -1,7 +1,6 @@
 #include "designer/controls/spin_edit.h"
 
 #include <QApplication>
-
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
