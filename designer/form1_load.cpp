@@ -16,6 +16,7 @@ QStringList ChangeNotes(const core::LoadedNick& loaded) {
         {core::LoadChange::StyleAfterFirstSymbol, TForm1::tr("стили после первого символа убраны")},
         {core::LoadChange::Capitals, TForm1::tr("буквы после $t стали заглавными")},
         {core::LoadChange::LinkTarget, TForm1::tr("адрес ссылки убран")},
+        {core::LoadChange::UnclosedLinkTarget, TForm1::tr("«[» без «]» оставлен текстом")},
         {core::LoadChange::UnknownCode, TForm1::tr("неизвестные коды убраны")},
         {core::LoadChange::ShortColor, TForm1::tr("неполный код цвета дополнен нулями")},
         {core::LoadChange::TooLong, TForm1::tr("ник обрезан до 45 знаков")},

@@ -85,13 +85,13 @@
         <translation>Solid fill:</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="190"/>
+        <location filename="../designer/form1.cpp" line="189"/>
         <source>2 цвета</source>
         <comment>stops</comment>
         <translation>2 stops</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="190"/>
+        <location filename="../designer/form1.cpp" line="189"/>
         <source>3 цвета</source>
         <comment>stops</comment>
         <translation>3 stops</translation>
@@ -174,7 +174,7 @@
         <translation>Narrow</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="244"/>
+        <location filename="../designer/form1.cpp" line="245"/>
         <source>Прозрачный</source>
         <translation>Transparent</translation>
     </message>
@@ -189,12 +189,12 @@
         <translation>Character limit (%1/45)</translation>
     </message>
     <message>
-        <location filename="../designer/form1_history.cpp" line="26"/>
+        <location filename="../designer/form1_history.cpp" line="20"/>
         <source>Отменить</source>
         <translation>Undo</translation>
     </message>
     <message>
-        <location filename="../designer/form1_history.cpp" line="29"/>
+        <location filename="../designer/form1_history.cpp" line="23"/>
         <source>Повторить</source>
         <translation>Redo</translation>
     </message>
@@ -215,41 +215,46 @@
     </message>
     <message>
         <location filename="../designer/form1_load.cpp" line="19"/>
+        <source>«[» без «]» оставлен текстом</source>
+        <translation>“[” without “]” kept as text</translation>
+    </message>
+    <message>
+        <location filename="../designer/form1_load.cpp" line="20"/>
         <source>неизвестные коды убраны</source>
         <translation>unknown codes left out</translation>
     </message>
     <message>
-        <location filename="../designer/form1_load.cpp" line="20"/>
+        <location filename="../designer/form1_load.cpp" line="21"/>
         <source>неполный код цвета дополнен нулями</source>
         <translation>short colour code filled with zeros</translation>
     </message>
     <message>
-        <location filename="../designer/form1_load.cpp" line="21"/>
+        <location filename="../designer/form1_load.cpp" line="22"/>
         <source>ник обрезан до 45 знаков</source>
         <translation>nickname cut to 45 symbols</translation>
     </message>
     <message>
-        <location filename="../designer/form1_load.cpp" line="22"/>
+        <location filename="../designer/form1_load.cpp" line="23"/>
         <source>прочитана только первая строка</source>
         <translation>only the first line read</translation>
     </message>
     <message>
-        <location filename="../designer/form1_load.cpp" line="23"/>
+        <location filename="../designer/form1_load.cpp" line="24"/>
         <source>управляющие символы убраны</source>
         <translation>control characters left out</translation>
     </message>
     <message>
-        <location filename="../designer/form1_load.cpp" line="35"/>
+        <location filename="../designer/form1_load.cpp" line="36"/>
         <source>Вставить код ника</source>
         <translation>Paste nickname code</translation>
     </message>
     <message>
-        <location filename="../designer/form1_load.cpp" line="72"/>
+        <location filename="../designer/form1_load.cpp" line="73"/>
         <source>В буфере обмена нет кода ника</source>
         <translation>The clipboard holds no nickname code</translation>
     </message>
     <message>
-        <location filename="../designer/form1_load.cpp" line="92"/>
+        <location filename="../designer/form1_load.cpp" line="82"/>
         <source>Код загружен, но %1</source>
         <translation>Code loaded, but %1</translation>
     </message>

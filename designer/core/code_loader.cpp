@@ -1,6 +1,10 @@
 #include "core/code_loader.h"
 
 #include "core/name_limit.h"
+#include "core/utf16.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace core {
 namespace {
@@ -19,14 +23,21 @@ char16_t Lower(char16_t c) {
     return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
 }
 
-// Capitals of the scripts the special-symbols list offers in both cases: Latin, Greek and Cyrillic.
+struct CapitalOf {
+    char16_t letter;
+    char16_t capital;
+};
+
+constexpr CapitalOf Capitals[] = {
+#include "core/capitals_table.inc"
+};
+
+// The simple upper-case mapping of a letter of the Basic Multilingual Plane; anything else stays.
 char16_t Capital(char16_t c) {
-    if ((c >= u'a' && c <= u'z') || (c >= 0x00E0 && c <= 0x00FE && c != 0x00F7) ||
-        (c >= 0x03B1 && c <= 0x03C9 && c != 0x03C2) || (c >= 0x0430 && c <= 0x044F))
-        return static_cast<char16_t>(c - 0x20);
-    if (c >= 0x0450 && c <= 0x045F)
-        return static_cast<char16_t>(c - 0x50);
-    return c;
+    const auto found =
+        std::lower_bound(std::begin(Capitals), std::end(Capitals), c,
+                         [](const CapitalOf& entry, char16_t key) { return entry.letter < key; });
+    return found != std::end(Capitals) && found->letter == c ? found->capital : c;
 }
 
 bool IsLineBreak(char16_t c) {
@@ -62,11 +73,12 @@ LoadedNick LoadNickCode(std::u16string_view input) {
 
     Color color = DefaultSymbolColor;
     bool capitals = false;
+    std::size_t firstCapital = std::u16string::npos; // where "$t" first changed a letter
     StyleFlags styles;
     const auto addSymbol = [&](char16_t glyph) {
         if (capitals && Capital(glyph) != glyph) {
             glyph = Capital(glyph);
-            note(LoadChange::Capitals);
+            firstCapital = std::min(firstCapital, nick.text.size());
         }
         if (nick.text.empty())
             nick.styles = styles;
@@ -107,7 +119,8 @@ LoadedNick LoadNickCode(std::u16string_view input) {
             i += 1 + count;
             continue;
         }
-        i += 2;
+        // An unknown code never takes half of a pair with it.
+        i += StartsPair(code, i + 1) ? 3 : 2;
         switch (Lower(next)) {
         case u'$':
             addSymbol(u'$');
@@ -119,9 +132,14 @@ LoadedNick LoadNickCode(std::u16string_view input) {
         case u'h':
             styleCode([&] { styles.StyleLink = true; });
             if (i < code.size() && code[i] == u'[') {
+                // Without its "]" the bracket is no target: it and what follows are text.
                 const std::size_t close = code.find(u']', i);
-                i = close == std::u16string::npos ? code.size() : close + 1;
-                note(LoadChange::LinkTarget);
+                if (close == std::u16string::npos) {
+                    note(LoadChange::UnclosedLinkTarget);
+                } else {
+                    i = close + 1;
+                    note(LoadChange::LinkTarget);
+                }
             }
             break;
         case u's':
@@ -140,14 +158,14 @@ LoadedNick LoadNickCode(std::u16string_view input) {
             styleCode([&] { styles.StyleNarrow = true; });
             break;
         case u'm':
-            styleCode([&] { styles.StyleBold = styles.StyleWide = styles.StyleNarrow = false; });
+            // Normal width ends the width codes "$w" and "$n"; "$o" is a weight and stays.
+            styleCode([&] { styles.StyleBold = styles.StyleNarrow = false; });
             break;
         case u'z':
-            styleCode([&] {
-                styles = {};
-                color = DefaultSymbolColor;
-                capitals = false;
-            });
+            // Anywhere, the colour and the capitals end here; only the styles are the whole nickname's.
+            styleCode([&] { styles = {}; });
+            color = DefaultSymbolColor;
+            capitals = false;
             break;
         case u't':
             capitals = true;
@@ -164,6 +182,8 @@ LoadedNick LoadNickCode(std::u16string_view input) {
         nick.colors.resize(nick.text.size());
         note(LoadChange::TooLong);
     }
+    if (firstCapital < nick.text.size())
+        note(LoadChange::Capitals);
     return nick;
 }
 

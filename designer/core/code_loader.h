@@ -19,6 +19,7 @@ enum class LoadChange : unsigned {
     TooLong = 1u << 5,               // more than 45 UTF-16 units: the first 45 were kept
     ExtraLines = 1u << 6,            // only the first line was read
     ControlCharacters = 1u << 7,     // control characters were dropped
+    UnclosedLinkTarget = 1u << 8,    // "$l[" with no "]": the bracket and what follows were read as text
 };
 
 struct LoadedNick {
@@ -33,8 +34,9 @@ struct LoadedNick {
 // Reads a code (UTF-16) as the game does: "$" and three hexadecimal digits (either case) colour what
 // follows, each digit d giving the component 17 d; "$g" the default colour; "$$" a dollar sign; "$l",
 // "$s", "$i", "$w", "$o", "$n" the styles of the link, transparent, italic, bold, wide and narrow boxes
-// (in force at the first symbol: the designer holds one style for the whole nickname); "$z" and "$m"
-// clear all styles or the width before the first symbol. Spaces take the colour in force.
+// (in force at the first symbol: the designer holds one style for the whole nickname); "$m" ends "$w"
+// and "$n" before the first symbol; "$z" clears the styles before it, and anywhere sets the default
+// colour and ends "$t" capitals. Spaces take the colour in force; a surrogate pair is never split.
 LoadedNick LoadNickCode(std::u16string_view code);
 
 } // namespace core

@@ -1,18 +1,10 @@
 #include "core/name_limit.h"
 
+#include "core/utf16.h"
+
 #include <algorithm>
 
 namespace core {
-namespace {
-
-bool IsHighSurrogate(char16_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-bool IsLowSurrogate(char16_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
-} // namespace
 
 std::optional<LimitedEdit> LimitEdit(std::u16string_view before, std::u16string_view after,
                                      std::size_t cursor, std::size_t limit) {

@@ -1,5 +1,7 @@
 #include "core/nick_code.h"
 
+#include "core/utf16.h"
+
 namespace core {
 namespace {
 
@@ -25,6 +27,12 @@ void AppendStyleCodes(std::u16string& out, const StyleFlags& styles) {
         out += u"$n";
 }
 
+// Whether the slot holds the second half of a pair whose first half the slot before it holds.
+bool IsSecondHalf(const SymbolSlot& before, const SymbolSlot& slot) {
+    return slot.glyph.size() == 1 && before.glyph.size() == 1 && IsLowSurrogate(slot.glyph[0]) &&
+           IsHighSurrogate(before.glyph[0]);
+}
+
 } // namespace
 
 std::string CounterCaption(std::size_t codeLength) {
@@ -45,11 +53,17 @@ NickCodeText BuildNickCode(TNick& nick, const SymbolArray& symbols, const StyleF
     }
     std::u16string& code = result.code;
     AppendStyleCodes(code, styles);
+    // The game reads "$l[" as the start of a link target: "$g" (the colour in force anyway) keeps the
+    // bracket in the nickname. The link code comes first, so it is last only when it stands alone.
+    if (code == u"$l" && symbols[0].glyph == u"[" && ColorCode(symbols[0].color) == nick.LastColorCode)
+        code += u"$g";
     for (int k = 0; k < count; ++k) {
         const SymbolSlot& slot = symbols[static_cast<std::size_t>(k)];
         const std::string colorCode = ColorCode(slot.color);
+        // The second half of a pair goes right after the first, or the character is lost.
+        const bool secondHalf = k > 0 && IsSecondHalf(symbols[static_cast<std::size_t>(k - 1)], slot);
         // Runs follow the three-digit code, not the colour; a space never opens a run.
-        if (colorCode != nick.LastColorCode && slot.glyph != u" ") {
+        if (colorCode != nick.LastColorCode && slot.glyph != u" " && !secondHalf) {
             nick.LastColorCode = colorCode;
             if (slot.color == DefaultSymbolColor)
                 code += u"$g";

@@ -1,5 +1,7 @@
 #include "core/nick_designer.h"
 
+#include "core/utf16.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -25,12 +27,19 @@ NickDesigner::NickDesigner(const TextMeasurer& measurer) : m_measurer(measurer) 
     }
 }
 
-void NickDesigner::SetGlyphAndFont(SymbolSlot& slot, std::u16string glyph, const FontSpec& font) {
-    if (slot.glyph == glyph && slot.font == font)
+void NickDesigner::SetGlyphAndFont(SymbolSlot& slot, std::u16string glyph, std::u16string shown,
+                                   const FontSpec& font) {
+    if (slot.glyph == glyph && slot.shown == shown && slot.font == font)
         return;
+    const bool secondHalf = shown.empty() && !glyph.empty();
     slot.glyph = std::move(glyph);
+    slot.shown = std::move(shown);
     slot.font = font;
-    slot.width = m_measurer.TextWidth(slot.glyph.empty() ? std::u16string_view(u" ") : slot.glyph, slot.font);
+    if (secondHalf)
+        slot.width = 0;
+    else
+        slot.width =
+            m_measurer.TextWidth(slot.shown.empty() ? std::u16string_view(u" ") : slot.shown, slot.font);
 }
 
 void NickDesigner::ResetSymbol(std::uint8_t i) {
@@ -40,7 +49,7 @@ void NickDesigner::ResetSymbol(std::uint8_t i) {
     SymbolSlot& slot = Slot(i);
     slot.visible = false;
     slot.color = DefaultSymbolColor;
-    SetGlyphAndFont(slot, slot.glyph, FontSpec{});
+    SetGlyphAndFont(slot, slot.glyph, slot.shown, FontSpec{});
 }
 
 FontSpec NickDesigner::FontForStyles() const {
@@ -58,7 +67,14 @@ FontSpec NickDesigner::FontForStyles() const {
 void NickDesigner::DeriveSymbolLook(std::uint8_t i, Color color) {
     SymbolSlot& slot = Slot(i);
     slot.color = color;
-    SetGlyphAndFont(slot, std::u16string(1, m_name[i - 1u]), FontForStyles());
+    // A pair is one character: its first half shows and measures it whole, its second half nothing.
+    const std::size_t unit = i - 1u;
+    std::u16string shown;
+    if (StartsPair(m_name, unit))
+        shown = m_name.substr(unit, 2);
+    else if (!EndsPair(m_name, unit))
+        shown = m_name.substr(unit, 1);
+    SetGlyphAndFont(slot, m_name.substr(unit, 1), std::move(shown), FontForStyles());
 }
 
 void NickDesigner::UpdateSymbol(std::uint8_t i, Color color) {
@@ -87,7 +103,7 @@ void NickDesigner::MirrorSymbol(std::uint8_t i) {
     display.top = slot.top;
     display.font = slot.font;
     display.color = slot.color;
-    display.caption = slot.glyph;
+    display.caption = slot.shown;
     display.width = labelWidth;
     display.visible = slot.visible;
 
@@ -95,7 +111,7 @@ void NickDesigner::MirrorSymbol(std::uint8_t i) {
     shadow.left = slot.left + 1;
     shadow.top = slot.top + 1;
     shadow.font = slot.font; // shadows stay black
-    shadow.caption = slot.glyph;
+    shadow.caption = slot.shown;
     shadow.width = labelWidth;
     shadow.visible = !(Styles.StyleTransparent || Styles.StyleWide) && slot.visible;
 }

@@ -49,7 +49,7 @@ public:
 private:
     FontSpec FontForStyles() const;
     void DeriveSymbolLook(std::uint8_t i, Color color);
-    void SetGlyphAndFont(SymbolSlot& slot, std::u16string glyph, const FontSpec& font);
+    void SetGlyphAndFont(SymbolSlot& slot, std::u16string glyph, std::u16string shown, const FontSpec& font);
 
     const TextMeasurer& m_measurer;
     std::u16string m_name;

@@ -26,8 +26,12 @@ struct SymbolSlot {
     Color color = DefaultSymbolColor;
     std::int32_t left = 0;
     std::int32_t top = 0;
-    std::int32_t width = 0; // extent of the glyph in its font; an empty glyph measures as one space
+    // Extent of what is shown in its font: an empty glyph measures as one space, a pair's second half 0.
+    std::int32_t width = 0;
     bool visible = false;
+    // What the preview draws for the slot: its glyph, but the whole character on the first half of a
+    // surrogate pair and nothing on the second.
+    std::u16string shown;
 };
 
 struct StyleFlags {

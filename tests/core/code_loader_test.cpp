@@ -75,13 +75,32 @@ INSTANTIATE_TEST_SUITE_P(
         LoadRow{"StyleAfterTheFirstSymbolIsDropped", u"a$ib", u"ab", "D D", "",
                 Bit(LoadChange::StyleAfterFirstSymbol)},
         LoadRow{"ResetBeforeTheFirstSymbolClears", u"$i$F00$zab", u"ab", "D D", "", 0},
-        LoadRow{"NormalWidthClearsTheWidth", u"$w$o$i$mab", u"ab", "D D", "i", 0},
-        LoadRow{"ResetAfterTheFirstSymbolIsDropped", u"$F00a$zb", u"ab", "$F00 $F00", "",
+        LoadRow{"NormalWidthEndsBold", u"$w$i$mab", u"ab", "D D", "i", 0},
+        LoadRow{"NormalWidthEndsNarrow", u"$n$mab", u"ab", "D D", "", 0},
+        LoadRow{"NormalWidthKeepsWide", u"$o$mab", u"ab", "D D", "o", 0},
+        LoadRow{"ResetAfterTheFirstSymbolSetsTheDefaultColour", u"$F00ab$zcd", u"abcd", "$F00 $F00 D D", "",
                 Bit(LoadChange::StyleAfterFirstSymbol)},
+        LoadRow{"ResetAfterTheFirstSymbolEndsCapitals", u"$i$ta$zb", u"Ab", "D D", "i",
+                Bit(LoadChange::StyleAfterFirstSymbol) | Bit(LoadChange::Capitals)},
         LoadRow{"CapitalsLatinAndCyrillic", u"a$tbж1", u"aBЖ1", "D D D D", "", Bit(LoadChange::Capitals)},
+        LoadRow{"CapitalsOfEveryLetterThatHasOne", u"$tāÿςάґѡǆ", u"ĀŸΣΆҐѠǄ", "D D D D D D D", "",
+                Bit(LoadChange::Capitals)},
+        LoadRow{"CapitalsChangingNothingAreNoChange", u"$tA1😀", u"A1😀", "D D D D", "", 0},
+        LoadRow{"CapitalsOnlyCutOffAreNoChange", std::u16string(45, u'X') + u"$tab", std::u16string(45, u'X'),
+                "D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D D",
+                "", Bit(LoadChange::TooLong)},
         LoadRow{"LinkTargetDropped", u"$l[http://x.y]ab", u"ab", "D D", "l", Bit(LoadChange::LinkTarget)},
+        LoadRow{"LinkTargetWithoutItsBracketIsText", u"$l[ab", u"[ab", "D D D", "l",
+                Bit(LoadChange::UnclosedLinkTarget)},
+        LoadRow{"TheDesignersLinkBeforeABracket", u"$l$g[x]Name", u"[x]Name", "D D D D D D D", "l", 0},
         LoadRow{"OtherLinkCodeTargetDropped", u"$H[x]ab", u"ab", "D D", "l", Bit(LoadChange::LinkTarget)},
         LoadRow{"UnknownCode", u"a$qb", u"ab", "D D", "", Bit(LoadChange::UnknownCode)},
+        LoadRow{"DollarBeforeAPairDropsItWhole", u"a$\U0001F600b", u"ab", "D D", "",
+                Bit(LoadChange::UnknownCode)},
+        LoadRow{"DollarBeforeALoneHighHalf",
+                u"a$\xD83D"
+                u"b",
+                u"ab", "D D", "", Bit(LoadChange::UnknownCode)},
         LoadRow{"DollarAtTheEnd", u"ab$", u"ab", "D D", "", Bit(LoadChange::UnknownCode)},
         LoadRow{"ShortColourReadsMissingDigitsAsZero", u"$F0x", u"x", "$F00", "",
                 Bit(LoadChange::ShortColor)},
@@ -99,24 +118,27 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<LoadRow>& row) { return std::string(row.param.name); });
 
 // For any designer state, its code loads to a state whose code is the same, with every symbol that is
-// not a space under the code of its own colour.
+// not a space or the second half of a pair under the code of its own colour.
 TEST(LoadNickCodeProperty, TheDesignersOwnCodeLoadsBackToItself) {
     std::mt19937 random(20261215);
-    const std::u16string alphabet = u"ab $Жη\u00A0&\u0915\u093C[]";
+    const std::u16string characters[] = {u"a",      u"b",      u" ",          u"$",         u"Ж",
+                                         u"η",      u"\u00A0", u"&",          u"[",         u"]",
+                                         u"\u0915", u"\u093C", u"\U0001F600", u"\U0001D11E"};
     for (int round = 0; round < 20000; ++round) {
         core::TNick nick;
         core::SymbolArray symbols;
         std::u16string name;
-        const int length = static_cast<int>(random() % 46);
-        for (int k = 0; k < length; ++k) {
-            name += alphabet[random() % alphabet.size()];
-            symbols[static_cast<std::size_t>(k)].glyph = name.substr(static_cast<std::size_t>(k), 1);
-            symbols[static_cast<std::size_t>(k)].color =
+        const std::size_t length = random() % 46;
+        while (name.size() < length) {
+            const std::u16string& character = characters[random() % std::size(characters)];
+            if (name.size() + character.size() <= length)
+                name += character;
+        }
+        for (std::size_t k = 0; k < length; ++k) {
+            symbols[k].glyph = name.substr(k, 1);
+            symbols[k].color =
                 random() % 3 == 0 ? core::DefaultSymbolColor : static_cast<core::Color>(random() & 0xFFFFFF);
         }
-        // A link written right before a bracket reads as a link target in the game too.
-        if (!name.empty() && name[0] == u'[')
-            name[0] = symbols[0].glyph[0] = u'x';
         nick.SymbolCount = static_cast<std::uint8_t>(length);
         const std::uint8_t bits = static_cast<std::uint8_t>(random());
         const core::StyleFlags styles{(bits & 1) != 0, (bits & 2) != 0,  (bits & 4) != 0,
@@ -130,7 +152,8 @@ TEST(LoadNickCodeProperty, TheDesignersOwnCodeLoadsBackToItself) {
         for (std::size_t k = 0; k < loaded.text.size(); ++k) {
             reloaded[k].glyph = loaded.text.substr(k, 1);
             reloaded[k].color = loaded.colors[k];
-            if (name[k] != u' ') {
+            const bool secondHalf = k > 0 && name[k] >= 0xDC00 && name[k] <= 0xDFFF;
+            if (name[k] != u' ' && !secondHalf) {
                 ASSERT_EQ(core::ColorCode(loaded.colors[k]), core::ColorCode(symbols[k].color))
                     << "round " << round;
             }

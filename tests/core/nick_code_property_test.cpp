@@ -9,9 +9,10 @@ namespace {
 
 using core::MakeColor;
 
-// Glyphs that stress the code: dollars, spaces and blanks that are not spaces, surrogate halves, letters
-// that are hexadecimal digits, and the style letters.
-const std::u16string Alphabet = u"$$  \u00A0abcdefgilnoswzABCDEF019Жй\xD83D\xDE00";
+// Glyphs that stress the code: dollars, spaces and blanks that are not spaces, surrogate halves (whole
+// pairs where they meet), a bracket a link could take for its target, letters that are hexadecimal
+// digits, and the style letters.
+const std::u16string Alphabet = u"$$  \u00A0abcdefgilnoswzABCDEF019Жй[\xD83D\xDE00";
 const core::Color Palette[] = {core::DefaultSymbolColor, MakeColor(250, 190, 40), MakeColor(255, 0, 0),
                                MakeColor(0, 0, 255),     MakeColor(0, 0, 0),      MakeColor(254, 200, 30)};
 

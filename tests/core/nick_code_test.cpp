@@ -117,7 +117,24 @@ INSTANTIATE_TEST_SUITE_P(
                     CodeRow{"OpeningSymbolDecides", u"abc", {R, D, N}, "", u"$F00a$gbc"},
                     CodeRow{"InitialNickname", u"Ввȩдитȩ ηик", {D}, "", u"Ввȩдитȩ ηик"},
                     CodeRow{"NoBreakSpaceOpensRun", u"a\u00A0", {R, B}, "", u"$F00a$00F\u00A0"},
-                    CodeRow{"SurrogateHalvesSplit", u"\U0001F600", {R, B}, "", u"$F00\xD83D$00F\xDE00"}),
+                    CodeRow{"PairHalvesStayTogether", u"\U0001F600", {R, B}, "", u"$F00\U0001F600"},
+                    CodeRow{"PairsOfAGradient",
+                            u"\U0001F600\U0001F600ab",
+                            {R, B, R, B, R, B},
+                            "",
+                            u"$F00\U0001F600\U0001F600a$00Fb"},
+                    CodeRow{"PairAfterAPairInAnotherColour",
+                            u"a\U0001F600\U0001F600",
+                            {R, B, D, D, B},
+                            "",
+                            u"$F00a$00F\U0001F600$g\U0001F600"},
+                    CodeRow{"LoneLowHalfOpensARun", u"a\xDE00", {R, B}, "", u"$F00a$00F\xDE00"},
+                    CodeRow{"LoneHighHalfIsASymbol", u"\xD83Dx", {R, B}, "", u"$F00\xD83D$00Fx"},
+                    CodeRow{"LinkKeepsALeadingBracket", u"[x]Name", {D}, "l", u"$l$g[x]Name"},
+                    CodeRow{"LinkKeepsANearDefaultBracket", u"[x", {N, D}, "l", u"$l$g[x"},
+                    CodeRow{"LinkBeforeAColouredBracket", u"[x", {R, R}, "l", u"$l$F00[x"},
+                    CodeRow{"LinkAndItalicBeforeABracket", u"[x", {D}, "li", u"$l$i[x"},
+                    CodeRow{"LinkBeforeABracketLaterOn", u"x[", {D}, "l", u"$lx["}),
     [](const testing::TestParamInfo<CodeRow>& row) { return std::string(row.param.name); });
 
 TEST(NickCode, CounterWarnsFromFortySixOn) {
@@ -160,8 +177,10 @@ TEST(NickCode, LeavesTheLastRunsCode) {
     core::TNick nick;
     nick.SymbolCount = 2;
     core::SymbolArray symbols;
-    symbols[0] = {u"a", {}, R};
-    symbols[1] = {u"b", {}, B};
+    symbols[0].glyph = u"a";
+    symbols[0].color = R;
+    symbols[1].glyph = u"b";
+    symbols[1].color = B;
     core::BuildNickCode(nick, symbols, {});
     EXPECT_EQ(nick.LastColorCode, "$00F");
 }

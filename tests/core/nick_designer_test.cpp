@@ -1,9 +1,11 @@
+#include "core/fills.h"
 #include "core/nick_designer.h"
 #include "core/paint_order.h"
 #include "support/fake_measurer.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -179,11 +181,46 @@ TEST_F(NickDesignerTest, FullNameShowsAllSlotsAndLongerNamesStopAt45) {
     EXPECT_EQ(designer.Code.code.size(), 45u);
 }
 
-TEST_F(NickDesignerTest, SurrogateHalvesTakeOneSlotEach) {
-    Refresh(u"\U0001F600");
-    EXPECT_EQ(designer.Nick.SymbolCount, 2);
-    EXPECT_EQ(designer.DisplayLabels[0].caption, std::u16string(1, char16_t{0xD83D}));
-    EXPECT_EQ(designer.DisplayLabels[1].caption, std::u16string(1, char16_t{0xDE00}));
+// A pair takes two slots, as the game counts it, but shows and measures as one character on the first.
+TEST_F(NickDesignerTest, APairShowsWholeOnItsFirstSlot) {
+    measurer.glyphWidths[0xD83D] = 20;
+    Refresh(u"A\U0001F600\xDE01"
+            u"b",
+            3);
+    EXPECT_EQ(designer.Nick.SymbolCount, 5);
+    const std::u16string captions[] = {u"A", u"\U0001F600", u"", u"\xDE01", u"b"};
+    const int lefts[] = {46, 56, 76, 76, 86};
+    for (std::size_t k = 0; k < 5; ++k) {
+        EXPECT_EQ(designer.DisplayLabels[k].caption, captions[k]) << "label " << k + 1;
+        EXPECT_EQ(designer.ShadowLabels[k].caption, captions[k]) << "label " << k + 1;
+        EXPECT_EQ(designer.DisplayLabels[k].left, lefts[k]) << "label " << k + 1;
+    }
+    EXPECT_EQ(designer.Code.code, u"A\U0001F600\xDE01"
+                                  u"b");
+    EXPECT_EQ(designer.FrameLeft, 76 - 13);
+}
+
+// Every colour tool can give a pair's halves different colours; the code keeps each pair whole.
+TEST_F(NickDesignerTest, EveryToolLeavesPairsWholeInTheCode) {
+    constexpr core::Color Red = core::MakeColor(255, 0, 0);
+    constexpr core::Color Blue = core::MakeColor(0, 0, 255);
+    const std::pair<const char*, std::function<void(core::SymbolArray&)>> tools[] = {
+        {"gradient",
+         [](core::SymbolArray& s) { core::PaintRange(s, core::PaintMode::Gradient, 1, 6, Red, Blue); }},
+        {"segments", [](core::SymbolArray& s) { core::PaintSolidSegment(s, 6, 4, 2, Blue); }},
+        {"one symbol", [](core::SymbolArray& s) { core::PaintSingleSymbol(s, 4, Red); }},
+        {"random", [](core::SymbolArray& s) { core::RandomColorGenerator().Paint(s); }},
+    };
+    const std::u16string emoji = u"\U0001F600";
+    for (const auto& [tool, paint] : tools) {
+        designer.Symbols = {};
+        paint(designer.Symbols);
+        Refresh(emoji + emoji + u"ab");
+        const std::u16string& code = designer.Code.code;
+        const std::size_t first = code.find(emoji);
+        EXPECT_NE(first, std::u16string::npos) << tool;
+        EXPECT_NE(code.find(emoji, first + 2), std::u16string::npos) << tool;
+    }
 }
 
 TEST_F(NickDesignerTest, UnchangedGlyphsAreNotMeasuredAgain) {

@@ -188,10 +188,10 @@ class MonkeyTest : public QObject {
             const bool shown = k < name.size();
             if (display.visible != shown || shadow.visible != (shown && shadows))
                 return QString("label %1 visibility").arg(k + 1);
-            if (shown &&
-                (display.caption != name.substr(k, 1) || display.color != slot.color ||
-                 display.left != slot.left || shadow.left != slot.left + 1 || shadow.top != slot.top + 1 ||
-                 display.font != slot.font || shadow.caption != display.caption))
+            if (shown && (display.caption != testing_support::ExpectedLabelCaption(name, k) ||
+                          display.color != slot.color || display.left != slot.left ||
+                          shadow.left != slot.left + 1 || shadow.top != slot.top + 1 ||
+                          display.font != slot.font || shadow.caption != display.caption))
                 return QString("label %1 differs from its slot").arg(k + 1);
         }
         return {};

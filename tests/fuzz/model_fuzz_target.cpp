@@ -4,10 +4,12 @@
 #include "core/code_loader.h"
 #include "core/fills.h"
 #include "core/nick_designer.h"
+#include "core/utf16.h"
 #include "support/code_oracle.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -59,8 +61,10 @@ void Check(const core::NickDesigner& designer, const std::u16string& name) {
         const bool inNickname = k < shown.size();
         if (display.visible != inNickname)
             Fail("display label " + std::to_string(k + 1) + " visibility");
-        if (inNickname &&
-            (display.caption != shown.substr(k, 1) || display.color != designer.Symbols[k].color))
+        if (!inNickname)
+            continue;
+        if (display.caption != testing_support::ExpectedLabelCaption(shown, k) ||
+            display.color != designer.Symbols[k].color)
             Fail("display label " + std::to_string(k + 1) + " differs from its slot");
     }
 }
@@ -74,6 +78,16 @@ void EditName(ByteReader& in, std::u16string& name) {
         name.insert(name.begin() + static_cast<std::ptrdiff_t>(at), in.Unit());
 }
 
+// The surrogate halves of the text that are not part of a pair.
+std::set<char16_t> LoneHalves(const std::u16string& text) {
+    std::set<char16_t> lone;
+    for (std::size_t k = 0; k < text.size(); ++k)
+        if ((core::IsHighSurrogate(text[k]) && !core::StartsPair(text, k)) ||
+            (core::IsLowSurrogate(text[k]) && !core::EndsPair(text, k)))
+            lone.insert(text[k]);
+    return lone;
+}
+
 // The input, read as UTF-16 text, loaded as a nickname code.
 void CheckLoad(const std::uint8_t* data, std::size_t size) {
     std::u16string code;
@@ -84,16 +98,19 @@ void CheckLoad(const std::uint8_t* data, std::size_t size) {
         Fail("a load gave " + std::to_string(loaded.text.size()) + " units");
     const auto codeOf = [](const core::LoadedNick& nick) {
         core::SymbolArray symbols;
-        for (std::size_t k = 0; k < nick.text.size(); ++k)
-            symbols[k] = {nick.text.substr(k, 1), {}, nick.colors[k]};
+        for (std::size_t k = 0; k < nick.text.size(); ++k) {
+            symbols[k].glyph = nick.text.substr(k, 1);
+            symbols[k].color = nick.colors[k];
+        }
         core::TNick state;
         state.SymbolCount = static_cast<std::uint8_t>(nick.text.size());
         return core::BuildNickCode(state, symbols, nick.styles).code;
     };
+    const std::set<char16_t> loneInInput = LoneHalves(code);
+    for (char16_t half : LoneHalves(loaded.text))
+        if (loneInInput.count(half) == 0)
+            Fail("a load split a pair");
     const std::u16string rebuilt = codeOf(loaded);
-    // A link code right before a bracket reads as a link with a target, in the game as here.
-    if (rebuilt.find(u"$l[") != std::u16string::npos)
-        return;
     const core::LoadedNick again = core::LoadNickCode(rebuilt);
     if (again.text != loaded.text || again.changes != 0)
         Fail("the code of a loaded nickname loads to another text");

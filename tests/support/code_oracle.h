@@ -30,6 +30,17 @@ inline std::string ExpectedCaption(std::size_t length) {
     return (length > 45 ? "Внимание! Лимит знаков превышен (" : "Лимит знаков (") + count;
 }
 
+// What the preview label of unit k shows: a pair whole on its first half and nothing on its second.
+inline std::u16string ExpectedLabelCaption(const std::u16string& nickname, std::size_t k) {
+    const auto high = [&](std::size_t at) { return nickname[at] >= 0xD800 && nickname[at] <= 0xDBFF; };
+    const auto low = [&](std::size_t at) { return nickname[at] >= 0xDC00 && nickname[at] <= 0xDFFF; };
+    if (k + 1 < nickname.size() && high(k) && low(k + 1))
+        return nickname.substr(k, 2);
+    if (k > 0 && high(k - 1) && low(k))
+        return {};
+    return nickname.substr(k, 1);
+}
+
 // Empty when the code is right for the nickname (at most 45 units), slot colours and flags; otherwise
 // what is wrong.
 inline std::string CheckNickCode(const std::u16string& code, const std::string& caption,
@@ -44,6 +55,8 @@ inline std::string CheckNickCode(const std::u16string& code, const std::string& 
         return code.empty() ? "" : "code for an empty nickname";
     if (decoded.styles != ExpectedStyles(flags) || decoded.stylesAfterSymbols)
         return "styles '" + decoded.styles + "', expected '" + ExpectedStyles(flags) + "'";
+    if (!decoded.linkTarget.empty())
+        return "the link code takes the nickname's head as its target";
     if (decoded.symbols.size() != nickname.size())
         return "decoded " + std::to_string(decoded.symbols.size()) + " symbols of " +
                std::to_string(nickname.size());
@@ -53,13 +66,18 @@ inline std::string CheckNickCode(const std::u16string& code, const std::string& 
         const std::string where = "symbol " + std::to_string(k + 1);
         if (symbol.glyph != nickname[k])
             return where + " decodes to another glyph";
-        // A space keeps the colour in force; any other symbol stands in its own code, opened by "$g"
-        // exactly when its colour is the default colour itself.
-        const bool space = nickname[k] == u' ';
+        // A space and the second half of a pair keep the colour in force; any other symbol stands in its
+        // own code, opened by "$g" exactly when its colour is the default colour itself.
+        const bool secondHalf = k > 0 && nickname[k] >= 0xDC00 && nickname[k] <= 0xDFFF &&
+                                nickname[k - 1] >= 0xD800 && nickname[k - 1] <= 0xDBFF;
+        const bool keepsColour = nickname[k] == u' ' || secondHalf;
         const core::Color color = symbols[k].color;
-        const std::string own = space ? inForce : core::ColorCode(color);
-        const std::string opener =
+        const std::string own = keepsColour ? inForce : core::ColorCode(color);
+        std::string opener =
             own == inForce ? std::string() : (color == core::DefaultSymbolColor ? "$g" : own);
+        // A bracket right after a lone link code is kept from reading as a target by "$g".
+        if (k == 0 && nickname[0] == u'[' && opener.empty() && ExpectedStyles(flags) == "l")
+            opener = "$g";
         if (symbol.color != own || symbol.opener != opener)
             return where + " stands under '" + symbol.opener + "' " + symbol.color + ", not '" + opener +
                    "' " + own;

@@ -16,6 +16,7 @@ struct DecodedSymbol {
 struct DecodedNick {
     std::string styles;              // style letters in the order they stand, e.g. "lsiw"
     bool stylesAfterSymbols = false; // a style code stood after the first symbol
+    std::u16string linkTarget;       // "[...]" right after a link code
     std::vector<DecodedSymbol> symbols;
 };
 
@@ -61,6 +62,12 @@ inline DecodedNick DecodeNickCode(const std::u16string& code) {
             nick.styles += static_cast<char>(next < 0x80 ? next : '?');
             nick.stylesAfterSymbols = nick.stylesAfterSymbols || !nick.symbols.empty();
             i += 2;
+            // A link code takes "[target]" right after it as where it leads.
+            const std::size_t close = code.find(u']', i);
+            if ((next == u'l' || next == u'h') && i < code.size() && code[i] == u'[' && close != code.npos) {
+                nick.linkTarget = code.substr(i, close + 1 - i);
+                i = close + 1;
+            }
         }
     }
     return nick;
