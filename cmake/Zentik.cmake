@@ -90,7 +90,7 @@ function(zentik_add_translation target program)
         set_source_files_properties(${ts} PROPERTIES OUTPUT_LOCATION ${ZENTIK_TRANSLATION_DIR})
         add_custom_target(${program}_translation)
         qt_add_lrelease(${program}_translation TS_FILES ${ts} QM_FILES_OUTPUT_VARIABLE qm)
-        qt_add_lupdate(${program}_window TS_FILES ${ts})
+        qt_add_lupdate(${program}_window TS_FILES ${ts} OPTIONS -no-obsolete)
     endif()
     add_dependencies(${target} ${program}_translation)
     qt_add_resources(${target} ${program}_i18n PREFIX /i18n BASE ${ZENTIK_TRANSLATION_DIR}

@@ -7,6 +7,7 @@
 #include "widgets/fonts.h"
 #include "widgets/pictures.h"
 #include "widgets/screen_placement.h"
+#include "widgets/translations.h"
 
 #include <QIcon>
 #include <QTextBlock>
@@ -90,13 +91,17 @@ TForm1::~TForm1() {
 void TForm1::CreateControls() {
     Image1 = Place(new PreviewView(this), "Image1", QRect(0, 0, 400, 400));
 
-    LabelResult = Place(new QLabel(tr("Результат:"), this), "LabelResult", QRect(8, 350, 55, 15), "Result");
+    LabelResult =
+        Place(new QLabel(tr("Результат:"), this), "LabelResult", QRect(8, 350, 55, 15), tr("Результат"));
     LabelResult->setFont(PixelFont(ArialUnicodeMS, 11));
     SetColors(LabelResult, Qt::black, QColor(128, 128, 128));
     LabelResult->adjustSize();
 
-    LabelLimited = Place(new QLabel(CounterCaption(core::StartNickname.size()), this), "LabelLimited",
-                         QRect(8, 328, 164, 16), "Limited");
+    const std::u16string_view startNickname = widgets::CurrentLanguage() == widgets::Language::English
+                                                  ? core::EnglishStartNickname
+                                                  : core::StartNickname;
+    LabelLimited = Place(new QLabel(CounterCaption(startNickname.size()), this), "LabelLimited",
+                         QRect(8, 328, 164, 16), tr("Длина кода ника"));
     LabelLimited->setFont(PixelFont(Verdana, 13, true));
     SetColors(LabelLimited, Qt::black, QColor(192, 192, 192));
     LabelLimited->adjustSize();
@@ -104,9 +109,8 @@ void TForm1::CreateControls() {
     RamkaSymbol = Place(new SelectionFrame(this), "RamkaSymbol", QRect(40, core::PreviewTop, 25, 25));
     RamkaSymbol->hide();
 
-    TntEditName =
-        Place(new QLineEdit(QString::fromUtf16(core::StartNickname.data(), core::StartNickname.size()), this),
-              "TntEditName", QRect(8, 40, 201, 24), "Enter a name");
+    TntEditName = Place(new QLineEdit(QString::fromUtf16(startNickname.data(), startNickname.size()), this),
+                        "TntEditName", QRect(8, 40, 201, 24), tr("Введите ник"));
     TntEditName->setFont(PixelFont(ArialUnicodeMS, 13));
     // 45 UTF-16 units, as the slots count them. The field itself takes one unit more, so that the
     // validator sees whether its cut would split a pair, and no more, so a huge paste costs nothing.
@@ -117,20 +121,21 @@ void TForm1::CreateControls() {
         Place(new ChoiceBox({tr("Отмена действий"), tr("Заливка цветом"), tr("Заливка градиентом"),
                              tr("Операция с символом"), tr("Стиль написания"), tr("Спец. символы zt")},
                             this),
-              "ChoiceOperation", QRect(216, 40, 177, 24), "Choice of operation");
+              "ChoiceOperation", QRect(216, 40, 177, 24), tr("Выбор операции"));
     ChoiceOperation->setFont(PixelFont(Verdana, 13));
 
     CreatePanels();
 
-    TntEditCode = Place(new QLineEdit(this), "TntEditCode", QRect(8, 368, 385, 24), "Result");
+    TntEditCode = Place(new QLineEdit(this), "TntEditCode", QRect(8, 368, 385, 24), tr("Код ника для игры"));
     TntEditCode->setReadOnly(true);
     TntEditCode->setFont(PixelFont(ArialUnicodeMS, 13));
     SetFieldColors(TntEditCode, QColor(20, 20, 20), QColor(51, 51, 51));
 
     // Shown only after a nickname code was loaded, on the black between the counter and the code field.
     LabelLoadNote = Place(new QLabel(this), "LabelLoadNote", QRect(72, 350, 321, 15));
-    LabelLoadNote->setAccessibleName("Load note");
+    LabelLoadNote->setAccessibleName(tr("Что изменено при загрузке"));
     LabelLoadNote->setFont(PixelFont(Verdana, 11));
+    LabelLoadNote->setWordWrap(true);
     SetColors(LabelLoadNote, Qt::black, QColor(252, 195, 35));
     LabelLoadNote->hide();
     CreateLoadCodeAction();
@@ -173,7 +178,7 @@ void TForm1::CreatePaintColorPanel() {
         Place(new ChoiceBox({tr("1 цвет", "segments"), tr("2 цвета", "segments"), tr("3 цвета", "segments"),
                              tr("4 цвета", "segments"), tr("5 цветов", "segments")},
                             PanelPaintColor),
-              "ChoiceVariable1", QRect(8, 25, 81, 24), "Variant of actions");
+              "ChoiceVariable1", QRect(8, 25, 81, 24), tr("Число сегментов заливки"));
     Place(new Bevel(PanelPaintColor), "Bevel1", QRect(96, 4, 17, 49));
     PanelLabel(PanelPaintColor, "Label92", tr("Заливка цветом:"), QRect(120, 6, 116, 16));
     for (int k = 0; k < 5; ++k) {
@@ -185,11 +190,11 @@ void TForm1::CreatePaintColorPanel() {
 }
 
 void TForm1::CreatePaintGradientPanel() {
-    PanelLabel(PanelPaintGradient, "Label93", tr("Вариант:"), QRect(8, 6, 61, 16), "Variants");
+    PanelLabel(PanelPaintGradient, "Label93", tr("Вариант:"), QRect(8, 6, 61, 16), tr("Варианты градиента"));
     ChoiceVariable2 = Place(new ChoiceBox({tr("2 цвета", "stops"), tr("3 цвета", "stops"),
                                            tr("4 цвета", "stops"), tr("5 цветов", "stops")},
                                           PanelPaintGradient),
-                            "ChoiceVariable2", QRect(8, 25, 81, 24), "Variant of actions");
+                            "ChoiceVariable2", QRect(8, 25, 81, 24), tr("Число цветов градиента"));
     Place(new Bevel(PanelPaintGradient), "Bevel2", QRect(96, 4, 9, 49));
     PanelLabel(PanelPaintGradient, "Label94", tr("Заливка градиентом:"), QRect(112, 6, 145, 16));
     for (int k = 5; k < 10; ++k) {
@@ -199,10 +204,11 @@ void TForm1::CreatePaintGradientPanel() {
         Shapes[static_cast<std::size_t>(k)]->setVisible(k < 7);
     }
     Place(new Bevel(PanelPaintGradient), "Bevel4", QRect(280, 4, 9, 49));
-    PanelLabel(PanelPaintGradient, "Label1", tr("Оптимизация:"), QRect(288, 6, 96, 16), "Optimized");
+    PanelLabel(PanelPaintGradient, "Label1", tr("Оптимизация:"), QRect(288, 6, 96, 16),
+               tr("Оптимизация градиента"));
     GradientOptimized =
         Place(new ChoiceBox({tr("нет"), tr("2 симв."), tr("3 симв."), tr("4 симв.")}, PanelPaintGradient),
-              "GradientOptimized", QRect(288, 25, 81, 24), "Variant of actions");
+              "GradientOptimized", QRect(288, 25, 81, 24), tr("Символов одного цвета в градиенте"));
     for (ChoiceBox* box : {ChoiceVariable1, ChoiceVariable2, GradientOptimized}) {
         box->setFont(PixelFont(Verdana, 13));
         SetFieldColors(box, Qt::white);
@@ -210,15 +216,16 @@ void TForm1::CreatePaintGradientPanel() {
 }
 
 void TForm1::CreateTochechnayaPanel() {
-    PanelLabel(PanelTochechnaya, "Label95", tr("Номер:"), QRect(8, 6, 48, 16), "Number of a symbol");
-    EditNumSymbol =
-        Place(new SpinEdit(PanelTochechnaya), "EditNumSymbol", QRect(8, 24, 81, 26), "Number of a symbol");
+    PanelLabel(PanelTochechnaya, "Label95", tr("Номер:"), QRect(8, 6, 48, 16), tr("Номер символа"));
+    EditNumSymbol = Place(new SpinEdit(PanelTochechnaya), "EditNumSymbol", QRect(8, 24, 81, 26),
+                          tr("Номер символа для окраски"));
     EditNumSymbol->setFont(PixelFont(Verdana, 13));
     SetFieldColors(EditNumSymbol, Qt::white);
     Place(new Bevel(PanelTochechnaya), "Bevel3", QRect(96, 4, 17, 49));
-    PanelLabel(PanelTochechnaya, "Label96", tr("Цвет:"), QRect(120, 6, 39, 16), "Color");
+    PanelLabel(PanelTochechnaya, "Label96", tr("Цвет:"), QRect(120, 6, 39, 16), tr("Цвет символа"));
     Shapes[10] = Place(new Swatch(PanelTochechnaya), "Shape11", QRect(120, 24, 25, 25));
-    LabelCode = PanelLabel(PanelTochechnaya, "LabelCode", "?", QRect(152, 28, 7, 16), "Code of color");
+    LabelCode =
+        PanelLabel(PanelTochechnaya, "LabelCode", "?", QRect(152, 28, 7, 16), tr("Код цвета символа"));
     LabelCode->setFont(PixelFont(Verdana, 13));
     LabelCode->adjustSize();
 }
@@ -227,22 +234,34 @@ void TForm1::CreateStylesPanel() {
     struct BoxDesign {
         const char* name;
         QString caption;
+        const char* code;
         QRect place;
         QFont font;
         QColor color;
     };
     const BoxDesign designs[] = {
-        {"CheckBox1", tr("Жирный"), {8, 8, 97, 17}, PixelFont(Verdana, 13, true), Qt::black},
-        {"CheckBox2", tr("Курсив"), {8, 24, 97, 17}, PixelFont(Verdana, 13, false, true), Qt::black},
+        {"CheckBox1", tr("Жирный"), "$w", {8, 8, 97, 17}, PixelFont(Verdana, 13, true), Qt::black},
+        {"CheckBox2", tr("Курсив"), "$i", {8, 24, 97, 17}, PixelFont(Verdana, 13, false, true), Qt::black},
         {"CheckBox3",
          tr("Широкий"),
+         "$o",
          {128, 8, 113, 17},
          PixelFont(widgets::faces::LucidaSansUnicode, 13, true),
          Qt::black},
-        {"CheckBox4", tr("Ссылка"), {248, 8, 81, 17}, PixelFont(Verdana, 13, false, false, true), Qt::black},
-        {"CheckBox5", tr("Узкий"), {128, 24, 97, 17}, PixelFont(widgets::faces::ArialNarrow, 13), Qt::black},
+        {"CheckBox4",
+         tr("Ссылка"),
+         "$l",
+         {248, 8, 81, 17},
+         PixelFont(Verdana, 13, false, false, true),
+         Qt::black},
+        {"CheckBox5",
+         tr("Узкий"),
+         "$n",
+         {128, 24, 97, 17},
+         PixelFont(widgets::faces::ArialNarrow, 13),
+         Qt::black},
         // Wider than its designed 105 px, which the caption outgrows in the substitute of Verdana.
-        {"CheckBox6", tr("Прозрачный"), {248, 24, 129, 17}, PixelFont(Verdana, 13), QColor(27, 27, 27)},
+        {"CheckBox6", tr("Прозрачный"), "$s", {248, 24, 129, 17}, PixelFont(Verdana, 13), QColor(27, 27, 27)},
     };
     for (std::size_t k = 0; k < CheckBoxes.size(); ++k) {
         const BoxDesign& design = designs[k];
@@ -251,6 +270,8 @@ void TForm1::CreateStylesPanel() {
         QPalette palette = box->palette();
         palette.setColor(QPalette::WindowText, design.color);
         box->setPalette(palette);
+        // A player who knows the codes from the picker's card sees which one the box writes.
+        box->setToolTip(tr("%1: пишет %2").arg(design.caption, design.code));
         CheckBoxes[k] = box;
     }
 }
@@ -300,13 +321,13 @@ void TForm1::SetTabOrder() {
 void TForm1::SetAccessibleNames() {
     // Controls with a hint are named after it; captions name the rest, and these have neither.
     for (int k = 1; k <= 5; ++k) {
-        Shape(k)->setAccessibleName(QString("Color of segment %1").arg(k));
-        Shape(k + 5)->setAccessibleName(QString("Color of stop %1").arg(k));
+        Shape(k)->setAccessibleName(tr("Цвет сегмента %1").arg(k));
+        Shape(k + 5)->setAccessibleName(tr("Цвет точки градиента %1").arg(k));
     }
-    Shape(11)->setAccessibleName("Color of the symbol");
-    Image1->setAccessibleName("Preview");
-    RamkaSymbol->setAccessibleName("Selected symbol");
-    TntMemoSymbols->setAccessibleName("Special symbols");
+    Shape(11)->setAccessibleName(tr("Цвет выбранного символа"));
+    Image1->setAccessibleName(tr("Предпросмотр ника"));
+    RamkaSymbol->setAccessibleName(tr("Рамка выбранного символа"));
+    TntMemoSymbols->setAccessibleName(tr("Спецсимволы для ника"));
 }
 
 void TForm1::ConnectHandlers() {

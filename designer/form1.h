@@ -94,7 +94,8 @@ private:
     void ConnectHandlers();
     void CreateLoadCodeAction();
     void ShowContextMenuWithLoadCode(QLineEdit* field, const QPoint& position);
-    void ShowLoadNote(const QString& note);
+    // Shows what the last load changed (no phrase hides the note).
+    void ShowLoadNote(const QStringList& phrases);
 
     void CreateHistoryActions();
     NickSnapshot Snapshot() const;

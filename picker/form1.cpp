@@ -58,8 +58,8 @@ TForm1::TForm1(std::unique_ptr<widgets::ColorDialog> colorDialog, QWidget* paren
 
     setTabOrder(Edit1, Button1);
     setTabOrder(Button1, Label1);
-    Edit1->setAccessibleName("Color code");
-    Image1->setAccessibleName("Formatting codes");
+    Edit1->setAccessibleName(tr("Код цвета"));
+    Image1->setAccessibleName(tr("Коды оформления"));
     Edit1->setFocus();
 
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);

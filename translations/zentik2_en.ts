@@ -4,179 +4,289 @@
 <context>
     <name>designer::TForm1</name>
     <message>
-        <location filename="../designer/form1.cpp" line="93"/>
+        <location filename="../designer/form1.cpp" line="95"/>
         <source>Результат:</source>
         <translation>Result:</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="117"/>
+        <location filename="../designer/form1.cpp" line="95"/>
+        <source>Результат</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <location filename="../designer/form1.cpp" line="104"/>
+        <source>Длина кода ника</source>
+        <translation>Length of the nickname code</translation>
+    </message>
+    <message>
+        <location filename="../designer/form1.cpp" line="113"/>
+        <source>Введите ник</source>
+        <translation>Enter a name</translation>
+    </message>
+    <message>
+        <location filename="../designer/form1.cpp" line="121"/>
         <source>Отмена действий</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="117"/>
+        <location filename="../designer/form1.cpp" line="121"/>
         <source>Заливка цветом</source>
         <translation>Solid fill</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="117"/>
+        <location filename="../designer/form1.cpp" line="121"/>
         <source>Заливка градиентом</source>
         <translation>Gradient fill</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="118"/>
+        <location filename="../designer/form1.cpp" line="122"/>
         <source>Операция с символом</source>
         <translation>Single symbol</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="118"/>
+        <location filename="../designer/form1.cpp" line="122"/>
         <source>Стиль написания</source>
         <translation>Text style</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="118"/>
+        <location filename="../designer/form1.cpp" line="122"/>
         <source>Спец. символы zt</source>
         <translation>Special symbols zt</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="157"/>
+        <location filename="../designer/form1.cpp" line="124"/>
+        <source>Выбор операции</source>
+        <translation>Choice of operation</translation>
+    </message>
+    <message>
+        <location filename="../designer/form1.cpp" line="129"/>
+        <source>Код ника для игры</source>
+        <translation>Nickname code for the game</translation>
+    </message>
+    <message>
+        <location filename="../designer/form1.cpp" line="136"/>
+        <source>Что изменено при загрузке</source>
+        <translation>What loading changed</translation>
+    </message>
+    <message>
+        <location filename="../designer/form1.cpp" line="162"/>
         <source>Отменить всё</source>
         <translation>Reset all</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="171"/>
-        <location filename="../designer/form1.cpp" line="188"/>
+        <location filename="../designer/form1.cpp" line="176"/>
+        <location filename="../designer/form1.cpp" line="193"/>
         <source>Вариант:</source>
         <translation>Variant:</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="173"/>
+        <location filename="../designer/form1.cpp" line="178"/>
         <source>1 цвет</source>
         <comment>segments</comment>
         <translation>1 part</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="173"/>
+        <location filename="../designer/form1.cpp" line="178"/>
         <source>2 цвета</source>
         <comment>segments</comment>
         <translation>2 parts</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="173"/>
+        <location filename="../designer/form1.cpp" line="178"/>
         <source>3 цвета</source>
         <comment>segments</comment>
         <translation>3 parts</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="174"/>
+        <location filename="../designer/form1.cpp" line="179"/>
         <source>4 цвета</source>
         <comment>segments</comment>
         <translation>4 parts</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="174"/>
+        <location filename="../designer/form1.cpp" line="179"/>
         <source>5 цветов</source>
         <comment>segments</comment>
         <translation>5 parts</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="178"/>
+        <location filename="../designer/form1.cpp" line="181"/>
+        <source>Число сегментов заливки</source>
+        <translation>Number of fill segments</translation>
+    </message>
+    <message>
+        <location filename="../designer/form1.cpp" line="183"/>
         <source>Заливка цветом:</source>
         <translation>Solid fill:</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="189"/>
+        <location filename="../designer/form1.cpp" line="193"/>
+        <source>Варианты градиента</source>
+        <translation>Gradient variants</translation>
+    </message>
+    <message>
+        <location filename="../designer/form1.cpp" line="194"/>
         <source>2 цвета</source>
         <comment>stops</comment>
         <translation>2 stops</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="189"/>
+        <location filename="../designer/form1.cpp" line="194"/>
         <source>3 цвета</source>
         <comment>stops</comment>
         <translation>3 stops</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="190"/>
+        <location filename="../designer/form1.cpp" line="195"/>
         <source>4 цвета</source>
         <comment>stops</comment>
         <translation>4 stops</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="190"/>
+        <location filename="../designer/form1.cpp" line="195"/>
         <source>5 цветов</source>
         <comment>stops</comment>
         <translation>5 stops</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="194"/>
+        <location filename="../designer/form1.cpp" line="197"/>
+        <source>Число цветов градиента</source>
+        <translation>Number of gradient colours</translation>
+    </message>
+    <message>
+        <location filename="../designer/form1.cpp" line="199"/>
         <source>Заливка градиентом:</source>
         <translation>Gradient fill:</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="202"/>
+        <location filename="../designer/form1.cpp" line="207"/>
         <source>Оптимизация:</source>
         <translation>Runs:</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="204"/>
+        <location filename="../designer/form1.cpp" line="208"/>
+        <source>Оптимизация градиента</source>
+        <translation>Gradient optimisation</translation>
+    </message>
+    <message>
+        <location filename="../designer/form1.cpp" line="210"/>
         <source>нет</source>
         <translation>none</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="204"/>
+        <location filename="../designer/form1.cpp" line="210"/>
         <source>2 симв.</source>
         <translation>2 sym.</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="204"/>
+        <location filename="../designer/form1.cpp" line="210"/>
         <source>3 симв.</source>
         <translation>3 sym.</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="204"/>
+        <location filename="../designer/form1.cpp" line="210"/>
         <source>4 симв.</source>
         <translation>4 sym.</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="213"/>
+        <location filename="../designer/form1.cpp" line="211"/>
+        <source>Символов одного цвета в градиенте</source>
+        <translation>Symbols per colour of the gradient</translation>
+    </message>
+    <message>
+        <location filename="../designer/form1.cpp" line="219"/>
         <source>Номер:</source>
         <translation>Number:</translation>
     </message>
     <message>
         <location filename="../designer/form1.cpp" line="219"/>
+        <source>Номер символа</source>
+        <translation>Number of a symbol</translation>
+    </message>
+    <message>
+        <location filename="../designer/form1.cpp" line="221"/>
+        <source>Номер символа для окраски</source>
+        <translation>Number of the symbol to colour</translation>
+    </message>
+    <message>
+        <location filename="../designer/form1.cpp" line="225"/>
         <source>Цвет:</source>
         <translation>Colour:</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="235"/>
+        <location filename="../designer/form1.cpp" line="225"/>
+        <source>Цвет символа</source>
+        <translation>Colour of a symbol</translation>
+    </message>
+    <message>
+        <location filename="../designer/form1.cpp" line="228"/>
+        <source>Код цвета символа</source>
+        <translation>Colour code of the symbol</translation>
+    </message>
+    <message>
+        <location filename="../designer/form1.cpp" line="243"/>
         <source>Жирный</source>
         <translation>Bold</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="236"/>
+        <location filename="../designer/form1.cpp" line="244"/>
         <source>Курсив</source>
         <translation>Italic</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="238"/>
+        <location filename="../designer/form1.cpp" line="246"/>
         <source>Широкий</source>
         <translation>Wide</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="242"/>
+        <location filename="../designer/form1.cpp" line="252"/>
         <source>Ссылка</source>
         <translation>Link</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="243"/>
+        <location filename="../designer/form1.cpp" line="258"/>
         <source>Узкий</source>
         <translation>Narrow</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="245"/>
+        <location filename="../designer/form1.cpp" line="264"/>
         <source>Прозрачный</source>
         <translation>Transparent</translation>
+    </message>
+    <message>
+        <location filename="../designer/form1.cpp" line="274"/>
+        <source>%1: пишет %2</source>
+        <translation>%1: writes %2</translation>
+    </message>
+    <message>
+        <location filename="../designer/form1.cpp" line="324"/>
+        <source>Цвет сегмента %1</source>
+        <translation>Colour of segment %1</translation>
+    </message>
+    <message>
+        <location filename="../designer/form1.cpp" line="325"/>
+        <source>Цвет точки градиента %1</source>
+        <translation>Colour of gradient stop %1</translation>
+    </message>
+    <message>
+        <location filename="../designer/form1.cpp" line="327"/>
+        <source>Цвет выбранного символа</source>
+        <translation>Colour of the chosen symbol</translation>
+    </message>
+    <message>
+        <location filename="../designer/form1.cpp" line="328"/>
+        <source>Предпросмотр ника</source>
+        <translation>Nickname preview</translation>
+    </message>
+    <message>
+        <location filename="../designer/form1.cpp" line="329"/>
+        <source>Рамка выбранного символа</source>
+        <translation>Frame of the chosen symbol</translation>
+    </message>
+    <message>
+        <location filename="../designer/form1.cpp" line="330"/>
+        <source>Спецсимволы для ника</source>
+        <translation>Special symbols for the nickname</translation>
     </message>
     <message>
         <location filename="../designer/form1_handlers.cpp" line="10"/>
@@ -199,64 +309,64 @@
         <translation>Redo</translation>
     </message>
     <message>
-        <location filename="../designer/form1_load.cpp" line="16"/>
-        <source>стили после первого символа убраны</source>
-        <translation>styles after the first symbol left out</translation>
+        <location filename="../designer/form1_load.cpp" line="18"/>
+        <source>стили после 1-го символа убраны</source>
+        <translation>styles after the 1st symbol left out</translation>
     </message>
     <message>
-        <location filename="../designer/form1_load.cpp" line="17"/>
+        <location filename="../designer/form1_load.cpp" line="19"/>
         <source>буквы после $t стали заглавными</source>
         <translation>letters after $t made capitals</translation>
     </message>
     <message>
-        <location filename="../designer/form1_load.cpp" line="18"/>
+        <location filename="../designer/form1_load.cpp" line="20"/>
         <source>адрес ссылки убран</source>
         <translation>link target left out</translation>
     </message>
     <message>
-        <location filename="../designer/form1_load.cpp" line="19"/>
+        <location filename="../designer/form1_load.cpp" line="21"/>
         <source>«[» без «]» оставлен текстом</source>
         <translation>“[” without “]” kept as text</translation>
     </message>
     <message>
-        <location filename="../designer/form1_load.cpp" line="20"/>
+        <location filename="../designer/form1_load.cpp" line="22"/>
         <source>неизвестные коды убраны</source>
         <translation>unknown codes left out</translation>
     </message>
     <message>
-        <location filename="../designer/form1_load.cpp" line="21"/>
-        <source>неполный код цвета дополнен нулями</source>
-        <translation>short colour code filled with zeros</translation>
+        <location filename="../designer/form1_load.cpp" line="23"/>
+        <source>неполный цвет дополнен нулями</source>
+        <translation>short colour padded with zeros</translation>
     </message>
     <message>
-        <location filename="../designer/form1_load.cpp" line="22"/>
+        <location filename="../designer/form1_load.cpp" line="25"/>
+        <source>прочитана только 1-я строка</source>
+        <translation>only the 1st line read</translation>
+    </message>
+    <message>
+        <location filename="../designer/form1_load.cpp" line="73"/>
+        <source>ещё %1 — в подсказке</source>
+        <translation>%1 more in the tooltip</translation>
+    </message>
+    <message>
+        <location filename="../designer/form1_load.cpp" line="87"/>
+        <source>в буфере обмена нет кода ника</source>
+        <translation>no nickname code on the clipboard</translation>
+    </message>
+    <message>
+        <location filename="../designer/form1_load.cpp" line="24"/>
         <source>ник обрезан до 45 знаков</source>
         <translation>nickname cut to 45 symbols</translation>
     </message>
     <message>
-        <location filename="../designer/form1_load.cpp" line="23"/>
-        <source>прочитана только первая строка</source>
-        <translation>only the first line read</translation>
-    </message>
-    <message>
-        <location filename="../designer/form1_load.cpp" line="24"/>
+        <location filename="../designer/form1_load.cpp" line="26"/>
         <source>управляющие символы убраны</source>
         <translation>control characters left out</translation>
     </message>
     <message>
-        <location filename="../designer/form1_load.cpp" line="36"/>
+        <location filename="../designer/form1_load.cpp" line="46"/>
         <source>Вставить код ника</source>
         <translation>Paste nickname code</translation>
-    </message>
-    <message>
-        <location filename="../designer/form1_load.cpp" line="73"/>
-        <source>В буфере обмена нет кода ника</source>
-        <translation>The clipboard holds no nickname code</translation>
-    </message>
-    <message>
-        <location filename="../designer/form1_load.cpp" line="82"/>
-        <source>Код загружен, но %1</source>
-        <translation>Code loaded, but %1</translation>
     </message>
 </context>
 </TS>

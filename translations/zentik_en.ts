@@ -4,19 +4,29 @@
 <context>
     <name>picker::TForm1</name>
     <message>
-        <location filename="../picker/form1.cpp" line="36"/>
+        <location filename="../picker/form1.cpp" line="39"/>
         <source>Дополнительные функции ZT &gt;&gt;</source>
         <translation>More ZT functions &gt;&gt;</translation>
     </message>
     <message>
-        <location filename="../picker/form1.cpp" line="45"/>
+        <location filename="../picker/form1.cpp" line="48"/>
         <source>Цвет</source>
         <translation>Colour</translation>
     </message>
     <message>
-        <location filename="../picker/form1.cpp" line="51"/>
+        <location filename="../picker/form1.cpp" line="54"/>
         <source>код</source>
         <translation>code</translation>
+    </message>
+    <message>
+        <location filename="../picker/form1.cpp" line="61"/>
+        <source>Код цвета</source>
+        <translation>Colour code</translation>
+    </message>
+    <message>
+        <location filename="../picker/form1.cpp" line="62"/>
+        <source>Коды оформления</source>
+        <translation>Formatting codes</translation>
     </message>
 </context>
 </TS>

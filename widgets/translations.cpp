@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTranslator>
 
 namespace widgets {
@@ -13,8 +14,14 @@ Language g_language = Language::Russian;
 } // namespace
 
 Language LanguageFor(const QStringList& uiLanguages) {
-    if (!uiLanguages.isEmpty() && uiLanguages.first().startsWith("ru", Qt::CaseInsensitive))
-        return Language::Russian;
+    for (const QString& preferred : uiLanguages) {
+        // "ru", "ru-RU", "ru_RU": the language is what stands before the region.
+        const QString language = preferred.section(QRegularExpression("[-_]"), 0, 0).toLower();
+        if (language == "ru")
+            return Language::Russian;
+        if (language == "en")
+            return Language::English;
+    }
     return Language::English;
 }
 

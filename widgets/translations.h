@@ -9,7 +9,7 @@ namespace widgets {
 enum class Language { Russian, English };
 
 // The language for the system's preferred UI languages, best first (as QLocale().uiLanguages() gives
-// them: "ru-RU", "en-GB", ...): Russian when the first is Russian, English otherwise.
+// them: "ru-RU", "en-GB", ...): the first of them the program speaks, English when it speaks none.
 Language LanguageFor(const QStringList& uiLanguages);
 
 // Installs the program's translation for the language (embedded as ":/i18n/<program>_en.qm"; Russian

@@ -16,8 +16,10 @@ constexpr int PreviewTop = 222;
 constexpr float PreviewMaxWidth = 300.0f;
 constexpr int FrameSize = 25;
 
-// The nickname the name field holds at start (11 UTF-16 units).
+// The nickname the name field holds at start (11 UTF-16 units), and the English interface's, decorated
+// in the same way (12 units); both are their own code.
 inline constexpr std::u16string_view StartNickname = u"Ввȩдитȩ ηик";
+inline constexpr std::u16string_view EnglishStartNickname = u"Ȩηtȩr α ηick";
 
 class NickDesigner {
 public:

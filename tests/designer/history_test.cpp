@@ -3,6 +3,8 @@
 #include "support/qt_test_main.h"
 
 #include <QClipboard>
+#include <QMenu>
+#include <QTimer>
 
 using core::MakeColor;
 using testing_support::SelectAllAndType;
@@ -101,6 +103,44 @@ class HistoryTest : public QObject {
         }
     }
 
+    struct MenuEntry {
+        bool found = false;
+        bool enabled = false;
+        bool shortcutShown = false;
+    };
+    // Opens the name field's context menu as a right click does and triggers the entry that carries
+    // these keys (when it is enabled); says what the menu showed of it.
+    MenuEntry TriggerMenuEntry(const QKeySequence& keys) {
+        MenuEntry seen;
+        QTimer::singleShot(0, this, [&seen, keys] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* action : menu->actions()) {
+                if (action->shortcut() != keys)
+                    continue;
+                seen = {true, action->isEnabled(), action->isShortcutVisibleInContextMenu()};
+                if (action->isEnabled())
+                    action->trigger();
+            }
+            menu->close();
+        });
+        // As on platforms that hide shortcuts in context menus unless an entry asks for them.
+        QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus);
+        QLineEdit* field = d.Name();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(field, &event);
+        if (!QTest::qWaitFor([&seen] { return seen.found && !QApplication::activePopupWidget(); }))
+            qWarning("the menu showed no entry for %s", qPrintable(keys.toString()));
+        // The offscreen platform leaves no window active once a popup has closed.
+        d.form->activateWindow();
+        if (!QTest::qWaitForWindowActive(d.form.get()))
+            qWarning("the window did not become active again");
+        return seen;
+    }
+    MenuEntry MenuUndo() { return TriggerMenuEntry(QKeySequence(Qt::CTRL | Qt::Key_Z)); }
+    MenuEntry MenuRedo() { return TriggerMenuEntry(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)); }
+
 private slots:
     void init() {
         QVERIFY(d.Open());
@@ -143,6 +183,37 @@ private slots:
         Undo();
         Redo(QKeySequence(Qt::CTRL | Qt::Key_Y));
         QCOMPARE(Now(), after);
+    }
+
+    void theNameFieldsMenuUndoesAndRedoesEachStep_data() { eachActionIsOneStepThatUndoAndRedoReplay_data(); }
+    void theNameFieldsMenuUndoesAndRedoesEachStep() {
+        QFETCH(Action, action);
+        const Seen before = Now();
+        Do(action);
+        const Seen after = Now();
+        const MenuEntry undo = MenuUndo();
+        QVERIFY(undo.found && undo.enabled && undo.shortcutShown);
+        QCOMPARE(Now(), before);
+        const MenuEntry redo = MenuRedo();
+        QVERIFY(redo.found && redo.enabled && redo.shortcutShown);
+        QCOMPARE(Now(), after);
+        Undo();
+        QCOMPARE(Now(), before);
+        QVERIFY(MenuUndo().enabled); // the steps of init are still there
+    }
+
+    void theMenusUndoAfterAPauseRemovesOnlyTheSecondWord() {
+        SelectAllAndType(d.Name(), "Zentik");
+        QTest::qWait(NickStepPause());
+        TypeText(d.Name(), "X");
+        QVERIFY(MenuUndo().enabled);
+        QCOMPARE(d.Name()->text(), QString("Zentik"));
+        QVERIFY(MenuUndo().enabled);
+        QCOMPARE(d.Name()->text(), QString("abcd"));
+        QVERIFY(MenuRedo().enabled);
+        QCOMPARE(d.Name()->text(), QString("Zentik"));
+        Undo(d.Name()); // the keys and the menu walk the same history
+        QCOMPARE(d.Name()->text(), QString("abcd"));
     }
 
     void undoLeavesSwatchesAndTheRandomSequenceAlone() {

@@ -100,8 +100,7 @@ private slots:
         PressLoadKeys(d.Name());
         QCOMPARE(d.Code(), QString("$F00ab"));
         QVERIFY(Note()->isVisible());
-        QVERIFY(Note()->toolTip().contains("стили после первого символа убраны"));
-        QVERIFY(Note()->toolTip().contains("неизвестные коды убраны"));
+        QCOMPARE(Note()->text(), QString("Стили после 1-го символа убраны; неизвестные коды убраны"));
         TypeText(d.Name(), "c");
         QVERIFY(!Note()->isVisible());
     }

@@ -6,9 +6,15 @@
 #include "support/widget_driver.h"
 #include "widgets/translations.h"
 
+#include "core/code_loader.h"
+
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
+#include <QMap>
 #include <QStyleOptionComboBox>
+
+#include <bitset>
 
 using testing_support::Find;
 
@@ -45,11 +51,57 @@ QStringList CutCaptions(QWidget* window) {
             if (metrics.horizontalAdvance(button->text()) + 8 > button->width())
                 cut << button->objectName() + ": " + button->text();
         } else if (auto* label = qobject_cast<QLabel*>(control)) {
-            if (!label->text().isEmpty() && metrics.horizontalAdvance(label->text()) > label->width())
+            const bool cutOff = label->wordWrap() ? label->heightForWidth(label->width()) > label->height()
+                                                  : metrics.horizontalAdvance(label->text()) > label->width();
+            if (!label->text().isEmpty() && cutOff)
                 cut << label->objectName() + ": " + label->text();
         }
     }
     return cut;
+}
+
+// A code whose load makes exactly the changes of the mask (bits of core::LoadChange, in their order).
+QString CodeWithChanges(unsigned mask) {
+    const auto has = [mask](core::LoadChange change) { return (mask & static_cast<unsigned>(change)) != 0; };
+    QString code;
+    if (has(core::LoadChange::LinkTarget))
+        code += "$l[target]";
+    if (has(core::LoadChange::UnclosedLinkTarget))
+        code += "$l[";
+    code += "a";
+    if (has(core::LoadChange::StyleAfterFirstSymbol))
+        code += "$i";
+    if (has(core::LoadChange::Capitals))
+        code += "$tb";
+    if (has(core::LoadChange::UnknownCode))
+        code += "$q";
+    if (has(core::LoadChange::ShortColor))
+        code += "$F0x";
+    if (has(core::LoadChange::ControlCharacters))
+        code += "\t";
+    if (has(core::LoadChange::TooLong))
+        code += QString(45, 'Y');
+    if (has(core::LoadChange::ExtraLines))
+        code += "\nz";
+    return code;
+}
+
+// The accessible names that more than one control of the window bears.
+QStringList RepeatedAccessibleNames(QWidget* window) {
+    QMap<QString, QStringList> controls;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        const bool control = widget->focusPolicy() != Qt::NoFocus || qobject_cast<QLabel*>(widget);
+        if (!control || widget->objectName().isEmpty() || widget->objectName().startsWith("qt_"))
+            continue;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        if (accessible)
+            controls[accessible->text(QAccessible::Name)] << widget->objectName();
+    }
+    QStringList repeated;
+    for (auto it = controls.cbegin(); it != controls.cend(); ++it)
+        if (it.value().size() > 1)
+            repeated << it.key() + ": " + it.value().join(", ");
+    return repeated;
 }
 
 } // namespace
@@ -65,6 +117,24 @@ private slots:
         QCOMPARE(English(), language == "en");
     }
 
+    void theFirstPreferredLanguageTheProgramSpeaksWins_data() {
+        QTest::addColumn<QStringList>("preferred");
+        QTest::addColumn<bool>("russian");
+        QTest::newRow("uk, ru") << QStringList{"uk-UA", "uk", "ru-RU", "ru"} << true;
+        QTest::newRow("ru") << QStringList{"ru"} << true;
+        QTest::newRow("ru_RU") << QStringList{"ru_RU"} << true;
+        QTest::newRow("de, en") << QStringList{"de-DE", "en-US", "ru"} << false;
+        QTest::newRow("en, ru") << QStringList{"en", "ru"} << false;
+        QTest::newRow("uk alone") << QStringList{"uk"} << false;
+        QTest::newRow("rue is not ru") << QStringList{"rue", "en"} << false;
+        QTest::newRow("none") << QStringList{} << false;
+    }
+    void theFirstPreferredLanguageTheProgramSpeaksWins() {
+        QFETCH(QStringList, preferred);
+        QFETCH(bool, russian);
+        QCOMPARE(widgets::LanguageFor(preferred) == widgets::Language::Russian, russian);
+    }
+
     void theDesignerSpeaksTheLanguageAndWritesTheSameCode() {
         designer::TForm1 form;
         form.show();
@@ -73,9 +143,11 @@ private slots:
         QCOMPARE(Find<QComboBox>(&form, "ChoiceOperation")->itemText(1),
                  English() ? "Solid fill" : "Заливка цветом");
         QCOMPARE(Find<QLabel>(&form, "LabelLimited")->text(),
-                 English() ? "Character limit (11/45)" : "Лимит знаков (11/45)");
-        // The nickname and its code are no captions.
-        QCOMPARE(Find<QLineEdit>(&form, "TntEditName")->text(), QString("Ввȩдитȩ ηик"));
+                 English() ? "Character limit (12/45)" : "Лимит знаков (11/45)");
+        // Each language starts with a nickname of its own, its own code.
+        const QString start = English() ? "Ȩηtȩr α ηick" : "Ввȩдитȩ ηик";
+        QCOMPARE(Find<QLineEdit>(&form, "TntEditName")->text(), start);
+        QCOMPARE(Find<QLineEdit>(&form, "TntEditCode")->text(), start);
         testing_support::SelectAllAndType(Find<QLineEdit>(&form, "TntEditName"), "ab$");
         QCOMPARE(Find<QLineEdit>(&form, "TntEditCode")->text(), QString("ab$$"));
     }
@@ -92,6 +164,41 @@ private slots:
         const QImage card = Find<QLabel>(&form, "Image1")->pixmap().toImage();
         const QImage russian = widgets::DensityPicture("picker_background").toImage();
         QCOMPARE(card == russian, !English());
+    }
+
+    void everyLoadNoteReadsWhole() {
+        designer::TForm1 form;
+        auto* note = Find<QLabel>(&form, "LabelLoadNote");
+        constexpr unsigned AllChanges = 1u << 9;
+        for (unsigned mask = 1; mask < AllChanges; ++mask) {
+            const QString code = CodeWithChanges(mask);
+            QCOMPARE(core::LoadNickCode(code.toStdU16String()).changes, mask);
+            form.LoadNickCode(code);
+            QVERIFY2(note->isVisibleTo(&form), qPrintable(code));
+            QVERIFY2(CutCaptions(&form).isEmpty(), qPrintable(CutCaptions(&form).join("; ")));
+            QVERIFY(note->geometry().bottom() < Find<QLineEdit>(&form, "TntEditCode")->y());
+            // One or two changes are always said in full; more may leave their count to the tooltip.
+            if (std::bitset<9>(mask).count() <= 2)
+                QCOMPARE(note->text(), note->toolTip());
+        }
+        form.LoadNickCode("$i");
+        QCOMPARE(note->text(),
+                 English() ? "No nickname code on the clipboard" : "В буфере обмена нет кода ника");
+    }
+
+    void accessibleNamesAndTooltipsSpeakTheLanguageAndTellControlsApart() {
+        designer::TForm1 designer;
+        picker::TForm1 picker;
+        QCOMPARE(RepeatedAccessibleNames(&designer), QStringList());
+        QCOMPARE(RepeatedAccessibleNames(&picker), QStringList());
+        QCOMPARE(testing_support::ControlsWithoutAccessibleName(&designer), QStringList());
+        QCOMPARE(Find<QWidget>(&designer, "Shape2")->accessibleName(),
+                 English() ? "Colour of segment 2" : "Цвет сегмента 2");
+        QCOMPARE(Find<QWidget>(&designer, "TntEditCode")->toolTip(),
+                 English() ? "Nickname code for the game" : "Код ника для игры");
+        QCOMPARE(Find<QCheckBox>(&designer, "CheckBox1")->toolTip(),
+                 English() ? "Bold: writes $w" : "Жирный: пишет $w");
+        QCOMPARE(Find<QWidget>(&picker, "Edit1")->accessibleName(), English() ? "Colour code" : "Код цвета");
     }
 
     void noCaptionIsCutOff() {

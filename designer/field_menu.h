@@ -1,0 +1,18 @@
+// The context menu of the window's text fields, built here rather than taken from Qt, so that its undo
+// and redo are the window's own.
+#pragma once
+
+#include <QList>
+
+class QAction;
+class QLineEdit;
+class QMenu;
+
+namespace designer {
+
+// The window's history actions first (for a field that can be edited), then the field's own editing
+// entries in Qt's wording and language, then the window's extra actions. The caller shows the menu; it
+// deletes itself when closed.
+QMenu* CreateFieldMenu(QLineEdit* field, const QList<QAction*>& history, const QList<QAction*>& extras);
+
+} // namespace designer
