@@ -112,7 +112,7 @@ expect_equal() {
 # choose_color HEX: answers the open colour dialog with a colour such as #ff0000.
 choose_color() {
     local dialog
-    dialog=$(wait_for_window '^Select Colou?r$')
+    dialog=$(wait_for_window '^(Select Colou?r|Выбор цвета)$')
     xdotool windowfocus --sync "$dialog" key --delay 60 alt+h ctrl+a
     xdotool type --delay 40 "$1"
     xdotool key --delay 60 Return
@@ -122,7 +122,7 @@ choose_color() {
 # cancel_color: closes the open colour dialog with Escape.
 cancel_color() {
     local dialog
-    dialog=$(wait_for_window '^Select Colou?r$')
+    dialog=$(wait_for_window '^(Select Colou?r|Выбор цвета)$')
     xdotool windowfocus --sync "$dialog" key --delay 60 Escape
     sleep 0.3
 }
