@@ -5,26 +5,9 @@
 namespace core {
 namespace {
 
-constexpr std::size_t CodeLimit = 45;
-
 void AppendAscii(std::u16string& out, const std::string& ascii) {
     for (char c : ascii)
         out.push_back(static_cast<char16_t>(c));
-}
-
-void AppendStyleCodes(std::u16string& out, const StyleFlags& styles) {
-    if (styles.StyleLink)
-        out += u"$l";
-    if (styles.StyleTransparent)
-        out += u"$s";
-    if (styles.StyleItalic)
-        out += u"$i";
-    if (styles.StyleBold)
-        out += u"$w";
-    else if (styles.StyleWide)
-        out += u"$o";
-    else if (styles.StyleNarrow)
-        out += u"$n";
 }
 
 // Whether the slot holds the second half of a pair whose first half the slot before it holds.
@@ -34,6 +17,23 @@ bool IsSecondHalf(const SymbolSlot& before, const SymbolSlot& slot) {
 }
 
 } // namespace
+
+std::u16string StyleCodes(const StyleFlags& styles) {
+    std::u16string codes;
+    if (styles.StyleLink)
+        codes += u"$l";
+    if (styles.StyleTransparent)
+        codes += u"$s";
+    if (styles.StyleItalic)
+        codes += u"$i";
+    if (styles.StyleBold)
+        codes += u"$w";
+    else if (styles.StyleWide)
+        codes += u"$o";
+    else if (styles.StyleNarrow)
+        codes += u"$n";
+    return codes;
+}
 
 std::string CounterCaption(std::size_t codeLength) {
     const std::string count = std::to_string(codeLength) + "/45)";
@@ -52,7 +52,7 @@ NickCodeText BuildNickCode(TNick& nick, const SymbolArray& symbols, const StyleF
         return result;
     }
     std::u16string& code = result.code;
-    AppendStyleCodes(code, styles);
+    code = StyleCodes(styles);
     // The game reads "$l[" as the start of a link target: "$g" (the colour in force anyway) keeps the
     // bracket in the nickname. The link code comes first, so it is last only when it stands alone.
     if (code == u"$l" && symbols[0].glyph == u"[" && ColorCode(symbols[0].color) == nick.LastColorCode)

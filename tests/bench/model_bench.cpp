@@ -1,5 +1,7 @@
-// How long one refresh of a 45-symbol nickname takes in the model: layout, labels and code.
+// How long the model takes: one refresh of a 45-symbol nickname (layout, labels and code), and fitting
+// its colours into the game's limit.
 #include "core/fills.h"
+#include "core/fit.h"
 #include "core/nick_designer.h"
 #include "support/fake_measurer.h"
 
@@ -39,6 +41,23 @@ void RefreshEveryGlyphChanged(benchmark::State& state) {
     }
 }
 BENCHMARK(RefreshEveryGlyphChanged);
+
+// Fitting the random colours of a nickname into 45 units: every run of its symbols against 4,097
+// colours, then the best runs within the units left. 45 symbols leave none; 30 leave 15.
+void FitRandomColours(benchmark::State& state) {
+    testing_support::FakeMeasurer measurer;
+    core::NickDesigner designer = ColouredDesigner(measurer);
+    designer.Styles = {};
+    const auto length = static_cast<std::size_t>(state.range(0));
+    designer.RefreshPreview(Nicknames[1].substr(0, length), 3);
+    core::FitColouring(designer.Symbols, designer.Nick.SymbolCount, designer.Styles); // makes the palette
+    for (auto _ : state) {
+        const core::FittedColouring fitted =
+            core::FitColouring(designer.Symbols, designer.Nick.SymbolCount, designer.Styles);
+        benchmark::DoNotOptimize(fitted.error);
+    }
+}
+BENCHMARK(FitRandomColours)->Arg(45)->Arg(30)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
