@@ -139,6 +139,16 @@ void TForm1::CreateControls() {
     SetColors(LabelLoadNote, Qt::black, QColor(252, 195, 35));
     LabelLoadNote->hide();
     CreateLoadCodeAction();
+    CreateFitAction();
+}
+
+QAction* TForm1::AddWindowAction(const QString& text, const char* name, const QKeySequence& keys) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(name);
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    return action;
 }
 
 void TForm1::CreatePanels() {
@@ -313,7 +323,7 @@ void TForm1::SetTabOrder() {
     chain.append({GradientOptimized, EditNumSymbol, Shape(11)});
     for (QCheckBox* box : CheckBoxes)
         chain.append(box);
-    chain.append({TntEditName, TntEditCode, TntMemoSymbols});
+    chain.append({TntEditName, ButtonFitCode, TntEditCode, TntMemoSymbols});
     for (qsizetype k = 1; k < chain.size(); ++k)
         setTabOrder(chain[k - 1], chain[k]);
 }

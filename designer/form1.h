@@ -75,10 +75,12 @@ public:
     std::array<QCheckBox*, 6> CheckBoxes{}; // CheckBox1..CheckBox6
     QTextEdit* TntMemoSymbols = nullptr;
 
-    QAction* ActionLoadCode = nullptr; // Ctrl+Shift+V, and in the two fields' context menus
-    QAction* ActionUndo = nullptr;     // Ctrl+Z, wherever the focus is
-    QAction* ActionRedo = nullptr;     // Ctrl+Shift+Z and Ctrl+Y
-    QLabel* LabelLoadNote = nullptr;   // what the last load changed, until the next edit
+    QAction* ActionLoadCode = nullptr;    // Ctrl+Shift+V, and in the two fields' context menus
+    QAction* ActionUndo = nullptr;        // Ctrl+Z, wherever the focus is
+    QAction* ActionRedo = nullptr;        // Ctrl+Shift+Z and Ctrl+Y
+    QLabel* LabelLoadNote = nullptr;      // what the last load changed, until the next edit
+    QAction* ActionFitCode = nullptr;     // Ctrl+Shift+F, while the code is over 45 and a colouring can fit
+    QPushButton* ButtonFitCode = nullptr; // shown while the code is over 45
 
 private:
     void CreateControls();
@@ -96,6 +98,14 @@ private:
     void ShowContextMenuWithLoadCode(QLineEdit* field, const QPoint& position);
     // Shows what the last load changed (no phrase hides the note).
     void ShowLoadNote(const QStringList& phrases);
+
+    // An action of the whole window, its shortcut working wherever the focus is.
+    QAction* AddWindowAction(const QString& text, const char* name, const QKeySequence& keys);
+    void CreateFitAction();
+    // Shows the fit button while the code is over the limit, enabled when some colouring can fit.
+    void UpdateFitButton();
+    // Gives the nickname the closest colouring whose code fits the limit, as one step of the history.
+    void FitCodeInLimit();
 
     void CreateHistoryActions();
     NickSnapshot Snapshot() const;

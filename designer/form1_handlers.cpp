@@ -29,6 +29,7 @@ void TForm1::RefreshPreview() {
     TntEditCode->setCursorPosition(0); // show the code from its start, as a freshly set edit does
     LabelLimited->setText(CounterCaption(m_model.Code.code.size()));
     LabelLimited->adjustSize();
+    UpdateFitButton();
     LabelLoadNote->hide(); // the note of a load stands until the next edit
     emit PreviewRefreshed();
 }

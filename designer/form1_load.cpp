@@ -43,11 +43,8 @@ QString Sentence(const QStringList& phrases) {
 } // namespace
 
 void TForm1::CreateLoadCodeAction() {
-    ActionLoadCode = new QAction(tr("Вставить код ника"), this);
-    ActionLoadCode->setObjectName("ActionLoadCode");
-    ActionLoadCode->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
-    ActionLoadCode->setShortcutContext(Qt::WindowShortcut);
-    addAction(ActionLoadCode);
+    ActionLoadCode =
+        AddWindowAction(tr("Вставить код ника"), "ActionLoadCode", Qt::CTRL | Qt::SHIFT | Qt::Key_V);
     connect(ActionLoadCode, &QAction::triggered, this,
             [this] { LoadNickCode(QApplication::clipboard()->text()); });
 }

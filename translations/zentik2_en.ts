@@ -69,222 +69,222 @@
         <translation>What loading changed</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="162"/>
+        <location filename="../designer/form1.cpp" line="172"/>
         <source>Отменить всё</source>
         <translation>Reset all</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="176"/>
-        <location filename="../designer/form1.cpp" line="193"/>
+        <location filename="../designer/form1.cpp" line="186"/>
+        <location filename="../designer/form1.cpp" line="203"/>
         <source>Вариант:</source>
         <translation>Variant:</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="178"/>
+        <location filename="../designer/form1.cpp" line="188"/>
         <source>1 цвет</source>
         <comment>segments</comment>
         <translation>1 part</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="178"/>
+        <location filename="../designer/form1.cpp" line="188"/>
         <source>2 цвета</source>
         <comment>segments</comment>
         <translation>2 parts</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="178"/>
+        <location filename="../designer/form1.cpp" line="188"/>
         <source>3 цвета</source>
         <comment>segments</comment>
         <translation>3 parts</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="179"/>
+        <location filename="../designer/form1.cpp" line="189"/>
         <source>4 цвета</source>
         <comment>segments</comment>
         <translation>4 parts</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="179"/>
+        <location filename="../designer/form1.cpp" line="189"/>
         <source>5 цветов</source>
         <comment>segments</comment>
         <translation>5 parts</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="181"/>
+        <location filename="../designer/form1.cpp" line="191"/>
         <source>Число сегментов заливки</source>
         <translation>Number of fill segments</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="183"/>
+        <location filename="../designer/form1.cpp" line="193"/>
         <source>Заливка цветом:</source>
         <translation>Solid fill:</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="193"/>
+        <location filename="../designer/form1.cpp" line="203"/>
         <source>Варианты градиента</source>
         <translation>Gradient variants</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="194"/>
+        <location filename="../designer/form1.cpp" line="204"/>
         <source>2 цвета</source>
         <comment>stops</comment>
         <translation>2 stops</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="194"/>
+        <location filename="../designer/form1.cpp" line="204"/>
         <source>3 цвета</source>
         <comment>stops</comment>
         <translation>3 stops</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="195"/>
+        <location filename="../designer/form1.cpp" line="205"/>
         <source>4 цвета</source>
         <comment>stops</comment>
         <translation>4 stops</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="195"/>
+        <location filename="../designer/form1.cpp" line="205"/>
         <source>5 цветов</source>
         <comment>stops</comment>
         <translation>5 stops</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="197"/>
+        <location filename="../designer/form1.cpp" line="207"/>
         <source>Число цветов градиента</source>
         <translation>Number of gradient colours</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="199"/>
+        <location filename="../designer/form1.cpp" line="209"/>
         <source>Заливка градиентом:</source>
         <translation>Gradient fill:</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="207"/>
+        <location filename="../designer/form1.cpp" line="217"/>
         <source>Оптимизация:</source>
         <translation>Runs:</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="208"/>
+        <location filename="../designer/form1.cpp" line="218"/>
         <source>Оптимизация градиента</source>
         <translation>Gradient optimisation</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="210"/>
+        <location filename="../designer/form1.cpp" line="220"/>
         <source>нет</source>
         <translation>none</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="210"/>
+        <location filename="../designer/form1.cpp" line="220"/>
         <source>2 симв.</source>
         <translation>2 sym.</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="210"/>
+        <location filename="../designer/form1.cpp" line="220"/>
         <source>3 симв.</source>
         <translation>3 sym.</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="210"/>
+        <location filename="../designer/form1.cpp" line="220"/>
         <source>4 симв.</source>
         <translation>4 sym.</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="211"/>
+        <location filename="../designer/form1.cpp" line="221"/>
         <source>Символов одного цвета в градиенте</source>
         <translation>Symbols per colour of the gradient</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="219"/>
+        <location filename="../designer/form1.cpp" line="229"/>
         <source>Номер:</source>
         <translation>Number:</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="219"/>
+        <location filename="../designer/form1.cpp" line="229"/>
         <source>Номер символа</source>
         <translation>Number of a symbol</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="221"/>
+        <location filename="../designer/form1.cpp" line="231"/>
         <source>Номер символа для окраски</source>
         <translation>Number of the symbol to colour</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="225"/>
+        <location filename="../designer/form1.cpp" line="235"/>
         <source>Цвет:</source>
         <translation>Colour:</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="225"/>
+        <location filename="../designer/form1.cpp" line="235"/>
         <source>Цвет символа</source>
         <translation>Colour of a symbol</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="228"/>
+        <location filename="../designer/form1.cpp" line="238"/>
         <source>Код цвета символа</source>
         <translation>Colour code of the symbol</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="243"/>
+        <location filename="../designer/form1.cpp" line="253"/>
         <source>Жирный</source>
         <translation>Bold</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="244"/>
+        <location filename="../designer/form1.cpp" line="254"/>
         <source>Курсив</source>
         <translation>Italic</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="246"/>
+        <location filename="../designer/form1.cpp" line="256"/>
         <source>Широкий</source>
         <translation>Wide</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="252"/>
+        <location filename="../designer/form1.cpp" line="262"/>
         <source>Ссылка</source>
         <translation>Link</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="258"/>
+        <location filename="../designer/form1.cpp" line="268"/>
         <source>Узкий</source>
         <translation>Narrow</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="264"/>
+        <location filename="../designer/form1.cpp" line="274"/>
         <source>Прозрачный</source>
         <translation>Transparent</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="274"/>
+        <location filename="../designer/form1.cpp" line="284"/>
         <source>%1: пишет %2</source>
         <translation>%1: writes %2</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="324"/>
+        <location filename="../designer/form1.cpp" line="334"/>
         <source>Цвет сегмента %1</source>
         <translation>Colour of segment %1</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="325"/>
+        <location filename="../designer/form1.cpp" line="335"/>
         <source>Цвет точки градиента %1</source>
         <translation>Colour of gradient stop %1</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="327"/>
+        <location filename="../designer/form1.cpp" line="337"/>
         <source>Цвет выбранного символа</source>
         <translation>Colour of the chosen symbol</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="328"/>
+        <location filename="../designer/form1.cpp" line="338"/>
         <source>Предпросмотр ника</source>
         <translation>Nickname preview</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="329"/>
+        <location filename="../designer/form1.cpp" line="339"/>
         <source>Рамка выбранного символа</source>
         <translation>Frame of the chosen symbol</translation>
     </message>
     <message>
-        <location filename="../designer/form1.cpp" line="330"/>
+        <location filename="../designer/form1.cpp" line="340"/>
         <source>Спецсимволы для ника</source>
         <translation>Special symbols for the nickname</translation>
     </message>
@@ -344,12 +344,12 @@
         <translation>only the 1st line read</translation>
     </message>
     <message>
-        <location filename="../designer/form1_load.cpp" line="73"/>
+        <location filename="../designer/form1_load.cpp" line="70"/>
         <source>ещё %1 — в подсказке</source>
         <translation>%1 more in the tooltip</translation>
     </message>
     <message>
-        <location filename="../designer/form1_load.cpp" line="87"/>
+        <location filename="../designer/form1_load.cpp" line="84"/>
         <source>в буфере обмена нет кода ника</source>
         <translation>no nickname code on the clipboard</translation>
     </message>
@@ -364,9 +364,29 @@
         <translation>control characters left out</translation>
     </message>
     <message>
-        <location filename="../designer/form1_load.cpp" line="46"/>
+        <location filename="../designer/form1_load.cpp" line="47"/>
         <source>Вставить код ника</source>
         <translation>Paste nickname code</translation>
+    </message>
+    <message>
+        <location filename="../designer/form1_fit.cpp" line="10"/>
+        <source>Уложить в 45</source>
+        <translation>Fit in 45</translation>
+    </message>
+    <message>
+        <location filename="../designer/form1_fit.cpp" line="19"/>
+        <source>Уложить код ника в 45 знаков</source>
+        <translation>Fit the nickname code in 45 characters</translation>
+    </message>
+    <message>
+        <location filename="../designer/form1_fit.cpp" line="36"/>
+        <source>Заменяет цвета ближайшими, при которых код ника укладывается в 45 знаков (%1)</source>
+        <translation>Replaces the colours with the closest ones whose code fits in 45 characters (%1)</translation>
+    </message>
+    <message>
+        <location filename="../designer/form1_fit.cpp" line="38"/>
+        <source>Не уложить: сам текст со стилями длиннее 45 знаков</source>
+        <translation>Cannot fit: the text and its styles alone are over 45 characters</translation>
     </message>
 </context>
 </TS>

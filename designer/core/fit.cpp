@@ -69,6 +69,13 @@ const Palette& CodePalette() {
     return palette;
 }
 
+std::size_t ShortestCodeLength(const SymbolArray& symbols, int count, const StyleFlags& styles) {
+    SymbolArray plain = symbols;
+    for (SymbolSlot& slot : plain)
+        slot.color = DefaultSymbolColor;
+    return CodeLength(plain, count, styles);
+}
+
 FittedColouring FitColouring(const SymbolArray& symbols, int count, const StyleFlags& styles,
                              std::size_t limit, const Palette& palette) {
     FittedColouring fitted;
@@ -79,13 +86,10 @@ FittedColouring FitColouring(const SymbolArray& symbols, int count, const StyleF
 
     // What every colouring writes: the style codes and the text; and what the default colour costs at
     // the head (the "$g" that keeps a leading bracket out of a link's target, or nothing).
-    SymbolArray plain = symbols;
     std::size_t textLength = StyleCodes(styles).size();
-    for (int k = 0; k < count; ++k) {
-        plain[k].color = DefaultSymbolColor;
+    for (int k = 0; k < count; ++k)
         textLength += symbols[k].glyph == u"$" ? 2 : symbols[k].glyph.size();
-    }
-    const std::size_t plainLength = CodeLength(plain, count, styles);
+    const std::size_t plainLength = ShortestCodeLength(symbols, count, styles);
     if (plainLength > limit) {
         fitted.possible = false;
         return fitted;

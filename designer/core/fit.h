@@ -37,6 +37,10 @@ struct FittedColouring {
     double error = 0;     // the sum of squared OKLab distances from the colours before
 };
 
+// The length of the shortest code any colouring of slots 1..count can have: that of the default colour
+// throughout (UTF-16 units).
+std::size_t ShortestCodeLength(const SymbolArray& symbols, int count, const StyleFlags& styles);
+
 // Gives slots 1..count the colouring with the least error among those whose code, as BuildNickCode
 // writes it, is at most limit UTF-16 units, every colour from the palette; ties go to the shorter code.
 // The error is the sum, over the symbols that are not a space " ", of the squared OKLab distance between

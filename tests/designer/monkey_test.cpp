@@ -38,7 +38,8 @@ class MonkeyTest : public QObject {
 
     testing_support::DesignerFixture d;
     std::mt19937 m_random;
-    QString m_runStart; // the window as the run found it
+    QString m_runStart;      // the window as the run found it
+    QString m_actionProblem; // what an action itself found wrong, beside what Disagreement() checks
 
     int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
     core::Color AnyColor() {
@@ -69,7 +70,7 @@ class MonkeyTest : public QObject {
 
     // Each action returns what it did, for the failure message.
     QString Act() {
-        switch (Pick(0, 15)) {
+        switch (Pick(0, 16)) {
         case 0:
         case 1: {
             const QString text = AnyText(3);
@@ -160,6 +161,15 @@ class MonkeyTest : public QObject {
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d.form.get(),
                             Qt::Key_Y, Qt::ControlModifier);
             return "redo";
+        case 15: {
+            const bool canFit = d.Control<QPushButton>("ButtonFitCode")->isEnabled() &&
+                                d.Control<QPushButton>("ButtonFitCode")->isVisibleTo(d.form.get());
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d.form.get(),
+                            Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+            if (canFit && d.Code().size() > 45)
+                m_actionProblem = "the code stayed over 45";
+            return "fit in 45";
+        }
         default: {
             const QString text = AnyText(8);
             SelectAllAndType(d.Name(), text);
@@ -268,7 +278,8 @@ private slots:
         m_runStart = segmentState;
         for (int step = 1; step <= actions; ++step) {
             const QString action = Act();
-            QString problem = Disagreement();
+            QString problem = m_actionProblem.isEmpty() ? Disagreement() : m_actionProblem;
+            m_actionProblem.clear();
             lowestIndex = std::min(lowestIndex, d.form->History().index());
             if (problem.isEmpty() && step % SegmentActions == 0) {
                 // A segment whose undos went past its start has no start left to return to.

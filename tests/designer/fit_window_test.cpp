@@ -1,0 +1,85 @@
+// "Уложить в 45" in the real window: shown only over the limit, one press or Ctrl+Shift+F fits the code,
+// one step of the history, and disabled where no colouring can fit.
+#include "support/designer_fixture.h"
+#include "support/qt_test_main.h"
+
+using core::MakeColor;
+
+class FitWindowTest : public QObject {
+    Q_OBJECT
+
+    testing_support::DesignerFixture d;
+
+    QPushButton* Button() { return d.Control<QPushButton>("ButtonFitCode"); }
+
+    // A 14-symbol nickname with a red to blue gradient: a colour code before every symbol, 70 units.
+    void MakeGradient() {
+        d.SetName("abcdefghijklmn");
+        d.ShowOperation(2);
+        d.colors.Accept(MakeColor(255, 0, 0));
+        d.ClickSwatch(6);
+        d.colors.Accept(MakeColor(0, 0, 255));
+        d.ClickSwatch(7);
+    }
+
+private slots:
+    void init() { QVERIFY(d.Open()); }
+    void cleanup() { d.Close(); }
+
+    void itShowsOnlyWhileTheCodeIsOverTheLimit() {
+        QVERIFY(!Button()->isVisible());
+        MakeGradient();
+        QCOMPARE(d.Code().size(), 70);
+        QVERIFY(Button()->isVisible());
+        QVERIFY(Button()->isEnabled());
+        QVERIFY(Button()->toolTip().contains("45"));
+        QVERIFY(
+            Button()->toolTip().contains(QKeySequence("Ctrl+Shift+F").toString(QKeySequence::NativeText)));
+        d.SetName("abc");
+        QVERIFY(!Button()->isVisible());
+    }
+
+    void aPressFitsTheCodeAsOneStepThatUndoTakesBack_data() {
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("the button") << false;
+        QTest::newRow("Ctrl+Shift+F") << true;
+    }
+    void aPressFitsTheCodeAsOneStepThatUndoTakesBack() {
+        QFETCH(bool, byKeys);
+        MakeGradient();
+        const QString gradient = d.Code();
+        const int steps = d.form->History().count();
+        const core::Color swatch = d.Swatch(7)->BrushColor();
+        if (byKeys)
+            QTest::keyClick(d.Name(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+        else
+            QTest::mouseClick(Button(), Qt::LeftButton);
+        // Seven runs, the most that fit beside 14 symbols, along the gradient.
+        QCOMPARE(d.Code(), QString("$E11ab$C03cd$A05ef$807g$609hi$40Bjk$10Elmn"));
+        QCOMPARE(d.Counter(), QString("Лимит знаков (42/45)"));
+        QVERIFY(!Button()->isVisible());
+        QCOMPARE(d.form->History().count(), steps + 1);
+        QCOMPARE(d.Swatch(7)->BrushColor(), swatch);
+        QTest::keyClick(d.Name(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(d.Code(), gradient);
+        QVERIFY(Button()->isVisible());
+    }
+
+    void noColouringCanShortenTextAndStylesOverTheLimit() {
+        d.SetName(QString(45, 'a'));
+        d.ShowOperation(4);
+        QTest::mouseClick(d.Box(4), Qt::LeftButton); // "Ссылка"
+        QTest::mouseClick(d.Box(2), Qt::LeftButton); // "Курсив"
+        QCOMPARE(d.Code().size(), 49);
+        QVERIFY(Button()->isVisible());
+        QVERIFY(!Button()->isEnabled());
+        QCOMPARE(Button()->toolTip(), QString("Не уложить: сам текст со стилями длиннее 45 знаков"));
+        const int steps = d.form->History().count();
+        QTest::keyClick(d.Name(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(d.Code().size(), 49);
+        QCOMPARE(d.form->History().count(), steps);
+    }
+};
+
+ZENTIK_WINDOW_TEST_MAIN(FitWindowTest)
+#include "fit_window_test.moc"
