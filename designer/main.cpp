@@ -1,6 +1,6 @@
-#include "designer/form1.h"
+#include "designer/designer_window.h"
 #include "widgets/application.h"
 
 int main(int argc, char* argv[]) {
-    return widgets::RunApplication<designer::TForm1>(argc, argv, designer::Identity);
+    return widgets::RunApplication<designer::DesignerWindow>(argc, argv, designer::Identity);
 }

@@ -28,7 +28,7 @@ void PaintLabel(QPainter& painter, const core::LabelRecord& label) {
 PreviewView::PreviewView(QWidget* parent)
     : QWidget(parent), m_background(widgets::DensityPicture("designer_background")) {}
 
-void PreviewView::SetLabels(const core::LabelArray& shadows, const core::LabelArray& displays) {
+void PreviewView::setLabels(const core::LabelArray& shadows, const core::LabelArray& displays) {
     // The rows a label can draw in: tall enough for the tallest preview font and its shadow, and the
     // whole width, as squeezed or overlapping glyphs may stand anywhere along the line.
     QRect band;
@@ -58,17 +58,6 @@ void PreviewView::paintEvent(QPaintEvent*) {
         PaintLabel(painter, shadow);
     for (int slot : core::DisplayPaintOrder())
         PaintLabel(painter, m_displays[static_cast<std::size_t>(slot - 1)]);
-}
-
-SelectionFrame::SelectionFrame(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void SelectionFrame::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 } // namespace designer

@@ -1,4 +1,4 @@
-// The background picture with the preview labels painted over it (the window's Image1).
+// The background picture with the preview labels painted over it (the window's m_preview).
 #pragma once
 
 #include "core/nick_state.h"
@@ -14,7 +14,7 @@ public:
 
     // The labels to paint: every shadow under every display label, the display labels in the preview's
     // paint order. Repaints the band where labels changed, and nothing when none did.
-    void SetLabels(const core::LabelArray& shadows, const core::LabelArray& displays);
+    void setLabels(const core::LabelArray& shadows, const core::LabelArray& displays);
 
     const QPixmap& Background() const { return m_background; }
     QSize sizeHint() const override { return {400, 400}; }
@@ -26,15 +26,6 @@ private:
     QPixmap m_background;
     core::LabelArray m_shadows;
     core::LabelArray m_displays;
-};
-
-// The selection frame: a white dotted 1 px outline that lets the mouse through.
-class SelectionFrame : public QWidget {
-public:
-    explicit SelectionFrame(QWidget* parent);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace designer

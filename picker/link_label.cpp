@@ -14,7 +14,7 @@ LinkLabel::LinkLabel(const QString& caption, QWidget* parent) : QLabel(caption, 
 
 void LinkLabel::keyPressEvent(QKeyEvent* event) {
     if (widgets::IsActivationKey(event)) {
-        emit Click();
+        emit activated();
         return;
     }
     QLabel::keyPressEvent(event);
@@ -31,7 +31,7 @@ void LinkLabel::paintEvent(QPaintEvent* event) {
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit Click();
+        emit activated();
     QLabel::mouseReleaseEvent(event);
 }
 

@@ -11,7 +11,7 @@ public:
     explicit LinkLabel(const QString& caption, QWidget* parent = nullptr);
 
 signals:
-    void Click();
+    void activated();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;

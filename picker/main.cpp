@@ -1,6 +1,6 @@
-#include "picker/form1.h"
+#include "picker/picker_window.h"
 #include "widgets/application.h"
 
 int main(int argc, char* argv[]) {
-    return widgets::RunApplication<picker::TForm1>(argc, argv, picker::Identity);
+    return widgets::RunApplication<picker::PickerWindow>(argc, argv, picker::Identity);
 }

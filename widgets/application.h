@@ -31,8 +31,8 @@ inline void PrepareApplication(const ProgramIdentity& identity) {
 template <typename Window> int RunApplication(int& argc, char* argv[], const ProgramIdentity& identity) {
     QApplication application(argc, argv);
     PrepareApplication(identity);
-    Window Form1;
-    Form1.show();
+    Window window;
+    window.show();
     return QApplication::exec();
 }
 

@@ -58,20 +58,20 @@ ChoiceBox::ChoiceBox(const QStringList& items, QWidget* parent) : QComboBox(pare
     m_reportedText = currentText();
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
         m_reportedText = currentText();
-        emit Change();
+        emit changed();
     });
-    connect(this, qOverload<int>(&QComboBox::activated), this, &ChoiceBox::ReportIfChanged);
+    connect(this, qOverload<int>(&QComboBox::activated), this, &ChoiceBox::reportIfChanged);
 }
 
-int ChoiceBox::ItemIndex() const {
+int ChoiceBox::itemIndex() const {
     return findText(currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
 }
 
-void ChoiceBox::ReportIfChanged() {
+void ChoiceBox::reportIfChanged() {
     if (currentText() == m_reportedText)
         return;
     m_reportedText = currentText();
-    emit Change();
+    emit changed();
 }
 
 } // namespace designer

@@ -11,14 +11,14 @@ public:
     ChoiceBox(const QStringList& items, QWidget* parent = nullptr);
 
     // The index of the item whose text the box shows, or -1 for typed text that matches none.
-    int ItemIndex() const;
+    int itemIndex() const;
 
 signals:
     // The user picked an item or edited the text.
-    void Change();
+    void changed();
 
 private:
-    void ReportIfChanged();
+    void reportIfChanged();
 
     QString m_reportedText;
 };

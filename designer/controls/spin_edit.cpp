@@ -31,16 +31,16 @@ SpinEdit::SpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
     // The wheel steps the field only once it has the focus, and never gives it the focus.
     setFocusPolicy(Qt::StrongFocus);
     lineEdit()->setText("1");
-    connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::Change);
+    connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::changed);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { m_writtenText.clear(); });
 }
 
-int SpinEdit::Value() const {
+int SpinEdit::value() const {
     int value = 0;
     return ParseInteger(text(), value) ? value : m_min;
 }
 
-int SpinEdit::Bounded(int value) const {
+int SpinEdit::bounded(int value) const {
     if (m_min == m_max)
         return value;
     if (value < m_min)
@@ -50,13 +50,13 @@ int SpinEdit::Bounded(int value) const {
     return value;
 }
 
-void SpinEdit::SetValue(int value) {
-    m_writtenText = QString::number(Bounded(value));
+void SpinEdit::setValue(int value) {
+    m_writtenText = QString::number(bounded(value));
     lineEdit()->setText(m_writtenText);
 }
 
 void SpinEdit::stepBy(int steps) {
-    SetValue(Value() + steps);
+    setValue(value() + steps);
     selectAll();
 }
 
@@ -98,9 +98,9 @@ void SpinEdit::focusOutEvent(QFocusEvent* event) {
     const bool toAnotherWindow = next != nullptr && next->window() != window();
     const bool leavesTheField = !toAnotherWindow && event->reason() != Qt::ActiveWindowFocusReason &&
                                 event->reason() != Qt::PopupFocusReason;
-    const int value = Value();
-    if (leavesTheField && Bounded(value) != value)
-        SetValue(value);
+    const int typed = value();
+    if (leavesTheField && bounded(typed) != typed)
+        setValue(typed);
     QAbstractSpinBox::focusOutEvent(event);
 }
 

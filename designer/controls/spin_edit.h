@@ -11,18 +11,18 @@ public:
     explicit SpinEdit(QWidget* parent = nullptr);
 
     // The integer the text spells, or the minimum when it spells none (empty, a lone sign).
-    int Value() const;
+    int value() const;
     // Writes the value, held within the bounds, as the text.
-    void SetValue(int value);
+    void setValue(int value);
 
-    int MinValue() const { return m_min; }
-    int MaxValue() const { return m_max; }
-    void SetMinValue(int value) { m_min = value; }
-    void SetMaxValue(int value) { m_max = value; }
+    int minimum() const { return m_min; }
+    int maximum() const { return m_max; }
+    void setMinimum(int value) { m_min = value; }
+    void setMaximum(int value) { m_max = value; }
 
 signals:
     // Every change of the text: typed, pasted, stepped or set by code.
-    void Change();
+    void changed();
 
 protected:
     void stepBy(int steps) override;
@@ -35,7 +35,7 @@ protected:
 
 private:
     // Equal bounds apply no bound at all.
-    int Bounded(int value) const;
+    int bounded(int value) const;
 
     QString m_writtenText; // the text a step or the program wrote, which may exceed what typing allows
     int m_min = 1;

@@ -13,7 +13,7 @@ Swatch::Swatch(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::TabFocus);
 }
 
-void Swatch::SetBrushColor(core::Color color) {
+void Swatch::setColour(core::Color color) {
     if (m_brushColor == color)
         return;
     m_brushColor = color;
@@ -36,7 +36,7 @@ void Swatch::paintEvent(QPaintEvent*) {
 
 void Swatch::keyPressEvent(QKeyEvent* event) {
     if (widgets::IsActivationKey(event)) {
-        emit MouseUp();
+        emit activated();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -44,16 +44,8 @@ void Swatch::keyPressEvent(QKeyEvent* event) {
 
 void Swatch::mouseReleaseEvent(QMouseEvent* event) {
     if (rect().contains(event->position().toPoint()))
-        emit MouseUp();
+        emit activated();
     QWidget::mouseReleaseEvent(event);
-}
-
-void Bevel::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawLine(0, 0, 0, height() - 1);
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawLine(1, 0, 1, height() - 1);
 }
 
 } // namespace designer

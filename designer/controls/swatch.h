@@ -12,12 +12,12 @@ class Swatch : public QWidget {
 public:
     explicit Swatch(QWidget* parent = nullptr);
 
-    core::Color BrushColor() const { return m_brushColor; }
-    void SetBrushColor(core::Color color);
+    core::Color colour() const { return m_brushColor; }
+    void setColour(core::Color color);
 
 signals:
     // A mouse button, any of them, was released over the swatch, or Enter or Space pressed on it.
-    void MouseUp();
+    void activated();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -26,15 +26,6 @@ protected:
 
 private:
     core::Color m_brushColor = core::DefaultSymbolColor;
-};
-
-// A raised vertical line along the left edge, separating groups on a panel.
-class Bevel : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace designer

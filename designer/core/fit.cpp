@@ -38,7 +38,7 @@ bool IsSecondHalf(const SymbolArray& symbols, int k) {
 }
 
 std::size_t CodeLength(const SymbolArray& symbols, int count, const StyleFlags& styles) {
-    TNick nick;
+    Nick nick;
     nick.SymbolCount = static_cast<std::uint8_t>(count);
     return BuildNickCode(nick, symbols, styles).code.size();
 }

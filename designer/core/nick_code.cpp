@@ -42,7 +42,7 @@ std::string CounterCaption(std::size_t codeLength) {
     return "Лимит знаков (" + count;
 }
 
-NickCodeText BuildNickCode(TNick& nick, const SymbolArray& symbols, const StyleFlags& styles) {
+NickCodeText BuildNickCode(Nick& nick, const SymbolArray& symbols, const StyleFlags& styles) {
     NickCodeText result;
     nick.LastColorCode = ColorCode(DefaultSymbolColor);
     const int count = nick.SymbolCount < MaxSymbols ? nick.SymbolCount : MaxSymbols;

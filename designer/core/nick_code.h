@@ -16,7 +16,7 @@ struct NickCodeText {
 };
 
 // Builds the code of slots 1..SymbolCount; leaves the colour code of the last run in nick.LastColorCode.
-NickCodeText BuildNickCode(TNick& nick, const SymbolArray& symbols, const StyleFlags& styles);
+NickCodeText BuildNickCode(Nick& nick, const SymbolArray& symbols, const StyleFlags& styles);
 
 // The style codes that stand first in a nickname's code, e.g. "$l$i$w".
 std::u16string StyleCodes(const StyleFlags& styles);

@@ -42,10 +42,15 @@ void NickDesigner::SetGlyphAndFont(SymbolSlot& slot, std::u16string glyph, std::
             m_measurer.TextWidth(slot.shown.empty() ? std::u16string_view(u" ") : slot.shown, slot.font);
 }
 
+void NickDesigner::ResetAll() {
+    Styles = StyleFlags{};
+    for (int i = 1; i <= MaxSymbols; ++i)
+        ResetSymbol(static_cast<std::uint8_t>(i));
+}
+
 void NickDesigner::ResetSymbol(std::uint8_t i) {
     if (!InSlotRange(i))
         return;
-    Styles = StyleFlags{};
     SymbolSlot& slot = Slot(i);
     slot.visible = false;
     slot.color = DefaultSymbolColor;
@@ -81,13 +86,13 @@ void NickDesigner::UpdateSymbol(std::uint8_t i, Color color) {
     if (!InSlotRange(i))
         return;
     SymbolSlot& slot = Slot(i);
-    if (i > Nick.SymbolCount) {
+    if (i > Nickname.SymbolCount) {
         slot.visible = false;
         return;
     }
     DeriveSymbolLook(i, color);
-    slot.left = Nick.CursorX;
-    slot.top = Nick.CursorY;
+    slot.left = Nickname.CursorX;
+    slot.top = Nickname.CursorY;
     slot.visible = true;
 }
 
@@ -118,14 +123,14 @@ void NickDesigner::MirrorSymbol(std::uint8_t i) {
 
 void NickDesigner::RefreshPreview(std::u16string_view name, int selectedNumber) {
     m_name.assign(name.substr(0, std::min<std::size_t>(name.size(), MaxSymbols)));
-    Nick.SymbolCount = static_cast<std::uint8_t>(m_name.size());
-    Nick.CursorX = PreviewLeft;
-    Nick.CursorY = PreviewTop;
+    Nickname.SymbolCount = static_cast<std::uint8_t>(m_name.size());
+    Nickname.CursorX = PreviewLeft;
+    Nickname.CursorY = PreviewTop;
 
     // Measure the shown slots in their new glyphs and fonts before totalling, so that a change which
     // widens the glyphs is squeezed into the name bar in this same refresh.
     float total = 0.0f;
-    for (int i = 1; i <= Nick.SymbolCount; ++i) {
+    for (int i = 1; i <= Nickname.SymbolCount; ++i) {
         DeriveSymbolLook(static_cast<std::uint8_t>(i), Slot(i).color);
         total += static_cast<float>(Slot(i).width);
     }
@@ -136,12 +141,13 @@ void NickDesigner::RefreshPreview(std::u16string_view name, int selectedNumber) 
         UpdateSymbol(slotNumber, Slot(i).color);
         MirrorSymbol(slotNumber);
         if (selectedNumber == i)
-            FrameLeft = Nick.CursorX - 13 + Slot(i).width / 2;
+            FrameLeft = Nickname.CursorX - 13 + Slot(i).width / 2;
         // The step is squeezed, the glyph is not; truncating from an integer cursor is part of the look.
-        const double next = static_cast<double>(Slot(i).width) * static_cast<double>(scale) + Nick.CursorX;
-        Nick.CursorX = WrapToInt16(static_cast<long long>(std::trunc(next)));
+        const double next =
+            static_cast<double>(Slot(i).width) * static_cast<double>(scale) + Nickname.CursorX;
+        Nickname.CursorX = WrapToInt16(static_cast<long long>(std::trunc(next)));
     }
-    Code = BuildNickCode(Nick, Symbols, Styles);
+    Code = BuildNickCode(Nickname, Symbols, Styles);
 }
 
 } // namespace core

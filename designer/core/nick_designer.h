@@ -26,7 +26,10 @@ public:
     // Creates the 45 slots and resets each, as the window does before its first refresh.
     explicit NickDesigner(const TextMeasurer& measurer);
 
-    // Slot number i is 1..45; other numbers are ignored.
+    // The reset button's part: no style flags, and every slot reset.
+    void ResetAll();
+    // Slot number i is 1..45; other numbers are ignored. Resetting a slot hides it and gives it the
+    // default colour and font.
     void ResetSymbol(std::uint8_t i);
     void UpdateSymbol(std::uint8_t i, Color color);
     void MirrorSymbol(std::uint8_t i);
@@ -38,7 +41,7 @@ public:
     SymbolSlot& Slot(int i) { return Symbols[static_cast<std::size_t>(i - 1)]; }
     const SymbolSlot& Slot(int i) const { return Symbols[static_cast<std::size_t>(i - 1)]; }
 
-    TNick Nick;
+    Nick Nickname;
     SymbolArray Symbols;
     StyleFlags Styles;
     LabelArray DisplayLabels;

@@ -12,7 +12,7 @@ namespace core {
 
 constexpr int MaxSymbols = 45;
 
-struct TNick {
+struct Nick {
     std::uint8_t SymbolCount = 0; // UTF-16 code units of the nickname, 0..45
     std::int16_t CursorX = 0;     // layout cursor, window pixels
     std::int16_t CursorY = 0;     // top of the preview line

@@ -7,8 +7,9 @@
 
 namespace core {
 
-// Slot numbers 1..45, bottom first: the labels' names ("TntLabel1".."TntLabel45") in descending text
-// order, so TntLabel9 is painted first and TntLabel1 last, on top of any glyph it overlaps.
+// Slot numbers 1..45, bottom first: the numbers in descending order as text ("9", "8", .., "5", "45",
+// "44", ..), as the designed labels were, so slot 9 is painted first and slot 1 last, on top of any glyph
+// it overlaps.
 const std::array<int, MaxSymbols>& DisplayPaintOrder();
 
 } // namespace core

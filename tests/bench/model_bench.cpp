@@ -50,10 +50,10 @@ void FitRandomColours(benchmark::State& state) {
     designer.Styles = {};
     const auto length = static_cast<std::size_t>(state.range(0));
     designer.RefreshPreview(Nicknames[1].substr(0, length), 3);
-    core::FitColouring(designer.Symbols, designer.Nick.SymbolCount, designer.Styles); // makes the palette
+    core::FitColouring(designer.Symbols, designer.Nickname.SymbolCount, designer.Styles); // makes the palette
     for (auto _ : state) {
         const core::FittedColouring fitted =
-            core::FitColouring(designer.Symbols, designer.Nick.SymbolCount, designer.Styles);
+            core::FitColouring(designer.Symbols, designer.Nickname.SymbolCount, designer.Styles);
         benchmark::DoNotOptimize(fitted.error);
     }
 }

@@ -2,7 +2,7 @@
 // reports when its first frame was painted and the peak memory until then:
 //   startup_probe designer|bare|bare-text LAUNCH_NS
 // LAUNCH_NS is the wall-clock time in nanoseconds at which the caller launched the probe.
-#include "designer/form1.h"
+#include "designer/designer_window.h"
 #include "widgets/application.h"
 
 #include <QApplication>
@@ -63,8 +63,8 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<QWidget> window;
     if (designer) {
         widgets::PrepareApplication(designer::Identity);
-        auto form = std::make_unique<designer::TForm1>();
-        form->findChild<QWidget*>("Image1")->installEventFilter(&firstPaint);
+        auto form = std::make_unique<designer::DesignerWindow>();
+        form->findChild<QWidget*>("preview")->installEventFilter(&firstPaint);
         window = std::move(form);
     } else {
         window = std::make_unique<QWidget>();

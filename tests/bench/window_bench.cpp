@@ -15,7 +15,7 @@ struct Window {
     Window() {
         d.Open();
         d.SetName(QString::fromUtf16(u"Ввȩдитȩ ηик $ a long nickname of 44 symbols"));
-        QTest::mouseClick(d.Control<QPushButton>("ButtonRandomColor"), Qt::LeftButton);
+        QTest::mouseClick(d.Control<QPushButton>("randomColoursButton"), Qt::LeftButton);
         d.Name()->setFocus();
         QCoreApplication::processEvents();
     }

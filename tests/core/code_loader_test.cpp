@@ -125,7 +125,7 @@ TEST(LoadNickCodeProperty, TheDesignersOwnCodeLoadsBackToItself) {
                                          u"η",      u"\u00A0", u"&",          u"[",         u"]",
                                          u"\u0915", u"\u093C", u"\U0001F600", u"\U0001D11E"};
     for (int round = 0; round < 20000; ++round) {
-        core::TNick nick;
+        core::Nick nick;
         core::SymbolArray symbols;
         std::u16string name;
         const std::size_t length = random() % 46;
@@ -158,7 +158,7 @@ TEST(LoadNickCodeProperty, TheDesignersOwnCodeLoadsBackToItself) {
                     << "round " << round;
             }
         }
-        core::TNick again;
+        core::Nick again;
         again.SymbolCount = static_cast<std::uint8_t>(loaded.text.size());
         ASSERT_EQ(core::BuildNickCode(again, reloaded, loaded.styles).code, code) << "round " << round;
     }

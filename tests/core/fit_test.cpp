@@ -70,7 +70,7 @@ State Nickname(const std::u16string& name, const std::vector<Color>& colors, cor
 }
 
 std::u16string Code(const State& state, const core::SymbolArray& symbols) {
-    core::TNick nick;
+    core::Nick nick;
     nick.SymbolCount = static_cast<std::uint8_t>(state.name.size());
     return core::BuildNickCode(nick, symbols, state.styles).code;
 }

@@ -47,7 +47,7 @@ StyleFlags Flags(const std::string& letters) {
 
 core::NickCodeText Build(const std::u16string& name, const std::vector<Color>& colors,
                          const StyleFlags& styles = {}) {
-    core::TNick nick;
+    core::Nick nick;
     nick.SymbolCount = static_cast<std::uint8_t>(name.size());
     core::SymbolArray symbols;
     for (std::size_t k = 0; k < name.size(); ++k) {
@@ -174,7 +174,7 @@ TEST(NickCode, LongestPossibleCodeIs278Units) {
 }
 
 TEST(NickCode, LeavesTheLastRunsCode) {
-    core::TNick nick;
+    core::Nick nick;
     nick.SymbolCount = 2;
     core::SymbolArray symbols;
     symbols[0].glyph = u"a";

@@ -17,7 +17,7 @@ using testing_support::FakeMeasurer;
 // Left of each shown display label, in slot order.
 std::vector<int> Lefts(const NickDesigner& designer) {
     std::vector<int> lefts;
-    for (int i = 0; i < designer.Nick.SymbolCount; ++i)
+    for (int i = 0; i < designer.Nickname.SymbolCount; ++i)
         lefts.push_back(designer.DisplayLabels[static_cast<std::size_t>(i)].left);
     return lefts;
 }
@@ -145,7 +145,7 @@ TEST_F(NickDesignerTest, EmptyNameHidesEverything) {
     designer.Styles.StyleBold = true;
     Refresh(u"ab");
     Refresh(u"");
-    EXPECT_EQ(designer.Nick.SymbolCount, 0);
+    EXPECT_EQ(designer.Nickname.SymbolCount, 0);
     for (std::size_t k = 0; k < core::MaxSymbols; ++k) {
         EXPECT_FALSE(designer.DisplayLabels[k].visible);
         EXPECT_FALSE(designer.ShadowLabels[k].visible);
@@ -164,10 +164,10 @@ TEST_F(NickDesignerTest, ColoursBelongToPositionsAndSurviveHiding) {
     EXPECT_EQ(designer.Code.code, u"ab$F00z");
 }
 
-TEST_F(NickDesignerTest, ResetRestoresDefaultLookAndClearsFlags) {
+TEST_F(NickDesignerTest, ResetAllRestoresDefaultLookAndClearsFlags) {
     designer.Styles = {true, true, true, true, true, true};
     designer.Slot(1).color = 0;
-    designer.ResetSymbol(1);
+    designer.ResetAll();
     EXPECT_EQ(designer.Slot(1).color, core::DefaultSymbolColor);
     EXPECT_EQ(designer.Slot(1).font, core::FontSpec{});
     EXPECT_FALSE(designer.Styles.StyleBold);
@@ -176,7 +176,7 @@ TEST_F(NickDesignerTest, ResetRestoresDefaultLookAndClearsFlags) {
 
 TEST_F(NickDesignerTest, FullNameShowsAllSlotsAndLongerNamesStopAt45) {
     Refresh(std::u16string(60, u'x'));
-    EXPECT_EQ(designer.Nick.SymbolCount, 45);
+    EXPECT_EQ(designer.Nickname.SymbolCount, 45);
     EXPECT_TRUE(designer.DisplayLabels[44].visible);
     EXPECT_EQ(designer.Code.code.size(), 45u);
 }
@@ -187,7 +187,7 @@ TEST_F(NickDesignerTest, APairShowsWholeOnItsFirstSlot) {
     Refresh(u"A\U0001F600\xDE01"
             u"b",
             3);
-    EXPECT_EQ(designer.Nick.SymbolCount, 5);
+    EXPECT_EQ(designer.Nickname.SymbolCount, 5);
     const std::u16string captions[] = {u"A", u"\U0001F600", u"", u"\xDE01", u"b"};
     const int lefts[] = {46, 56, 76, 76, 86};
     for (std::size_t k = 0; k < 5; ++k) {

@@ -34,11 +34,11 @@ private slots:
         d.colors.Accept(Red);
         d.ClickSwatch(1);
         QCOMPARE(d.SlotColor(1), Red);
-        QCOMPARE(d.Swatch(1)->BrushColor(), Red);
+        QCOMPARE(d.Swatch(1)->colour(), Red);
         testing_support::TypeText(d.Name(), QString(QChar(0x2588)));
         QCOMPARE(d.Code(), QString("$F00") + QChar(0x2588));
         // What a person sees: the glyph in the name bar is red.
-        const core::LabelRecord& glyph = d.Model().DisplayLabels[0];
+        const core::LabelRecord& glyph = d.model().DisplayLabels[0];
         QCOMPARE(d.form->grab().toImage().pixelColor(glyph.left + glyph.width / 2, glyph.top + 12),
                  QColor(Qt::red));
     }
@@ -58,7 +58,7 @@ private slots:
         QFETCH(Color, secondColor);
         d.SetName("abcdefg");
         d.ShowOperation(1);
-        PickVariant("ChoiceVariable1", 1);
+        PickVariant("segmentCountBox", 1);
         d.colors.Accept(firstColor);
         d.ClickSwatch(firstSwatch);
         d.colors.Accept(secondColor);
@@ -71,7 +71,7 @@ private slots:
     void twoSymbolsInFiveSegments() {
         d.SetName("ab");
         d.ShowOperation(1);
-        PickVariant("ChoiceVariable1", 4);
+        PickVariant("segmentCountBox", 4);
         const Color colours[] = {MakeColor(1, 1, 1), MakeColor(2, 2, 2), MakeColor(3, 3, 3),
                                  MakeColor(4, 4, 4), MakeColor(5, 5, 5)};
         for (int k = 1; k <= 5; ++k) {
@@ -85,7 +85,7 @@ private slots:
     void innerStopOwnsTheSharedSymbol() {
         d.ShowOperation(2);
         d.SetName("abcdefg"); // two segments, 1-4 and 4-7
-        PickVariant("ChoiceVariable2", 1);
+        PickVariant("stopCountBox", 1);
         QVERIFY(d.Swatch(8)->isVisible());
         QVERIFY(!d.Swatch(9)->isVisible());
         d.colors.Accept(White);
@@ -102,9 +102,9 @@ private slots:
         d.SetName("abc");
         d.colors.Accept(Red);
         d.ClickSwatch(6);
-        QSignalSpy refreshes(d.form.get(), &designer::TForm1::PreviewRefreshed);
-        PickVariant("GradientOptimized", 2);
-        QCOMPARE(d.Swatch(6)->BrushColor(), core::DefaultSymbolColor);
+        QSignalSpy refreshes(d.form.get(), &designer::DesignerWindow::previewRefreshed);
+        PickVariant("gradientStepBox", 2);
+        QCOMPARE(d.Swatch(6)->colour(), core::DefaultSymbolColor);
         QCOMPARE(d.SlotColor(1), Red);
         QCOMPARE(refreshes.count(), 0);
     }
@@ -112,9 +112,9 @@ private slots:
     void typedVariantTextActsAsOneColour() {
         d.SetName("abcd");
         d.ShowOperation(1);
-        PickVariant("ChoiceVariable1", 2);
+        PickVariant("segmentCountBox", 2);
         QVERIFY(d.Swatch(3)->isVisible());
-        SelectAllAndType(d.Control<QComboBox>("ChoiceVariable1")->lineEdit(), "7");
+        SelectAllAndType(d.Control<QComboBox>("segmentCountBox")->lineEdit(), "7");
         QVERIFY(d.Swatch(1)->isVisible());
         QVERIFY(!d.Swatch(2)->isVisible());
         QVERIFY(!d.Swatch(3)->isVisible());
@@ -134,13 +134,13 @@ private slots:
         QFETCH(int, operation);
         QFETCH(int, swatch);
         d.ShowOperation(operation);
-        QSignalSpy refreshes(d.form.get(), &designer::TForm1::PreviewRefreshed);
+        QSignalSpy refreshes(d.form.get(), &designer::DesignerWindow::previewRefreshed);
         d.colors.Cancel();
         d.ClickSwatch(swatch);
         QCOMPARE(d.colors.Opened(), 1);
         QCOMPARE(refreshes.count(), 0);
-        QCOMPARE(d.Swatch(swatch)->BrushColor(), core::DefaultSymbolColor);
-        QCOMPARE(d.Control<QLabel>("LabelCode")->text(), QString("?"));
+        QCOMPARE(d.Swatch(swatch)->colour(), core::DefaultSymbolColor);
+        QCOMPARE(d.Control<QLabel>("colourCodeLabel")->text(), QString("?"));
         QCOMPARE(d.Code(), QString("Ввȩдитȩ ηик"));
     }
 
@@ -162,7 +162,7 @@ private slots:
         QTest::keyClick(d.Name(), Qt::Key_Backspace);
         d.colors.Accept(Red);
         d.ClickSwatch(11);
-        QCOMPARE(d.Control<QLabel>("LabelCode")->text(), QString("$F00"));
+        QCOMPARE(d.Control<QLabel>("colourCodeLabel")->text(), QString("$F00"));
         QCOMPARE(d.Code(), QString("ab"));
         testing_support::TypeText(d.Name(), "z");
         QCOMPARE(d.Code(), QString("ab$F00z"));
@@ -172,19 +172,19 @@ private slots:
         d.SetName("abc");
         d.ShowOperation(3);
         SelectAllAndType(d.NumberText(), "99");
-        QSignalSpy refreshes(d.form.get(), &designer::TForm1::PreviewRefreshed);
+        QSignalSpy refreshes(d.form.get(), &designer::DesignerWindow::previewRefreshed);
         d.colors.Accept(Red);
         d.ClickSwatch(11);
         QCOMPARE(refreshes.count(), 1);
-        QCOMPARE(d.Control<QLabel>("LabelCode")->text(), QString("$F00"));
-        QCOMPARE(d.Swatch(11)->BrushColor(), Red);
+        QCOMPARE(d.Control<QLabel>("colourCodeLabel")->text(), QString("$F00"));
+        QCOMPARE(d.Swatch(11)->colour(), Red);
         for (int i = 1; i <= core::MaxSymbols; ++i)
             QCOMPARE(d.SlotColor(i), core::DefaultSymbolColor);
     }
 
     void randomColoursFollowTheFixedSequence() {
         d.SetName("ab");
-        QTest::mouseClick(d.Control<QPushButton>("ButtonRandomColor"), Qt::LeftButton);
+        QTest::mouseClick(d.Control<QPushButton>("randomColoursButton"), Qt::LeftButton);
         QCOMPARE(d.SlotColor(1), MakeColor(220, 8, 0));
         QCOMPARE(d.SlotColor(2), MakeColor(171, 69, 51));
         QCOMPARE(d.Code(), QString("$D00a$A43b"));
@@ -198,9 +198,9 @@ private slots:
         d.colors.Accept(Red);
         d.ClickSwatch(1);
         d.ShowOperation(0);
-        QTest::mouseClick(d.Control<QPushButton>("ButtonDelAll"), Qt::LeftButton);
+        QTest::mouseClick(d.Control<QPushButton>("resetAllButton"), Qt::LeftButton);
         QCOMPARE(d.SlotColor(1), core::DefaultSymbolColor);
-        QCOMPARE(d.Swatch(1)->BrushColor(), Red);
+        QCOMPARE(d.Swatch(1)->colour(), Red);
         QCOMPARE(d.Code(), QString("abc"));
     }
 };

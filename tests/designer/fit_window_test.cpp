@@ -10,7 +10,7 @@ class FitWindowTest : public QObject {
 
     testing_support::DesignerFixture d;
 
-    QPushButton* Button() { return d.Control<QPushButton>("ButtonFitCode"); }
+    QPushButton* Button() { return d.Control<QPushButton>("fitButton"); }
 
     // A 14-symbol nickname with a red to blue gradient: a colour code before every symbol, 70 units.
     void MakeGradient() {
@@ -48,8 +48,8 @@ private slots:
         QFETCH(bool, byKeys);
         MakeGradient();
         const QString gradient = d.Code();
-        const int steps = d.form->History().count();
-        const core::Color swatch = d.Swatch(7)->BrushColor();
+        const int steps = d.form->history().count();
+        const core::Color swatch = d.Swatch(7)->colour();
         if (byKeys)
             QTest::keyClick(d.Name(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
         else
@@ -58,8 +58,8 @@ private slots:
         QCOMPARE(d.Code(), QString("$E11ab$C03cd$A05ef$807g$609hi$40Bjk$10Elmn"));
         QCOMPARE(d.Counter(), QString("Лимит знаков (42/45)"));
         QVERIFY(!Button()->isVisible());
-        QCOMPARE(d.form->History().count(), steps + 1);
-        QCOMPARE(d.Swatch(7)->BrushColor(), swatch);
+        QCOMPARE(d.form->history().count(), steps + 1);
+        QCOMPARE(d.Swatch(7)->colour(), swatch);
         QTest::keyClick(d.Name(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(d.Code(), gradient);
         QVERIFY(Button()->isVisible());
@@ -74,10 +74,10 @@ private slots:
         QVERIFY(Button()->isVisible());
         QVERIFY(!Button()->isEnabled());
         QCOMPARE(Button()->toolTip(), QString("Не уложить: сам текст со стилями длиннее 45 знаков"));
-        const int steps = d.form->History().count();
+        const int steps = d.form->history().count();
         QTest::keyClick(d.Name(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(d.Code().size(), 49);
-        QCOMPARE(d.form->History().count(), steps);
+        QCOMPARE(d.form->history().count(), steps);
     }
 };
 

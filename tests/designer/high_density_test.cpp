@@ -1,6 +1,6 @@
 // The designer on a screen with twice the pixel density (run with QT_SCALE_FACTOR=2): the same layout in
 // logical pixels, drawn from the sharp pictures.
-#include "designer/form1.h"
+#include "designer/designer_window.h"
 #include "designer/preview_view.h"
 #include "support/designer_fixture.h"
 #include "support/qt_test_main.h"
@@ -19,7 +19,7 @@ private slots:
         QVERIFY(d.Open());
         QCOMPARE(d.form->size(), QSize(400, 400));
         QCOMPARE(d.Name()->geometry(), QRect(8, 40, 201, 24));
-        const QPixmap& background = d.Control<designer::PreviewView>("Image1")->Background();
+        const QPixmap& background = d.Control<designer::PreviewView>("preview")->Background();
         QCOMPARE(background.devicePixelRatio(), 2.0);
         QCOMPARE(background.size(), QSize(800, 800));
         QCOMPARE(d.form->grab().size(), QSize(800, 800));
@@ -30,7 +30,7 @@ private slots:
         const QString nickname = d.Name()->text();
         int left = 46;
         for (int k = 0; k < nickname.size(); ++k) {
-            QCOMPARE(d.Model().DisplayLabels[static_cast<std::size_t>(k)].left, left);
+            QCOMPARE(d.model().DisplayLabels[static_cast<std::size_t>(k)].left, left);
             left += metrics.horizontalAdvance(nickname.mid(k, 1));
         }
     }

@@ -47,7 +47,7 @@ class HistoryTest : public QObject {
         }
         return seen;
     }
-    int Steps() { return d.form->History().count(); }
+    int Steps() { return d.form->history().count(); }
     void Undo(QWidget* focus = nullptr) {
         QWidget* target = focus ? focus : d.form.get();
         target->setFocus();
@@ -73,7 +73,7 @@ class HistoryTest : public QObject {
             break;
         case Action::Reset:
             d.ShowOperation(0);
-            QTest::mouseClick(d.Control<QPushButton>("ButtonDelAll"), Qt::LeftButton);
+            QTest::mouseClick(d.Control<QPushButton>("resetAllButton"), Qt::LeftButton);
             break;
         case Action::SolidFill:
             d.ShowOperation(1);
@@ -93,7 +93,7 @@ class HistoryTest : public QObject {
             break;
         case Action::Random:
             d.ShowOperation(0);
-            QTest::mouseClick(d.Control<QPushButton>("ButtonRandomColor"), Qt::LeftButton);
+            QTest::mouseClick(d.Control<QPushButton>("randomColoursButton"), Qt::LeftButton);
             break;
         case Action::LoadCode:
             QApplication::clipboard()->setText("$n$0F0loaded");
@@ -223,9 +223,9 @@ private slots:
         Undo();
         Undo();
         QCOMPARE(d.SlotColor(1), MakeColor(255, 0, 0));
-        QCOMPARE(d.Swatch(1)->BrushColor(), MakeColor(255, 0, 0));
-        QCOMPARE(d.Swatch(11)->BrushColor(), MakeColor(1, 2, 3));
-        QCOMPARE(d.Control<QLabel>("LabelCode")->text(), QString("$000"));
+        QCOMPARE(d.Swatch(1)->colour(), MakeColor(255, 0, 0));
+        QCOMPARE(d.Swatch(11)->colour(), MakeColor(1, 2, 3));
+        QCOMPARE(d.Control<QLabel>("colourCodeLabel")->text(), QString("$000"));
         Do(Action::Random); // the next colours of the sequence, not the first again
         QVERIFY(QList<core::Color>({d.SlotColor(1), d.SlotColor(2)}) != firstDraw);
     }
@@ -262,9 +262,9 @@ private slots:
     void aNewActionDropsTheRedoSteps() {
         Do(Action::StyleBox);
         Undo();
-        QVERIFY(d.form->History().canRedo());
+        QVERIFY(d.form->history().canRedo());
         Do(Action::Random);
-        QVERIFY(!d.form->History().canRedo());
+        QVERIFY(!d.form->history().canRedo());
     }
 
     void theHistoryKeepsAThousandSteps() {

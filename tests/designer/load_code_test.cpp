@@ -19,7 +19,7 @@ class LoadCodeTest : public QObject {
         focus->setFocus();
         QTest::keyClick(focus, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     }
-    QLabel* Note() { return d.Control<QLabel>("LabelLoadNote"); }
+    QLabel* Note() { return d.Control<QLabel>("loadNoteLabel"); }
 
 private slots:
     void init() { QVERIFY(d.Open()); }
@@ -51,7 +51,7 @@ private slots:
         QCOMPARE(d.Counter(), QString("Лимит знаков (19/45)"));
         for (int k = 1; k <= 6; ++k)
             QCOMPARE(d.Box(k)->isChecked(), k == 2);
-        QVERIFY(d.Model().Styles.StyleItalic && !d.Model().Styles.StyleBold);
+        QVERIFY(d.model().Styles.StyleItalic && !d.model().Styles.StyleBold);
         QCOMPARE(d.SlotColor(1), MakeColor(255, 0, 0));
         QCOMPARE(d.SlotColor(2), core::DefaultSymbolColor);
         QCOMPARE(d.SlotColor(7), core::DefaultSymbolColor); // past the nickname
@@ -60,18 +60,18 @@ private slots:
 
     void thePreviewShowsTheLoadedColours() {
         QApplication::clipboard()->setText(QString("$00F") + QChar(0x2588) + "$g" + QChar(0x2588));
-        PressLoadKeys(d.Control<QLineEdit>("TntEditCode"));
+        PressLoadKeys(d.Control<QLineEdit>("codeEdit"));
         const QImage shot = d.form->grab().toImage();
-        const core::LabelRecord& first = d.Model().DisplayLabels[0];
-        const core::LabelRecord& second = d.Model().DisplayLabels[1];
+        const core::LabelRecord& first = d.model().DisplayLabels[0];
+        const core::LabelRecord& second = d.model().DisplayLabels[1];
         QCOMPARE(shot.pixelColor(first.left + first.width / 2, first.top + 12), QColor(0, 0, 255));
         QCOMPARE(shot.pixelColor(second.left + second.width / 2, second.top + 12), QColor(252, 195, 35));
     }
 
     void bothFieldsOfferItInTheirContextMenus_data() {
         QTest::addColumn<QByteArray>("field");
-        QTest::newRow("code field") << QByteArray("TntEditCode");
-        QTest::newRow("name field") << QByteArray("TntEditName");
+        QTest::newRow("code field") << QByteArray("codeEdit");
+        QTest::newRow("name field") << QByteArray("nameEdit");
     }
     void bothFieldsOfferItInTheirContextMenus() {
         QFETCH(QByteArray, field);
@@ -113,7 +113,7 @@ private slots:
     void aClipboardWithoutANicknameChangesNothing() {
         QFETCH(QString, clipboard);
         QApplication::clipboard()->setText(clipboard);
-        QSignalSpy refreshes(d.form.get(), &designer::TForm1::PreviewRefreshed);
+        QSignalSpy refreshes(d.form.get(), &designer::DesignerWindow::previewRefreshed);
         PressLoadKeys(d.Name());
         QCOMPARE(refreshes.count(), 0);
         QCOMPARE(d.Code(), QString("Ввȩдитȩ ηик"));

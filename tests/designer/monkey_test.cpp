@@ -103,7 +103,7 @@ class MonkeyTest : public QObject {
         }
         case 5: {
             if (Pick(0, 4) == 0) {
-                SelectAllAndType(d.Control<QComboBox>("ChoiceOperation")->lineEdit(), AnyText(4));
+                SelectAllAndType(d.Control<QComboBox>("operationBox")->lineEdit(), AnyText(4));
                 return "type into the operation selector";
             }
             const int item = Pick(0, 5);
@@ -119,16 +119,16 @@ class MonkeyTest : public QObject {
         case 7: {
             d.ShowOperation(1);
             if (Pick(0, 2) == 0)
-                PickItem(d.Control<QComboBox>("ChoiceVariable1"), Pick(0, 4));
+                PickItem(d.Control<QComboBox>("segmentCountBox"), Pick(0, 4));
             ClickVisibleSwatch(1, 5);
             return "solid fill";
         }
         case 8: {
             d.ShowOperation(2);
             if (Pick(0, 3) == 0)
-                PickItem(d.Control<QComboBox>("ChoiceVariable2"), Pick(0, 3));
+                PickItem(d.Control<QComboBox>("stopCountBox"), Pick(0, 3));
             if (Pick(0, 5) == 0)
-                PickItem(d.Control<QComboBox>("GradientOptimized"), Pick(0, 3));
+                PickItem(d.Control<QComboBox>("gradientStepBox"), Pick(0, 3));
             ClickVisibleSwatch(6, 10);
             return "gradient stop";
         }
@@ -147,11 +147,11 @@ class MonkeyTest : public QObject {
         }
         case 11:
             d.ShowOperation(0);
-            QTest::mouseClick(d.Control<QPushButton>("ButtonRandomColor"), Qt::LeftButton);
+            QTest::mouseClick(d.Control<QPushButton>("randomColoursButton"), Qt::LeftButton);
             return "random colours";
         case 12:
             d.ShowOperation(0);
-            QTest::mouseClick(d.Control<QPushButton>("ButtonDelAll"), Qt::LeftButton);
+            QTest::mouseClick(d.Control<QPushButton>("resetAllButton"), Qt::LeftButton);
             return "reset all";
         case 13:
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d.form.get(),
@@ -162,8 +162,8 @@ class MonkeyTest : public QObject {
                             Qt::Key_Y, Qt::ControlModifier);
             return "redo";
         case 15: {
-            const bool canFit = d.Control<QPushButton>("ButtonFitCode")->isEnabled() &&
-                                d.Control<QPushButton>("ButtonFitCode")->isVisibleTo(d.form.get());
+            const bool canFit = d.Control<QPushButton>("fitButton")->isEnabled() &&
+                                d.Control<QPushButton>("fitButton")->isVisibleTo(d.form.get());
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d.form.get(),
                             Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
             if (canFit && d.Code().size() > 45)
@@ -182,7 +182,7 @@ class MonkeyTest : public QObject {
         const std::u16string name = d.Name()->text().toStdU16String();
         if (name.size() > core::MaxSymbols)
             return "the name field holds more than 45 units";
-        const core::NickDesigner& model = d.Model();
+        const core::NickDesigner& model = d.model();
         if (d.Code() != QString::fromStdU16String(model.Code.code) ||
             d.Counter() != QString::fromStdString(model.Code.counterCaption))
             return "the code field or the counter differs from the model";
@@ -232,7 +232,7 @@ private slots:
     // Undoing every step since the segment began gives its start state back, and redoing them all its end.
     QString ReplaySegment(int startIndex, const QString& start) {
         const QString end = State();
-        const QUndoStack& history = d.form->History();
+        const QUndoStack& history = d.form->history();
         const int endIndex = history.index();
         QWidget* window = d.form.get();
         while (history.index() > startIndex)
@@ -257,7 +257,7 @@ private slots:
 
     // The next segment starts before the last step when that is typing, which later keystrokes may join.
     void StartSegment(int& index, QString& state) {
-        const QUndoStack& history = d.form->History();
+        const QUndoStack& history = d.form->history();
         const bool typing = history.index() > 0 && history.command(history.index() - 1)->id() != -1;
         if (typing)
             QTest::keyClick(d.form.get(), Qt::Key_Z, Qt::ControlModifier);
@@ -272,7 +272,7 @@ private slots:
         const int actions = ActionsFromEnvironment();
         constexpr int SegmentActions = 200;
         m_random.seed(seed);
-        int segmentStart = d.form->History().index();
+        int segmentStart = d.form->history().index();
         int lowestIndex = segmentStart;
         QString segmentState = State();
         m_runStart = segmentState;
@@ -280,7 +280,7 @@ private slots:
             const QString action = Act();
             QString problem = m_actionProblem.isEmpty() ? Disagreement() : m_actionProblem;
             m_actionProblem.clear();
-            lowestIndex = std::min(lowestIndex, d.form->History().index());
+            lowestIndex = std::min(lowestIndex, d.form->history().index());
             if (problem.isEmpty() && step % SegmentActions == 0) {
                 // A segment whose undos went past its start has no start left to return to.
                 if (lowestIndex >= segmentStart)

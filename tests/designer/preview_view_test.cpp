@@ -65,7 +65,7 @@ private slots:
         core::LabelArray displays;
         displays[0] = Block(100, Red);
         shadows[1] = Block(104, Blue); // a neighbour's shadow under the first glyph
-        m_view->SetLabels(shadows, displays);
+        m_view->setLabels(shadows, displays);
         QCOMPARE(At(105, 232), QColor(Qt::red));
         QCOMPARE(At(104 + advance - 2, 232), QColor(Qt::blue)); // the shadow shows past the glyph
         const QColor picture = m_view->Background().toImage().pixelColor(300, 232);
@@ -74,24 +74,24 @@ private slots:
 
     void laterSlotsPaintUnderEarlierOnes() {
         core::LabelArray displays;
-        displays[0] = Block(100, Red);  // TntLabel1 is painted last
-        displays[9] = Block(100, Blue); // TntLabel10 before it
-        m_view->SetLabels({}, displays);
+        displays[0] = Block(100, Red);  // slot 1 is painted last
+        displays[9] = Block(100, Blue); // slot 10 before it
+        m_view->setLabels({}, displays);
         QCOMPARE(At(110, 232), QColor(Qt::red));
     }
 
     void onlyAChangeRepaintsAndOnlyTheNameBar() {
         core::LabelArray displays;
         displays[3] = Block(100, Red);
-        m_view->SetLabels({}, displays);
+        m_view->setLabels({}, displays);
         QTRY_COMPARE(m_watch.paints, 1);
         QVERIFY(m_watch.area.top() >= 222 - 19 && m_watch.area.bottom() < 222 + 2 * 19);
         QCOMPARE(m_watch.area.width(), 400);
-        m_view->SetLabels({}, displays);
+        m_view->setLabels({}, displays);
         QTest::qWait(20);
         QCOMPARE(m_watch.paints, 1);
         displays[3].visible = false;
-        m_view->SetLabels({}, displays);
+        m_view->setLabels({}, displays);
         QTRY_COMPARE(m_watch.paints, 2);
         QCOMPARE(At(110, 232), m_view->Background().toImage().pixelColor(110, 232));
     }

@@ -1,6 +1,6 @@
 // The designer with the platform's own colour dialog, which takes the focus while it is open and
 // keeps custom colours in Qt's shared settings.
-#include "designer/form1.h"
+#include "designer/designer_window.h"
 #include "support/qt_test_main.h"
 #include "support/real_color_dialog.h"
 #include "support/widget_driver.h"
@@ -22,21 +22,23 @@ class RealColorDialogTest : public QObject {
 
     QTemporaryDir m_home;
     QTemporaryDir m_cache;
-    std::unique_ptr<designer::TForm1> m_form;
+    std::unique_ptr<designer::DesignerWindow> m_form;
 
     template <typename Widget = QWidget> Widget* Control(const char* name) {
         return Find<Widget>(m_form.get(), name);
     }
-    QLineEdit* NumberText() { return Control<designer::SpinEdit>("EditNumSymbol")->findChild<QLineEdit*>(); }
-    QString Code() { return Control<QLineEdit>("TntEditCode")->text(); }
-    void ClickSymbolSwatch() { QTest::mouseClick(Control("Shape11"), Qt::LeftButton); }
+    QLineEdit* NumberText() {
+        return Control<designer::SpinEdit>("symbolNumberEdit")->findChild<QLineEdit*>();
+    }
+    QString Code() { return Control<QLineEdit>("codeEdit")->text(); }
+    void ClickSymbolSwatch() { QTest::mouseClick(Control("symbolSwatch"), Qt::LeftButton); }
 
     // The nickname, then "Операция с символом" with the number typed and the focus left in its field.
     void TypeNameAndNumber(const QString& name, const QString& number) {
-        SelectAllAndType(Control<QLineEdit>("TntEditName"), name);
-        PickItem(Control<QComboBox>("ChoiceOperation"), 3);
+        SelectAllAndType(Control<QLineEdit>("nameEdit"), name);
+        PickItem(Control<QComboBox>("operationBox"), 3);
         SelectAllAndType(NumberText(), number);
-        QCOMPARE(QApplication::focusWidget(), Control("EditNumSymbol"));
+        QCOMPARE(QApplication::focusWidget(), Control("symbolNumberEdit"));
     }
 
 private slots:
@@ -49,7 +51,7 @@ private slots:
         qunsetenv("XDG_CONFIG_HOME");
     }
     void init() {
-        m_form = std::make_unique<designer::TForm1>();
+        m_form = std::make_unique<designer::DesignerWindow>();
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
         QApplication::setActiveWindow(m_form.get());
@@ -80,27 +82,27 @@ private slots:
         ClickSymbolSwatch();
         QCOMPARE(NumberText()->text(), number);
         QCOMPARE(Code(), code);
-        QCOMPARE(Control<QLabel>("LabelCode")->text(), QString("$F00"));
-        QCOMPARE(Control<designer::Swatch>("Shape11")->BrushColor(), core::MakeColor(255, 0, 0));
+        QCOMPARE(Control<QLabel>("colourCodeLabel")->text(), QString("$F00"));
+        QCOMPARE(Control<designer::Swatch>("symbolSwatch")->colour(), core::MakeColor(255, 0, 0));
         for (int slot = 1; slot <= core::MaxSymbols; ++slot)
-            QCOMPARE(m_form->Model().Slot(slot).color,
+            QCOMPARE(m_form->model().Slot(slot).color,
                      slot == colouredSlot ? core::MakeColor(255, 0, 0) : core::DefaultSymbolColor);
     }
 
     void aCancelledDialogChangesNothing() {
         TypeNameAndNumber("abc", "99");
-        const QPoint frame = Control("RamkaSymbol")->pos();
-        QSignalSpy refreshes(m_form.get(), &designer::TForm1::PreviewRefreshed);
+        const QPoint frame = Control("selectionFrame")->pos();
+        QSignalSpy refreshes(m_form.get(), &designer::DesignerWindow::previewRefreshed);
         CancelNextColorDialog();
         ClickSymbolSwatch();
         QCOMPARE(NumberText()->text(), QString("99"));
-        QCOMPARE(Control("RamkaSymbol")->pos(), frame);
-        QCOMPARE(Control<QLabel>("LabelCode")->text(), QString("?"));
+        QCOMPARE(Control("selectionFrame")->pos(), frame);
+        QCOMPARE(Control<QLabel>("colourCodeLabel")->text(), QString("?"));
         QCOMPARE(refreshes.count(), 0);
     }
 
     void customColoursAreKeptOnlyWhenAcceptedAndNeverSaved() {
-        PickItem(Control<QComboBox>("ChoiceOperation"), 3);
+        PickItem(Control<QComboBox>("operationBox"), 3);
         QList<QColor> seen;
         const auto addCustomAndAnswer = [&seen](const QColor& added, bool accept) {
             AnswerNextColorDialog([&seen, added, accept](QColorDialog& dialog) {
@@ -143,7 +145,7 @@ private slots:
         };
         const QStringList before = customColours();
         QCOMPARE(before.size(), 2);
-        PickItem(Control<QComboBox>("ChoiceOperation"), 3);
+        PickItem(Control<QComboBox>("operationBox"), 3);
         AcceptNextColorDialog(Qt::red);
         ClickSymbolSwatch();
         CancelNextColorDialog();

@@ -50,8 +50,8 @@ void Fail(const std::string& problem) {
 
 void Check(const core::NickDesigner& designer, const std::u16string& name) {
     const std::u16string shown = name.substr(0, core::MaxSymbols);
-    if (designer.Nick.SymbolCount != shown.size())
-        Fail("symbol count " + std::to_string(designer.Nick.SymbolCount));
+    if (designer.Nickname.SymbolCount != shown.size())
+        Fail("symbol count " + std::to_string(designer.Nickname.SymbolCount));
     const std::string problem = testing_support::CheckNickCode(
         designer.Code.code, designer.Code.counterCaption, shown, designer.Symbols, designer.Styles);
     if (!problem.empty())
@@ -102,7 +102,7 @@ void CheckLoad(const std::uint8_t* data, std::size_t size) {
             symbols[k].glyph = nick.text.substr(k, 1);
             symbols[k].color = nick.colors[k];
         }
-        core::TNick state;
+        core::Nick state;
         state.SymbolCount = static_cast<std::uint8_t>(nick.text.size());
         return core::BuildNickCode(state, symbols, nick.styles).code;
     };
@@ -137,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(designer, name);
 
     while (!in.Empty()) {
-        const int count = designer.Nick.SymbolCount;
+        const int count = designer.Nickname.SymbolCount;
         switch (in.Byte() % 7) {
         case 0: {
             const int variant = in.Range(-1, 4);
@@ -160,8 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             random.Paint(designer.Symbols);
             break;
         case 4:
-            for (int i = 1; i <= core::MaxSymbols; ++i)
-                designer.ResetSymbol(static_cast<std::uint8_t>(i));
+            designer.ResetAll();
             break;
         case 5:
             designer.Styles = in.Flags();

@@ -1,4 +1,4 @@
-#include "picker/form1.h"
+#include "picker/picker_window.h"
 #include "support/qt_test_main.h"
 #include "support/scripted_color_dialog.h"
 #include "support/widget_driver.h"
@@ -10,16 +10,16 @@ class PickerWindowTest : public QObject {
     Q_OBJECT
 
     testing_support::ColorScript m_colors;
-    std::unique_ptr<picker::TForm1> m_form;
+    std::unique_ptr<picker::PickerWindow> m_form;
 
-    QLineEdit* Edit() { return Find<QLineEdit>(m_form.get(), "Edit1"); }
-    void ClickButton() { QTest::mouseClick(Find<QPushButton>(m_form.get(), "Button1"), Qt::LeftButton); }
-    void ClickLink() { QTest::mouseClick(Find<QLabel>(m_form.get(), "Label1"), Qt::LeftButton); }
+    QLineEdit* Edit() { return Find<QLineEdit>(m_form.get(), "codeEdit"); }
+    void ClickButton() { QTest::mouseClick(Find<QPushButton>(m_form.get(), "colourButton"), Qt::LeftButton); }
+    void ClickLink() { QTest::mouseClick(Find<QLabel>(m_form.get(), "cardLink"), Qt::LeftButton); }
 
 private slots:
     void init() {
         m_colors = {};
-        m_form = std::make_unique<picker::TForm1>(m_colors.Dialog());
+        m_form = std::make_unique<picker::PickerWindow>(m_colors.Dialog());
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     }
@@ -37,7 +37,7 @@ private slots:
         // picture.
         const qreal density = qApp->devicePixelRatio();
         QCOMPARE(m_form->size(), QSize(225, 82));
-        const QPixmap picture = Find<QLabel>(m_form.get(), "Image1")->pixmap();
+        const QPixmap picture = Find<QLabel>(m_form.get(), "card")->pixmap();
         QCOMPARE(picture.devicePixelRatio(), density > 1 ? 2.0 : 1.0);
         QCOMPARE(picture.deviceIndependentSize(), QSizeF(225, 300));
     }
@@ -89,7 +89,7 @@ private slots:
     void keyboardReachesTheLinkAndTogglesTheCard() {
         QTest::keyClick(Edit(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), Find<QWidget>(m_form.get(), "Label1"));
+        QCOMPARE(QApplication::focusWidget(), Find<QWidget>(m_form.get(), "cardLink"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(m_form->size(), QSize(225, 300));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -98,12 +98,12 @@ private slots:
     }
 
     void linkTogglesTheCardWithoutMovingTheControls() {
-        const QRect button = Find<QWidget>(m_form.get(), "Button1")->geometry();
+        const QRect button = Find<QWidget>(m_form.get(), "colourButton")->geometry();
         const QRect edit = Edit()->geometry();
-        const QRect link = Find<QWidget>(m_form.get(), "Label1")->geometry();
+        const QRect link = Find<QWidget>(m_form.get(), "cardLink")->geometry();
         ClickLink();
         QCOMPARE(m_form->size(), QSize(225, 300));
-        QCOMPARE(Find<QWidget>(m_form.get(), "Image1")->size(), QSize(225, 300));
+        QCOMPARE(Find<QWidget>(m_form.get(), "card")->size(), QSize(225, 300));
         // The card shows: dark lines of text on the light picture below the top band.
         const QImage shot = m_form->grab().toImage();
         int darkPixels = 0;
@@ -113,9 +113,9 @@ private slots:
         QVERIFY2(darkPixels > 500, qPrintable(QString::number(darkPixels)));
         ClickLink();
         QCOMPARE(m_form->size(), QSize(225, 82));
-        QCOMPARE(Find<QWidget>(m_form.get(), "Button1")->geometry(), button);
+        QCOMPARE(Find<QWidget>(m_form.get(), "colourButton")->geometry(), button);
         QCOMPARE(Edit()->geometry(), edit);
-        QCOMPARE(Find<QWidget>(m_form.get(), "Label1")->geometry(), link);
+        QCOMPARE(Find<QWidget>(m_form.get(), "cardLink")->geometry(), link);
     }
 };
 

@@ -1,7 +1,7 @@
 // A fresh designer window with a scripted colour dialog, and what a test reads from it or does to it.
 #pragma once
 
-#include "designer/form1.h"
+#include "designer/designer_window.h"
 #include "support/scripted_color_dialog.h"
 #include "support/widget_driver.h"
 
@@ -13,11 +13,11 @@ namespace testing_support {
 
 struct DesignerFixture {
     ColorScript colors;
-    std::unique_ptr<designer::TForm1> form;
+    std::unique_ptr<designer::DesignerWindow> form;
 
     bool Open() {
         colors = {};
-        form = std::make_unique<designer::TForm1>(colors.Dialog());
+        form = std::make_unique<designer::DesignerWindow>(colors.Dialog());
         form->show();
         return QTest::qWaitForWindowExposed(form.get());
     }
@@ -26,17 +26,29 @@ struct DesignerFixture {
     template <typename Widget = QWidget> Widget* Control(const QByteArray& name) {
         return Find<Widget>(form.get(), name.constData());
     }
-    QLineEdit* Name() { return Control<QLineEdit>("TntEditName"); }
-    QString Code() { return Control<QLineEdit>("TntEditCode")->text(); }
-    QString Counter() { return Control<QLabel>("LabelLimited")->text(); }
-    QCheckBox* Box(int k) { return Control<QCheckBox>("CheckBox" + QByteArray::number(k)); }
-    designer::Swatch* Swatch(int k) { return Control<designer::Swatch>("Shape" + QByteArray::number(k)); }
-    designer::SpinEdit* Number() { return Control<designer::SpinEdit>("EditNumSymbol"); }
+    QLineEdit* Name() { return Control<QLineEdit>("nameEdit"); }
+    QString Code() { return Control<QLineEdit>("codeEdit")->text(); }
+    QString Counter() { return Control<QLabel>("counterLabel")->text(); }
+    // Style box k in the order of the styles panel's design: bold, italic, wide, link, narrow, transparent.
+    QCheckBox* Box(int k) {
+        static const char* const names[] = {"boldBox", "italicBox", "wideBox",
+                                            "linkBox", "narrowBox", "transparentBox"};
+        return Control<QCheckBox>(names[k - 1]);
+    }
+    // Swatch k: 1..5 the fill's segments, 6..10 the gradient's stops, 11 the single symbol's.
+    designer::Swatch* Swatch(int k) {
+        if (k <= 5)
+            return Control<designer::Swatch>("segmentSwatch" + QByteArray::number(k));
+        if (k <= 10)
+            return Control<designer::Swatch>("stopSwatch" + QByteArray::number(k - 5));
+        return Control<designer::Swatch>("symbolSwatch");
+    }
+    designer::SpinEdit* Number() { return Control<designer::SpinEdit>("symbolNumberEdit"); }
     QLineEdit* NumberText() { return Number()->findChild<QLineEdit*>(); }
-    const core::NickDesigner& Model() { return form->Model(); }
-    core::Color SlotColor(int i) { return Model().Slot(i).color; }
+    const core::NickDesigner& model() { return form->model(); }
+    core::Color SlotColor(int i) { return model().Slot(i).color; }
 
-    void ShowOperation(int item) { PickItem(Control<QComboBox>("ChoiceOperation"), item); }
+    void ShowOperation(int item) { PickItem(Control<QComboBox>("operationBox"), item); }
     void SetName(const QString& text) { SelectAllAndType(Name(), text); }
     void ClickSwatch(int k) { QTest::mouseClick(Swatch(k), Qt::LeftButton); }
 };

@@ -1,7 +1,7 @@
 // Both windows in the language ZENTIK_TEST_LANGUAGE names ("ru" or "en"): their captions speak it, the
 // codes they write do not change, and no caption is cut off by its control.
-#include "designer/form1.h"
-#include "picker/form1.h"
+#include "designer/designer_window.h"
+#include "picker/picker_window.h"
 #include "support/qt_test_main.h"
 #include "support/widget_driver.h"
 #include "widgets/translations.h"
@@ -136,76 +136,77 @@ private slots:
     }
 
     void theDesignerSpeaksTheLanguageAndWritesTheSameCode() {
-        designer::TForm1 form;
+        designer::DesignerWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QCOMPARE(Find<QLabel>(&form, "Label91")->text(), English() ? "Variant:" : "Вариант:");
-        QCOMPARE(Find<QComboBox>(&form, "ChoiceOperation")->itemText(1),
+        QCOMPARE(Find<QLabel>(&form, "segmentCountLabel")->text(), English() ? "Variant:" : "Вариант:");
+        QCOMPARE(Find<QComboBox>(&form, "operationBox")->itemText(1),
                  English() ? "Solid fill" : "Заливка цветом");
-        QCOMPARE(Find<QLabel>(&form, "LabelLimited")->text(),
+        QCOMPARE(Find<QLabel>(&form, "counterLabel")->text(),
                  English() ? "Character limit (12/45)" : "Лимит знаков (11/45)");
         // Each language starts with a nickname of its own, its own code.
         const QString start = English() ? "Ȩηtȩr α ηick" : "Ввȩдитȩ ηик";
-        QCOMPARE(Find<QLineEdit>(&form, "TntEditName")->text(), start);
-        QCOMPARE(Find<QLineEdit>(&form, "TntEditCode")->text(), start);
-        testing_support::SelectAllAndType(Find<QLineEdit>(&form, "TntEditName"), "ab$");
-        QCOMPARE(Find<QLineEdit>(&form, "TntEditCode")->text(), QString("ab$$"));
+        QCOMPARE(Find<QLineEdit>(&form, "nameEdit")->text(), start);
+        QCOMPARE(Find<QLineEdit>(&form, "codeEdit")->text(), start);
+        testing_support::SelectAllAndType(Find<QLineEdit>(&form, "nameEdit"), "ab$");
+        QCOMPARE(Find<QLineEdit>(&form, "codeEdit")->text(), QString("ab$$"));
     }
 
     void thePickerSpeaksTheLanguage() {
-        picker::TForm1 form;
+        picker::PickerWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QCOMPARE(Find<QLabel>(&form, "Label1")->text(),
+        QCOMPARE(Find<QLabel>(&form, "cardLink")->text(),
                  English() ? "More ZT functions >>" : "Дополнительные функции ZT >>");
-        QCOMPARE(Find<QLineEdit>(&form, "Edit1")->text(), English() ? "code" : "код");
+        QCOMPARE(Find<QLineEdit>(&form, "codeEdit")->text(), English() ? "code" : "код");
         // The code card is drawn in the same language: its first line reads "$i: italic" or "$i: курсив",
         // and the two pictures differ where that line stands.
-        const QImage card = Find<QLabel>(&form, "Image1")->pixmap().toImage();
+        const QImage card = Find<QLabel>(&form, "card")->pixmap().toImage();
         const QImage russian = widgets::DensityPicture("picker_background").toImage();
         QCOMPARE(card == russian, !English());
     }
 
     void everyLoadNoteReadsWhole() {
-        designer::TForm1 form;
-        auto* note = Find<QLabel>(&form, "LabelLoadNote");
+        designer::DesignerWindow form;
+        auto* note = Find<QLabel>(&form, "loadNoteLabel");
         constexpr unsigned AllChanges = 1u << 9;
         for (unsigned mask = 1; mask < AllChanges; ++mask) {
             const QString code = CodeWithChanges(mask);
             QCOMPARE(core::LoadNickCode(code.toStdU16String()).changes, mask);
-            form.LoadNickCode(code);
+            form.loadNickCode(code);
             QVERIFY2(note->isVisibleTo(&form), qPrintable(code));
             QVERIFY2(CutCaptions(&form).isEmpty(), qPrintable(CutCaptions(&form).join("; ")));
-            QVERIFY(note->geometry().bottom() < Find<QLineEdit>(&form, "TntEditCode")->y());
+            QVERIFY(note->geometry().bottom() < Find<QLineEdit>(&form, "codeEdit")->y());
             // One or two changes are always said in full; more may leave their count to the tooltip.
             if (std::bitset<9>(mask).count() <= 2)
                 QCOMPARE(note->text(), note->toolTip());
         }
-        form.LoadNickCode("$i");
+        form.loadNickCode("$i");
         QCOMPARE(note->text(),
                  English() ? "No nickname code on the clipboard" : "В буфере обмена нет кода ника");
     }
 
     void accessibleNamesAndTooltipsSpeakTheLanguageAndTellControlsApart() {
-        designer::TForm1 designer;
-        picker::TForm1 picker;
+        designer::DesignerWindow designer;
+        picker::PickerWindow picker;
         QCOMPARE(RepeatedAccessibleNames(&designer), QStringList());
         QCOMPARE(RepeatedAccessibleNames(&picker), QStringList());
         QCOMPARE(testing_support::ControlsWithoutAccessibleName(&designer), QStringList());
-        QCOMPARE(Find<QWidget>(&designer, "Shape2")->accessibleName(),
+        QCOMPARE(Find<QWidget>(&designer, "segmentSwatch2")->accessibleName(),
                  English() ? "Colour of segment 2" : "Цвет сегмента 2");
-        QCOMPARE(Find<QWidget>(&designer, "TntEditCode")->toolTip(),
+        QCOMPARE(Find<QWidget>(&designer, "codeEdit")->toolTip(),
                  English() ? "Nickname code for the game" : "Код ника для игры");
-        QCOMPARE(Find<QCheckBox>(&designer, "CheckBox1")->toolTip(),
+        QCOMPARE(Find<QCheckBox>(&designer, "boldBox")->toolTip(),
                  English() ? "Bold: writes $w" : "Жирный: пишет $w");
-        QCOMPARE(Find<QWidget>(&picker, "Edit1")->accessibleName(), English() ? "Colour code" : "Код цвета");
+        QCOMPARE(Find<QWidget>(&picker, "codeEdit")->accessibleName(),
+                 English() ? "Colour code" : "Код цвета");
     }
 
     void noCaptionIsCutOff() {
-        designer::TForm1 designer;
-        picker::TForm1 picker;
+        designer::DesignerWindow designer;
+        picker::PickerWindow picker;
         for (int item = 0; item < 6; ++item) // every panel, whatever its visibility
-            Find<QComboBox>(&designer, "ChoiceOperation")->setCurrentIndex(item);
+            Find<QComboBox>(&designer, "operationBox")->setCurrentIndex(item);
         QCOMPARE(CutCaptions(&designer), QStringList());
         QCOMPARE(CutCaptions(&picker), QStringList());
     }

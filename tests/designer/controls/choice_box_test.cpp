@@ -34,17 +34,17 @@ private slots:
     void itemIndexFollowsTheText() {
         QFETCH(QString, typed);
         QFETCH(int, index);
-        QSignalSpy changes(m_box.get(), &designer::ChoiceBox::Change);
+        QSignalSpy changes(m_box.get(), &designer::ChoiceBox::changed);
         SelectAllAndType(m_box->lineEdit(), typed);
-        QCOMPARE(m_box->ItemIndex(), index);
+        QCOMPARE(m_box->itemIndex(), index);
         QCOMPARE(m_box->count(), 3); // typed text never becomes an item
         QVERIFY(changes.count() >= 1);
     }
 
     void pickingReportsOnceAndRepickingTheSameItemNotAtAll() {
-        QSignalSpy changes(m_box.get(), &designer::ChoiceBox::Change);
+        QSignalSpy changes(m_box.get(), &designer::ChoiceBox::changed);
         PickItem(m_box.get(), 1);
-        QCOMPARE(m_box->ItemIndex(), 1);
+        QCOMPARE(m_box->itemIndex(), 1);
         QCOMPARE(changes.count(), 1);
         m_box->activated(1); // the user picks "2 симв." again from the open list
         QCOMPARE(changes.count(), 1);

@@ -20,8 +20,8 @@ class SpinEditTest : public QObject {
 
     QLineEdit* Field() { return m_number->findChild<QLineEdit*>(); }
     void Bounds(int min, int max) {
-        m_number->SetMinValue(min);
-        m_number->SetMaxValue(max);
+        m_number->setMinimum(min);
+        m_number->setMaximum(max);
     }
     void Type(const QString& text) { SelectAllAndType(Field(), text); }
 
@@ -41,10 +41,10 @@ private slots:
 
     void boundsChangeWithoutTouchingTheText() {
         Type("9");
-        QSignalSpy changes(m_number, &designer::SpinEdit::Change);
+        QSignalSpy changes(m_number, &designer::SpinEdit::changed);
         Bounds(1, 3);
         QCOMPARE(Field()->text(), QString("9"));
-        QCOMPARE(m_number->Value(), 9);
+        QCOMPARE(m_number->value(), 9);
         QCOMPARE(changes.count(), 0);
     }
 

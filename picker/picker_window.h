@@ -20,23 +20,26 @@ inline constexpr widgets::ProgramIdentity Identity{"Zentik", "org.zentik.Zentik"
 constexpr int SmallHeight = 82;
 constexpr int LargeHeight = 300;
 
-class TForm1 : public QWidget {
+class PickerWindow : public QWidget {
     Q_OBJECT
 public:
     // The dialog defaults to the platform's own, with no preset custom colours.
-    explicit TForm1(std::unique_ptr<widgets::ColorDialog> colorDialog = nullptr, QWidget* parent = nullptr);
-
-    QLabel* Image1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    LinkLabel* Label1 = nullptr;
+    explicit PickerWindow(std::unique_ptr<widgets::ColorDialog> colorDialog = nullptr,
+                          QWidget* parent = nullptr);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void Button1Click();
-    void Label1Click();
+    // Shows the code of the colour picked in the dialog.
+    void pickColour();
+    // Shows or hides the card of the formatting codes below.
+    void toggleCard();
+
+    QLabel* m_card = nullptr; // the background picture, which holds the code card
+    QPushButton* m_colourButton = nullptr;
+    QLineEdit* m_codeEdit = nullptr;
+    LinkLabel* m_cardLink = nullptr;
 
     std::unique_ptr<widgets::ColorDialog> m_colorDialog;
 };

@@ -11,24 +11,24 @@ using testing_support::TypeText;
 
 namespace {
 
-const char* const PanelNames[] = {"PanelDelOperation", "PanelPaintColor", "PanelPaintGradient",
-                                  "PanelTochechnaya",  "PanelStyles",     "PanelSymbols"};
+const char* const PanelNames[] = {"resetPanel",  "fillPanel",  "gradientPanel",
+                                  "symbolPanel", "stylePanel", "specialSymbolsPanel"};
 
 // Which of the six panels show, as a string of 0 and 1, and whether the frame shows.
 QString ShownPanels(QWidget* form) {
     QString shown;
     for (const char* name : PanelNames)
         shown += Find<QWidget>(form, name)->isVisibleTo(form) ? '1' : '0';
-    return shown + (Find<QWidget>(form, "RamkaSymbol")->isVisibleTo(form) ? "+frame" : "");
+    return shown + (Find<QWidget>(form, "selectionFrame")->isVisibleTo(form) ? "+frame" : "");
 }
 
 } // namespace
 
-class Form1Test : public QObject {
+class DesignerWindowTest : public QObject {
     Q_OBJECT
 
     testing_support::DesignerFixture d;
-    std::unique_ptr<designer::TForm1>& m_form = d.form;
+    std::unique_ptr<designer::DesignerWindow>& m_form = d.form;
 
     QLineEdit* Name() { return d.Name(); }
     QString Code() { return d.Code(); }
@@ -46,7 +46,7 @@ private slots:
         QCOMPARE(ShownPanels(m_form.get()), QString("100000"));
         QCOMPARE(Code(), QString("Ввȩдитȩ ηик"));
         QCOMPARE(Counter(), QString("Лимит знаков (11/45)"));
-        const core::NickDesigner& model = m_form->Model();
+        const core::NickDesigner& model = m_form->model();
         for (std::size_t k = 0; k < 11; ++k) {
             QVERIFY(model.DisplayLabels[k].visible);
             QVERIFY(model.ShadowLabels[k].visible);
@@ -67,7 +67,7 @@ private slots:
     void operationSwitchShowsOnePanel() {
         QFETCH(int, item);
         QFETCH(QString, shown);
-        QSignalSpy refreshes(m_form.get(), &designer::TForm1::PreviewRefreshed);
+        QSignalSpy refreshes(m_form.get(), &designer::DesignerWindow::previewRefreshed);
         ShowOperation(item);
         QCOMPARE(ShownPanels(m_form.get()), shown);
         ShowOperation(0);
@@ -77,7 +77,7 @@ private slots:
 
     void typedOperationTextShowsNoPanel() {
         ShowOperation(3);
-        auto* choice = Find<QComboBox>(m_form.get(), "ChoiceOperation");
+        auto* choice = Find<QComboBox>(m_form.get(), "operationBox");
         SelectAllAndType(choice->lineEdit(), "Операция");
         QCOMPARE(ShownPanels(m_form.get()), QString("000000"));
         QCOMPARE(choice->count(), 6); // typed text is never added as an item
@@ -87,14 +87,14 @@ private slots:
 
     void styleBoxSetsItsFlagAndRefreshesOnce() {
         ShowOperation(4);
-        QSignalSpy refreshes(m_form.get(), &designer::TForm1::PreviewRefreshed);
+        QSignalSpy refreshes(m_form.get(), &designer::DesignerWindow::previewRefreshed);
         QTest::mouseClick(Box(3), Qt::LeftButton);
-        QVERIFY(m_form->Model().Styles.StyleWide);
+        QVERIFY(m_form->model().Styles.StyleWide);
         QCOMPARE(refreshes.count(), 1);
         QCOMPARE(Code(), QString("$oВвȩдитȩ ηик"));
-        QVERIFY(!m_form->Model().ShadowLabels[0].visible);
+        QVERIFY(!m_form->model().ShadowLabels[0].visible);
         QTest::mouseClick(Box(3), Qt::LeftButton);
-        QVERIFY(!m_form->Model().Styles.StyleWide);
+        QVERIFY(!m_form->model().Styles.StyleWide);
         QCOMPARE(refreshes.count(), 2);
         QCOMPARE(Code(), QString("Ввȩдитȩ ηик"));
     }
@@ -132,12 +132,12 @@ private slots:
         for (int k : ticked)
             QTest::mouseClick(Box(k), Qt::LeftButton);
         ShowOperation(0);
-        QSignalSpy spy(m_form.get(), &designer::TForm1::PreviewRefreshed);
-        QTest::mouseClick(Find<QPushButton>(m_form.get(), "ButtonDelAll"), Qt::LeftButton);
+        QSignalSpy spy(m_form.get(), &designer::DesignerWindow::previewRefreshed);
+        QTest::mouseClick(Find<QPushButton>(m_form.get(), "resetAllButton"), Qt::LeftButton);
         QCOMPARE(spy.count(), refreshes);
         for (int k = 1; k <= 6; ++k)
             QVERIFY(!Box(k)->isChecked());
-        const core::StyleFlags& flags = m_form->Model().Styles;
+        const core::StyleFlags& flags = m_form->model().Styles;
         QVERIFY(!flags.StyleBold && !flags.StyleItalic && !flags.StyleWide && !flags.StyleLink &&
                 !flags.StyleNarrow && !flags.StyleTransparent);
         QCOMPARE(Code(), QString("Ввȩдитȩ ηик"));
@@ -151,8 +151,8 @@ private slots:
         QCOMPARE(Code(), QString());
         QCOMPARE(Counter(), QString("Лимит знаков (0/45)"));
         for (std::size_t k = 0; k < core::MaxSymbols; ++k) {
-            QVERIFY(!m_form->Model().DisplayLabels[k].visible);
-            QVERIFY(!m_form->Model().ShadowLabels[k].visible);
+            QVERIFY(!m_form->model().DisplayLabels[k].visible);
+            QVERIFY(!m_form->model().ShadowLabels[k].visible);
         }
         TypeText(Name(), "$");
         QCOMPARE(Code(), QString("$w$$"));
@@ -176,7 +176,7 @@ private slots:
         QTest::keyClick(Name(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(Name(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(Name()->text(), kept);
-        QCOMPARE(m_form->Model().Nick.SymbolCount, kept.size());
+        QCOMPARE(m_form->model().Nickname.SymbolCount, kept.size());
         QCOMPARE(Code(), kept);
         // Typing fills what is left up to 45 units, and no more.
         TypeText(Name(), "ab");
@@ -205,26 +205,26 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, value);
         ShowOperation(3);
-        auto* number = Find<designer::SpinEdit>(m_form.get(), "EditNumSymbol");
+        auto* number = Find<designer::SpinEdit>(m_form.get(), "symbolNumberEdit");
         auto* field = number->findChild<QLineEdit*>();
         SelectAllAndType(field, "");
         // Each change of the text refreshes, and the refresh sets the maximum to the nickname's 11
         // symbols without touching the number or raising another change.
-        QSignalSpy changes(number, &designer::SpinEdit::Change);
+        QSignalSpy changes(number, &designer::SpinEdit::changed);
         TypeText(field, typed);
         QCOMPARE(field->text(), text);
-        QCOMPARE(number->Value(), value);
-        QCOMPARE(number->MaxValue(), 11);
+        QCOMPARE(number->value(), value);
+        QCOMPARE(number->maximum(), 11);
         QCOMPARE(changes.count(), text.size());
     }
 
     void numberFieldArrowsAndLeavingKeepItInRange() {
         ShowOperation(3);
         SelectAllAndType(Name(), "abc");
-        auto* number = Find<designer::SpinEdit>(m_form.get(), "EditNumSymbol");
+        auto* number = Find<designer::SpinEdit>(m_form.get(), "symbolNumberEdit");
         auto* field = number->findChild<QLineEdit*>();
         SelectAllAndType(field, "9");
-        QCOMPARE(number->Value(), 9);
+        QCOMPARE(number->value(), 9);
         QTest::keyClick(number, Qt::Key_Up);
         QCOMPARE(field->text(), QString("3"));
         QTest::keyClick(number, Qt::Key_Down);
@@ -247,17 +247,17 @@ private slots:
     void frameFollowsTheSelectedSymbol() {
         ShowOperation(3);
         SelectAllAndType(Name(), "abc");
-        auto* field = Find<designer::SpinEdit>(m_form.get(), "EditNumSymbol")->findChild<QLineEdit*>();
+        auto* field = Find<designer::SpinEdit>(m_form.get(), "symbolNumberEdit")->findChild<QLineEdit*>();
         SelectAllAndType(field, "2");
         // "b" stands at 46 + 11 (the advance of "a" in Arial's metrics at 19 px) and is 11 px wide:
         // the frame's left is 57 - 13 + 11 div 2.
-        QCOMPARE(Find<QWidget>(m_form.get(), "RamkaSymbol")->geometry(), QRect(49, 222, 25, 25));
+        QCOMPARE(Find<QWidget>(m_form.get(), "selectionFrame")->geometry(), QRect(49, 222, 25, 25));
     }
 
     void previewPaintsGlyphsInTheirColourInTheNameBar() {
         SelectAllAndType(Name(), QString(3, QChar(0x2588))); // full blocks cover their box
         const QImage shot = m_form->grab().toImage();
-        const core::LabelRecord& first = m_form->Model().DisplayLabels[0];
+        const core::LabelRecord& first = m_form->model().DisplayLabels[0];
         const QColor inside = shot.pixelColor(first.left + first.width / 2, first.top + 12);
         QCOMPARE(inside, QColor(252, 195, 35));
         QCOMPARE(shot.pixelColor(380, 380), QColor(20, 20, 20)); // the code field, not the preview
@@ -265,7 +265,7 @@ private slots:
 
     void specialSymbolsListIsTwoReadOnlyLines() {
         ShowOperation(5);
-        auto* memo = Find<QTextEdit>(m_form.get(), "TntMemoSymbols");
+        auto* memo = Find<QTextEdit>(m_form.get(), "specialSymbolsEdit");
         QCOMPARE(memo->document()->blockCount(), 2);
         QCOMPARE(memo->toPlainText().size(), 2029 + 1);
         QVERIFY(memo->isReadOnly());
@@ -278,7 +278,7 @@ private slots:
 
     void keyboardAloneColoursANickname() {
         SelectAllAndType(Name(), "abc");
-        auto* choice = d.Control<QComboBox>("ChoiceOperation");
+        auto* choice = d.Control<QComboBox>("operationBox");
         choice->setFocus();
         QTest::keyClick(choice, Qt::Key_Down); // "Заливка цветом"
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -302,10 +302,10 @@ private slots:
     }
 
     void tabOrderRunsFromTheSelectorToTheList() {
-        QWidget* expected[] = {Find<QWidget>(m_form.get(), "ChoiceOperation"),
-                               Find<QWidget>(m_form.get(), "ButtonDelAll"),
-                               Find<QWidget>(m_form.get(), "ButtonRandomColor"), Name(),
-                               Find<QWidget>(m_form.get(), "TntEditCode")};
+        QWidget* expected[] = {Find<QWidget>(m_form.get(), "operationBox"),
+                               Find<QWidget>(m_form.get(), "resetAllButton"),
+                               Find<QWidget>(m_form.get(), "randomColoursButton"), Name(),
+                               Find<QWidget>(m_form.get(), "codeEdit")};
         expected[0]->setFocus();
         for (QWidget* widget : expected) {
             QWidget* focused = QApplication::focusWidget();
@@ -316,5 +316,5 @@ private slots:
     }
 };
 
-ZENTIK_WINDOW_TEST_MAIN(Form1Test)
-#include "form1_test.moc"
+ZENTIK_WINDOW_TEST_MAIN(DesignerWindowTest)
+#include "designer_window_test.moc"

@@ -1,5 +1,5 @@
 // Undo and redo: one history for the whole window, whichever control has the focus.
-#include "designer/form1.h"
+#include "designer/designer_window.h"
 
 #include <QDateTime>
 #include <QKeyEvent>
@@ -15,70 +15,70 @@ bool IsHistoryKey(const QKeyEvent* event) {
 
 } // namespace
 
-void TForm1::CreateHistoryActions() {
+void DesignerWindow::createHistoryActions() {
     m_history.setUndoLimit(1000);
-    ActionUndo = m_history.createUndoAction(this, tr("Отменить"));
-    ActionUndo->setObjectName("ActionUndo");
-    ActionUndo->setShortcut(QKeySequence::Undo);
-    ActionRedo = m_history.createRedoAction(this, tr("Повторить"));
-    ActionRedo->setObjectName("ActionRedo");
-    ActionRedo->setShortcuts(
+    m_undoAction = m_history.createUndoAction(this, tr("Отменить"));
+    m_undoAction->setObjectName("undoAction");
+    m_undoAction->setShortcut(QKeySequence::Undo);
+    m_redoAction = m_history.createRedoAction(this, tr("Повторить"));
+    m_redoAction->setObjectName("redoAction");
+    m_redoAction->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    for (QAction* action : {ActionUndo, ActionRedo}) {
+    for (QAction* action : {m_undoAction, m_redoAction}) {
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
     }
     // Edit fields keep these keys for their own undo; here they belong to the window's history.
     for (QWidget* control : findChildren<QWidget*>())
         control->installEventFilter(this);
-    m_committed = Snapshot();
+    m_committed = snapshot();
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool DesignerWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride && IsHistoryKey(static_cast<QKeyEvent*>(event)))
         return true; // not taken by the field: the window's shortcut runs
     return QWidget::eventFilter(watched, event);
 }
 
-NickSnapshot TForm1::Snapshot() const {
+NickSnapshot DesignerWindow::snapshot() const {
     NickSnapshot snapshot;
-    snapshot.text = TntEditName->text();
+    snapshot.text = m_nameEdit->text();
     for (std::size_t k = 0; k < snapshot.colors.size(); ++k)
         snapshot.colors[k] = m_model.Symbols[k].color;
     snapshot.styles = m_model.Styles;
     return snapshot;
 }
 
-void TForm1::RecordStep(StepKind kind) {
+void DesignerWindow::recordStep(StepKind kind) {
     if (m_historyPaused > 0)
         return;
-    NickSnapshot now = Snapshot();
+    NickSnapshot now = snapshot();
     if (now == m_committed)
         return;
     m_history.push(new NickStep(m_committed, now, kind, QDateTime::currentMSecsSinceEpoch(),
-                                [this](const NickSnapshot& snapshot) { ApplySnapshot(snapshot); }));
+                                [this](const NickSnapshot& snapshot) { applySnapshot(snapshot); }));
     m_committed = std::move(now);
 }
 
-void TForm1::ShowSnapshot(const NickSnapshot& snapshot) {
+void DesignerWindow::showSnapshot(const NickSnapshot& snapshot) {
     ++m_historyPaused;
     // The boxes follow the styles without each running its handler: one refresh shows it all.
     m_model.Styles = snapshot.styles;
     core::StyleFlags styles = snapshot.styles;
-    const std::array<bool*, 6> flags = StyleFlagsOfBoxes(styles);
-    for (std::size_t k = 0; k < CheckBoxes.size(); ++k) {
-        const QSignalBlocker blocker(CheckBoxes[k]);
-        CheckBoxes[k]->setChecked(*flags[k]);
+    const std::array<bool*, 6> flags = styleFlagsOfBoxes(styles);
+    for (std::size_t k = 0; k < m_styleBoxes.size(); ++k) {
+        const QSignalBlocker blocker(m_styleBoxes[k]);
+        m_styleBoxes[k]->setChecked(*flags[k]);
     }
     for (std::size_t k = 0; k < snapshot.colors.size(); ++k)
         m_model.Symbols[k].color = snapshot.colors[k];
-    TntEditName->setText(snapshot.text);
-    RefreshPreview();
+    m_nameEdit->setText(snapshot.text);
+    refreshPreview();
     --m_historyPaused;
 }
 
-void TForm1::ApplySnapshot(const NickSnapshot& snapshot) {
-    ShowSnapshot(snapshot);
+void DesignerWindow::applySnapshot(const NickSnapshot& snapshot) {
+    showSnapshot(snapshot);
     m_committed = snapshot;
 }
 

@@ -1,0 +1,53 @@
+// "Уложить в 45": one press gives the nickname the closest colouring whose code the game takes.
+#include "designer/designer_window.h"
+
+#include "core/fit.h"
+#include "widgets/fonts.h"
+
+namespace designer {
+
+void DesignerWindow::createFitAction() {
+    m_fitAction = addWindowAction(tr("Уложить в 45"), "fitAction", Qt::CTRL | Qt::SHIFT | Qt::Key_F);
+    connect(m_fitAction, &QAction::triggered, this, &DesignerWindow::fitCodeInLimit);
+
+    // On the black above the counter's right end, where even the longest warning leaves room.
+    m_fitButton = new QPushButton(m_fitAction->text(), this);
+    m_fitButton->setObjectName("fitButton");
+    m_fitButton->setFont(widgets::PixelFont(widgets::faces::Verdana, 11));
+    const int width = m_fitButton->fontMetrics().horizontalAdvance(m_fitButton->text()) + 16;
+    m_fitButton->setGeometry(393 - width, 306, width, 19);
+    m_fitButton->setAccessibleName(tr("Уложить код ника в 45 знаков"));
+    connect(m_fitButton, &QPushButton::clicked, m_fitAction, &QAction::trigger);
+    m_fitButton->hide();
+}
+
+void DesignerWindow::updateFitButton() {
+    const bool over = m_model.Code.code.size() > core::CodeLimit;
+    m_fitButton->setVisible(over);
+    if (!over) {
+        m_fitAction->setEnabled(false);
+        return;
+    }
+    const bool canFit = core::ShortestCodeLength(m_model.Symbols, m_model.Nickname.SymbolCount,
+                                                 m_model.Styles) <= core::CodeLimit;
+    m_fitAction->setEnabled(canFit);
+    m_fitButton->setEnabled(canFit);
+    m_fitButton->setToolTip(
+        canFit ? tr("Заменяет цвета ближайшими, при которых код ника укладывается в 45 знаков (%1)")
+                     .arg(m_fitAction->shortcut().toString(QKeySequence::NativeText))
+               : tr("Не уложить: сам текст со стилями длиннее 45 знаков"));
+}
+
+void DesignerWindow::fitCodeInLimit() {
+    const core::FittedColouring fitted =
+        core::FitColouring(m_model.Symbols, m_model.Nickname.SymbolCount, m_model.Styles);
+    if (!fitted.possible)
+        return;
+    for (int k = 0; k < m_model.Nickname.SymbolCount; ++k)
+        m_model.Symbols[static_cast<std::size_t>(k)].color =
+            fitted.symbols[static_cast<std::size_t>(k)].color;
+    refreshPreview();
+    recordStep();
+}
+
+} // namespace designer
