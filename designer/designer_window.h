@@ -3,20 +3,18 @@
 
 #include "core/fills.h"
 #include "core/nick_designer.h"
-#include "designer/controls/choice_box.h"
-#include "designer/controls/spin_edit.h"
-#include "designer/controls/swatch.h"
 #include "designer/edit_history.h"
+#include "designer/operation.h"
+#include "designer/panels/style_panel.h"
 #include "designer/preview_font.h"
 #include "widgets/application.h"
 #include "widgets/color_dialog.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTextEdit>
+#include <QStackedWidget>
 #include <QUndoStack>
 #include <QWidget>
 
@@ -27,7 +25,13 @@ namespace designer {
 
 inline constexpr widgets::ProgramIdentity Identity{"Zentik2", "org.zentik.Zentik2", "zentik2"};
 
+class ChoiceBox;
+class FillPanel;
+class GradientPanel;
 class PreviewView;
+class ResetPanel;
+class SpecialSymbolsPanel;
+class SymbolPanel;
 
 class DesignerWindow : public QWidget {
     Q_OBJECT
@@ -51,58 +55,34 @@ signals:
     void previewRefreshed();
 
 private:
-    PreviewView* m_preview = nullptr;
-    QWidget* m_selectionFrame = nullptr;
-    QLineEdit* m_nameEdit = nullptr;
-    ChoiceBox* m_operationBox = nullptr;
-    QWidget* m_resetPanel = nullptr;
-    QWidget* m_fillPanel = nullptr;
-    QWidget* m_gradientPanel = nullptr;
-    QWidget* m_symbolPanel = nullptr;
-    QWidget* m_stylePanel = nullptr;
-    QWidget* m_specialSymbolsPanel = nullptr;
-    QLabel* m_counterLabel = nullptr;
-    QLabel* m_resultLabel = nullptr;
-    QLineEdit* m_codeEdit = nullptr;
-
-    QPushButton* m_resetAllButton = nullptr;
-    QPushButton* m_randomColoursButton = nullptr;
-    ChoiceBox* m_segmentCountBox = nullptr;
-    ChoiceBox* m_stopCountBox = nullptr;
-    ChoiceBox* m_gradientStepBox = nullptr;
-    std::array<Swatch*, 5> m_segmentSwatches{};
-    std::array<Swatch*, 5> m_stopSwatches{};
-    Swatch* m_symbolSwatch = nullptr;
-    SpinEdit* m_symbolNumberEdit = nullptr;
-    QLabel* m_colourCodeLabel = nullptr;
-    std::array<QCheckBox*, 6> m_styleBoxes{}; // bold, italic, wide, link, narrow, transparent
-    QTextEdit* m_specialSymbolsEdit = nullptr;
-
-    QAction* m_loadCodeAction = nullptr; // Ctrl+Shift+V, and in the two fields' context menus
-    QAction* m_undoAction = nullptr;     // Ctrl+Z, wherever the focus is
-    QAction* m_redoAction = nullptr;     // Ctrl+Shift+Z and Ctrl+Y
-    QLabel* m_loadNoteLabel = nullptr;   // what the last load changed, until the next edit
-    QAction* m_fitAction = nullptr;      // Ctrl+Shift+F, while the code is over 45 and a colouring can fit
-    QPushButton* m_fitButton = nullptr;  // shown while the code is over 45
-
     void createControls();
     void createPanels();
-    void createFillPanel();
-    void createGradientPanel();
-    void createSymbolPanel();
-    void createStylePanel();
-    void createSpecialSymbolsPanel();
-    void fillSpecialSymbols();
     void setTabOrderOfControls();
-    void setAccessibleNames();
     void connectHandlers();
+    // An action of the whole window, its shortcut working wherever the focus is.
+    QAction* addWindowAction(const QString& text, const char* name, const QKeySequence& keys);
+
+    // The operation the list names, or none for typed text that names none.
+    void showOperationPanel();
+    void nameChanged();
+    // The counter's caption for a code of that many UTF-16 units, in the interface's language.
+    static QString counterCaption(std::size_t codeLength);
+
+    // The style box (in the style panel's order) now ticked or not sets its flag.
+    void applyStyleBox(std::size_t box, bool ticked);
+    // The style flags in the order of the style panel's boxes.
+    static std::array<bool*, StylePanel::BoxCount> styleFlagsOfBoxes(core::StyleFlags& styles);
+    void resetAll();
+    void paintSegment(int k, core::Color color);
+    void paintGradientStop(const core::GradientStop& stop);
+    void paintSymbol(core::Color color);
+    void paintRandomColours();
+
     void createLoadCodeAction();
     void showFieldMenu(QLineEdit* field, const QPoint& position);
     // Shows what the last load changed (no phrase hides the note).
     void showLoadNote(const QStringList& phrases);
 
-    // An action of the whole window, its shortcut working wherever the focus is.
-    QAction* addWindowAction(const QString& text, const char* name, const QKeySequence& keys);
     void createFitAction();
     // Shows the fit button while the code is over the limit, enabled when some colouring can fit.
     void updateFitButton();
@@ -117,27 +97,28 @@ private:
     void showSnapshot(const NickSnapshot& snapshot);
     // Shows it as the state the history's current step left (undo and redo).
     void applySnapshot(const NickSnapshot& snapshot);
-    // The style flags in the order of their boxes: bold, italic, wide, link, narrow, transparent.
-    static std::array<bool*, 6> styleFlagsOfBoxes(core::StyleFlags& styles);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    void showOperationPanel();
-    void applyStyleBox(int box);
-    void resetAll();
-    void nameChanged();
-    // The counter's caption for a code of that many UTF-16 units, in the interface's language.
-    static QString counterCaption(std::size_t codeLength);
-    void symbolNumberChanged() { refreshPreview(); }
-
-    // Swatch k (1..5) of the fill's segments and of the gradient's stops.
-    Swatch* segmentSwatch(int k) const { return m_segmentSwatches[static_cast<std::size_t>(k - 1)]; }
-    Swatch* stopSwatch(int k) const { return m_stopSwatches[static_cast<std::size_t>(k - 1)]; }
-    void pickSegmentColour(Swatch* swatch, int k);
-    void pickStopColour(Swatch* swatch, Swatch* previous, Swatch* next, int k);
-    void showSegmentSwatches();
-    void showStopSwatches();
-    void pickSymbolColour();
-    void paintRandomColours();
+    PreviewView* m_preview = nullptr;
+    QWidget* m_selectionFrame = nullptr;
+    QLineEdit* m_nameEdit = nullptr;
+    ChoiceBox* m_operationBox = nullptr;
+    QStackedWidget* m_operationPanels = nullptr; // one page for each Operation, in its order
+    ResetPanel* m_resetPanel = nullptr;
+    FillPanel* m_fillPanel = nullptr;
+    GradientPanel* m_gradientPanel = nullptr;
+    SymbolPanel* m_symbolPanel = nullptr;
+    StylePanel* m_stylePanel = nullptr;
+    SpecialSymbolsPanel* m_specialSymbolsPanel = nullptr;
+    QLabel* m_counterLabel = nullptr;
+    QLabel* m_resultLabel = nullptr;
+    QLineEdit* m_codeEdit = nullptr;
+    QAction* m_loadCodeAction = nullptr; // Ctrl+Shift+V, and in the two fields' context menus
+    QAction* m_undoAction = nullptr;     // Ctrl+Z, wherever the focus is
+    QAction* m_redoAction = nullptr;     // Ctrl+Shift+Z and Ctrl+Y
+    QLabel* m_loadNoteLabel = nullptr;   // what the last load changed, until the next edit
+    QAction* m_fitAction = nullptr;      // Ctrl+Shift+F, while the code is over 45 and a colouring can fit
+    QPushButton* m_fitButton = nullptr;  // shown while the code is over 45
 
     QtTextMeasurer m_measurer;
     core::NickDesigner m_model{m_measurer};

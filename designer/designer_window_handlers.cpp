@@ -1,6 +1,8 @@
 // The designer's event handlers: nickname, symbol number, operation switch, style boxes and reset.
 #include "designer/designer_window.h"
 
+#include "designer/controls/choice_box.h"
+#include "designer/panels/symbol_panel.h"
 #include "designer/preview_view.h"
 
 namespace designer {
@@ -17,8 +19,8 @@ void DesignerWindow::nameChanged() {
 }
 
 void DesignerWindow::refreshPreview() {
-    m_model.RefreshPreview(m_nameEdit->text().toStdU16String(), m_symbolNumberEdit->value());
-    m_symbolNumberEdit->setMaximum(m_model.Nickname.SymbolCount);
+    m_model.RefreshPreview(m_nameEdit->text().toStdU16String(), m_symbolPanel->number());
+    m_symbolPanel->setMaximumNumber(m_model.Nickname.SymbolCount);
     m_selectionFrame->move(m_model.FrameLeft, core::PreviewTop);
     m_preview->setLabels(m_model.ShadowLabels, m_model.DisplayLabels);
     m_codeEdit->setText(QString::fromStdU16String(m_model.Code.code));
@@ -31,44 +33,21 @@ void DesignerWindow::refreshPreview() {
 }
 
 void DesignerWindow::showOperationPanel() {
-    for (QWidget* hidden : {m_specialSymbolsPanel, m_stylePanel, m_resetPanel, m_fillPanel, m_gradientPanel,
-                            m_symbolPanel, m_selectionFrame})
-        hidden->hide();
-    switch (m_operationBox->itemIndex()) {
-    case 0:
-        m_resetPanel->show();
-        break;
-    case 1:
-        m_fillPanel->show();
-        break;
-    case 2:
-        m_gradientPanel->show();
-        break;
-    case 3:
-        m_symbolPanel->show();
-        m_selectionFrame->show();
-        break;
-    case 4:
-        m_stylePanel->show();
-        break;
-    case 5:
-        // Laying the list out loads a font for each of its scripts: done when first shown, not at start-up.
-        fillSpecialSymbols();
-        m_specialSymbolsPanel->show();
-        break;
-    default:
-        break; // typed text that names no operation shows no panel
-    }
+    const int index = m_operationBox->itemIndex();
+    // Typed text that names no operation shows no panel.
+    m_operationPanels->setVisible(index >= 0);
+    if (index >= 0)
+        m_operationPanels->setCurrentIndex(index);
+    m_selectionFrame->setVisible(index == static_cast<int>(Operation::Symbol));
 }
 
-std::array<bool*, 6> DesignerWindow::styleFlagsOfBoxes(core::StyleFlags& styles) {
+std::array<bool*, StylePanel::BoxCount> DesignerWindow::styleFlagsOfBoxes(core::StyleFlags& styles) {
     return {&styles.StyleBold, &styles.StyleItalic, &styles.StyleWide,
             &styles.StyleLink, &styles.StyleNarrow, &styles.StyleTransparent};
 }
 
-void DesignerWindow::applyStyleBox(int box) {
-    const bool ticked = m_styleBoxes[static_cast<std::size_t>(box - 1)]->isChecked();
-    *styleFlagsOfBoxes(m_model.Styles)[static_cast<std::size_t>(box - 1)] = ticked;
+void DesignerWindow::applyStyleBox(std::size_t box, bool ticked) {
+    *styleFlagsOfBoxes(m_model.Styles)[box] = ticked;
     refreshPreview();
     recordStep();
 }
@@ -77,8 +56,7 @@ void DesignerWindow::resetAll() {
     // Each ticked box runs its own handler as it is unticked, refreshing with the old colours; the
     // history takes the whole reset as one step.
     ++m_historyPaused;
-    for (QCheckBox* box : m_styleBoxes)
-        box->setChecked(false);
+    m_stylePanel->untickAll();
     m_model.ResetAll();
     refreshPreview();
     --m_historyPaused;

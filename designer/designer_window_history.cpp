@@ -65,11 +65,11 @@ void DesignerWindow::showSnapshot(const NickSnapshot& snapshot) {
     // The boxes follow the styles without each running its handler: one refresh shows it all.
     m_model.Styles = snapshot.styles;
     core::StyleFlags styles = snapshot.styles;
-    const std::array<bool*, 6> flags = styleFlagsOfBoxes(styles);
-    for (std::size_t k = 0; k < m_styleBoxes.size(); ++k) {
-        const QSignalBlocker blocker(m_styleBoxes[k]);
-        m_styleBoxes[k]->setChecked(*flags[k]);
-    }
+    const auto flags = styleFlagsOfBoxes(styles);
+    StylePanel::Ticks ticks{};
+    for (std::size_t k = 0; k < ticks.size(); ++k)
+        ticks[k] = *flags[k];
+    m_stylePanel->showTicks(ticks);
     for (std::size_t k = 0; k < snapshot.colors.size(); ++k)
         m_model.Symbols[k].color = snapshot.colors[k];
     m_nameEdit->setText(snapshot.text);

@@ -1,5 +1,7 @@
 // The designer with the platform's own colour dialog, which takes the focus while it is open and
 // keeps custom colours in Qt's shared settings.
+#include "designer/controls/spin_edit.h"
+#include "designer/controls/swatch.h"
 #include "designer/designer_window.h"
 #include "support/qt_test_main.h"
 #include "support/real_color_dialog.h"

@@ -1,11 +1,15 @@
 // A fresh designer window with a scripted colour dialog, and what a test reads from it or does to it.
 #pragma once
 
+#include "designer/controls/spin_edit.h"
+#include "designer/controls/swatch.h"
 #include "designer/designer_window.h"
 #include "support/scripted_color_dialog.h"
 #include "support/widget_driver.h"
 
+#include <QCheckBox>
 #include <QTest>
+#include <QTextEdit>
 
 #include <memory>
 

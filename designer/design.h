@@ -1,0 +1,54 @@
+// How the designer's controls are placed and coloured, as the window was designed.
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QPalette>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+namespace designer {
+
+// The background of the operation panels.
+inline const QColor PanelColor(53, 53, 53);
+
+// Names a control, puts it at its designed place and gives it its hint, which also names it to
+// assistive technology.
+template <typename Control>
+Control* Place(Control* control, const char* name, const QRect& place, const QString& hint = {}) {
+    control->setObjectName(name);
+    control->setGeometry(place);
+    if (!hint.isEmpty()) {
+        control->setToolTip(hint);
+        control->setAccessibleName(hint);
+    }
+    return control;
+}
+
+// Background and text of a window, panel or label.
+inline void SetColors(QWidget* widget, const QColor& background, const QColor& text) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+// Background and text of an edit field.
+inline void SetFieldColors(QWidget* widget, const QColor& background, const QColor& text = Qt::black) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, background);
+    palette.setColor(QPalette::Text, text);
+    widget->setPalette(palette);
+}
+
+// A label that sizes itself to its caption, from the designed top-left corner.
+inline QLabel* PanelLabel(QWidget* panel, const char* name, const QString& caption, const QRect& place,
+                          const QString& hint = {}) {
+    QLabel* label = Place(new QLabel(caption, panel), name, place, hint);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace designer

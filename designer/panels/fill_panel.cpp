@@ -1,0 +1,43 @@
+#include "designer/panels/fill_panel.h"
+
+#include "designer/controls/bevel.h"
+#include "designer/controls/choice_box.h"
+#include "designer/design.h"
+#include "designer/panels/swatch_row.h"
+#include "widgets/fonts.h"
+
+#include <algorithm>
+
+namespace designer {
+
+FillPanel::FillPanel(widgets::ColorDialog& colorDialog, QWidget* parent)
+    : OperationPanel("fillPanel", parent) {
+    PanelLabel(this, "segmentCountLabel", tr("Вариант:"), QRect(8, 6, 61, 16));
+    m_segmentCountBox =
+        Place(new ChoiceBox({tr("1 цвет", "segments"), tr("2 цвета", "segments"), tr("3 цвета", "segments"),
+                             tr("4 цвета", "segments"), tr("5 цветов", "segments")},
+                            this),
+              "segmentCountBox", QRect(8, 25, 81, 24), tr("Число сегментов заливки"));
+    m_segmentCountBox->setFont(widgets::PixelFont(widgets::faces::Verdana, 13));
+    SetFieldColors(m_segmentCountBox, Qt::white);
+    Place(new Bevel(this), "fillSeparator", QRect(96, 4, 17, 49));
+    PanelLabel(this, "fillLabel", tr("Заливка цветом:"), QRect(120, 6, 116, 16));
+    m_swatches = new SwatchRow(colorDialog, this, "segmentSwatch", 120, tr("Цвет сегмента %1"));
+    m_swatches->reset(1);
+    connect(m_swatches, &SwatchRow::picked, this, &FillPanel::colourPicked);
+    connect(m_segmentCountBox, &ChoiceBox::changed, this, &FillPanel::showSwatches);
+}
+
+QList<QWidget*> FillPanel::focusChain() const {
+    return QList<QWidget*>{m_segmentCountBox} << m_swatches->focusChain();
+}
+
+int FillPanel::variantIndex() const {
+    return m_segmentCountBox->itemIndex();
+}
+
+void FillPanel::showSwatches() {
+    m_swatches->reset(std::max(1, variantIndex() + 1));
+}
+
+} // namespace designer

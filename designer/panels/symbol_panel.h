@@ -1,0 +1,43 @@
+// "Операция с символом": the number of one symbol, and a swatch whose colour that symbol takes.
+#pragma once
+
+#include "core/color.h"
+#include "designer/panels/operation_panel.h"
+
+class QLabel;
+
+namespace widgets {
+class ColorDialog;
+}
+
+namespace designer {
+
+class SpinEdit;
+class Swatch;
+
+class SymbolPanel : public OperationPanel {
+    Q_OBJECT
+public:
+    SymbolPanel(widgets::ColorDialog& colorDialog, QWidget* parent);
+    QList<QWidget*> focusChain() const override;
+
+    // The number in the field, which may lie outside the nickname (and outside 1..45 while typed).
+    int number() const;
+    // The highest number the field's arrows reach; the number itself stays.
+    void setMaximumNumber(int maximum);
+
+signals:
+    void numberChanged();
+    // A colour was accepted for the symbol; the swatch and the code beside it show it already.
+    void colourPicked(core::Color color);
+
+private:
+    void pickColour();
+
+    widgets::ColorDialog& m_colorDialog;
+    SpinEdit* m_numberEdit;
+    Swatch* m_swatch;
+    QLabel* m_codeLabel;
+};
+
+} // namespace designer
