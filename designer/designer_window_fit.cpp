@@ -22,7 +22,7 @@ void DesignerWindow::createFitAction() {
 }
 
 void DesignerWindow::updateFitButton() {
-    const bool over = m_model.Code.code.size() > core::CodeLimit;
+    const bool over = m_model.Code.size() > core::CodeLimit;
     m_fitButton->setVisible(over);
     if (!over) {
         m_fitAction->setEnabled(false);

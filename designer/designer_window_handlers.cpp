@@ -1,6 +1,7 @@
 // The designer's event handlers: nickname, symbol number, operation switch, style boxes and reset.
 #include "designer/designer_window.h"
 
+#include "core/style_codes.h"
 #include "designer/controls/choice_box.h"
 #include "designer/panels/symbol_panel.h"
 #include "designer/preview_view.h"
@@ -8,9 +9,11 @@
 namespace designer {
 
 QString DesignerWindow::counterCaption(std::size_t codeLength) {
-    const QString count = QString::number(codeLength);
-    return codeLength > core::MaxSymbols ? tr("Внимание! Лимит знаков превышен (%1/45)").arg(count)
-                                         : tr("Лимит знаков (%1/45)").arg(count);
+    // A code of exactly the limit is still within it; the warning begins one character past it.
+    return (codeLength > core::CodeLimit ? tr("Внимание! Лимит знаков превышен (%1/%2)")
+                                         : tr("Лимит знаков (%1/%2)"))
+        .arg(codeLength)
+        .arg(core::CodeLimit);
 }
 
 void DesignerWindow::nameChanged() {
@@ -23,9 +26,9 @@ void DesignerWindow::refreshPreview() {
     m_symbolPanel->setMaximumNumber(m_model.Nickname.SymbolCount);
     m_selectionFrame->move(m_model.FrameLeft, core::PreviewTop);
     m_preview->setLabels(m_model.ShadowLabels, m_model.DisplayLabels);
-    m_codeEdit->setText(QString::fromStdU16String(m_model.Code.code));
+    m_codeEdit->setText(QString::fromStdU16String(m_model.Code));
     m_codeEdit->setCursorPosition(0); // show the code from its start, as a freshly set edit does
-    m_counterLabel->setText(counterCaption(m_model.Code.code.size()));
+    m_counterLabel->setText(counterCaption(m_model.Code.size()));
     m_counterLabel->adjustSize();
     updateFitButton();
     m_loadNoteLabel->hide(); // the note of a load stands until the next edit
@@ -42,8 +45,10 @@ void DesignerWindow::showOperationPanel() {
 }
 
 std::array<bool*, StylePanel::BoxCount> DesignerWindow::styleFlagsOfBoxes(core::StyleFlags& styles) {
-    return {&styles.StyleBold, &styles.StyleItalic, &styles.StyleWide,
-            &styles.StyleLink, &styles.StyleNarrow, &styles.StyleTransparent};
+    std::array<bool*, StylePanel::BoxCount> flags{};
+    for (const core::StyleCode& style : core::StyleCodeTable)
+        flags[style.box] = &(styles.*style.flag);
+    return flags;
 }
 
 void DesignerWindow::applyStyleBox(std::size_t box, bool ticked) {

@@ -79,16 +79,6 @@
         <translation>Frame of the chosen symbol</translation>
     </message>
     <message>
-        <location filename="../designer/designer_window_handlers.cpp" line="12"/>
-        <source>Внимание! Лимит знаков превышен (%1/45)</source>
-        <translation>Warning! Character limit exceeded (%1/45)</translation>
-    </message>
-    <message>
-        <location filename="../designer/designer_window_handlers.cpp" line="13"/>
-        <source>Лимит знаков (%1/45)</source>
-        <translation>Character limit (%1/45)</translation>
-    </message>
-    <message>
         <location filename="../designer/designer_window_history.cpp" line="20"/>
         <source>Отменить</source>
         <translation>Undo</translation>
@@ -177,6 +167,16 @@
         <location filename="../designer/designer_window_fit.cpp" line="38"/>
         <source>Не уложить: сам текст со стилями длиннее 45 знаков</source>
         <translation>Cannot fit: the text and its styles alone are over 45 characters</translation>
+    </message>
+    <message>
+        <location filename="../designer/designer_window_handlers.cpp" line="13"/>
+        <source>Внимание! Лимит знаков превышен (%1/%2)</source>
+        <translation>Warning! Character limit exceeded (%1/%2)</translation>
+    </message>
+    <message>
+        <location filename="../designer/designer_window_handlers.cpp" line="14"/>
+        <source>Лимит знаков (%1/%2)</source>
+        <translation>Character limit (%1/%2)</translation>
     </message>
 </context>
 <context>
@@ -338,37 +338,37 @@
 <context>
     <name>designer::StylePanel</name>
     <message>
-        <location filename="../designer/panels/style_panel.cpp" line="22"/>
+        <location filename="../designer/panels/style_panel.cpp" line="23"/>
         <source>Жирный</source>
         <translation>Bold</translation>
     </message>
     <message>
-        <location filename="../designer/panels/style_panel.cpp" line="23"/>
+        <location filename="../designer/panels/style_panel.cpp" line="24"/>
         <source>Курсив</source>
         <translation>Italic</translation>
     </message>
     <message>
-        <location filename="../designer/panels/style_panel.cpp" line="25"/>
+        <location filename="../designer/panels/style_panel.cpp" line="26"/>
         <source>Широкий</source>
         <translation>Wide</translation>
     </message>
     <message>
-        <location filename="../designer/panels/style_panel.cpp" line="31"/>
+        <location filename="../designer/panels/style_panel.cpp" line="30"/>
         <source>Ссылка</source>
         <translation>Link</translation>
     </message>
     <message>
-        <location filename="../designer/panels/style_panel.cpp" line="37"/>
+        <location filename="../designer/panels/style_panel.cpp" line="31"/>
         <source>Узкий</source>
         <translation>Narrow</translation>
     </message>
     <message>
-        <location filename="../designer/panels/style_panel.cpp" line="44"/>
+        <location filename="../designer/panels/style_panel.cpp" line="33"/>
         <source>Прозрачный</source>
         <translation>Transparent</translation>
     </message>
     <message>
-        <location filename="../designer/panels/style_panel.cpp" line="58"/>
+        <location filename="../designer/panels/style_panel.cpp" line="44"/>
         <source>%1: пишет %2</source>
         <translation>%1: writes %2</translation>
     </message>

@@ -1,6 +1,7 @@
 #include "core/code_loader.h"
 
 #include "core/name_limit.h"
+#include "core/style_codes.h"
 #include "core/utf16.h"
 
 #include <algorithm>
@@ -121,17 +122,11 @@ LoadedNick LoadNickCode(std::u16string_view input) {
         }
         // An unknown code never takes half of a pair with it.
         i += StartsPair(code, i + 1) ? 3 : 2;
-        switch (Lower(next)) {
-        case u'$':
-            addSymbol(u'$');
-            break;
-        case u'g':
-            color = DefaultSymbolColor;
-            break;
-        case u'l':
-        case u'h':
-            styleCode([&] { styles.StyleLink = true; });
-            if (i < code.size() && code[i] == u'[') {
+        // "$h" is the game's other link code.
+        const char16_t letter = Lower(next) == u'h' ? u'l' : Lower(next);
+        if (const StyleCode* style = FindStyleCode(letter)) {
+            styleCode([&] { styles.*(style->flag) = true; });
+            if (letter == u'l' && i < code.size() && code[i] == u'[') {
                 // Without its "]" the bracket is no target: it and what follows are text.
                 const std::size_t close = code.find(u']', i);
                 if (close == std::u16string::npos) {
@@ -141,21 +136,14 @@ LoadedNick LoadNickCode(std::u16string_view input) {
                     note(LoadChange::LinkTarget);
                 }
             }
+            continue;
+        }
+        switch (letter) {
+        case u'$':
+            addSymbol(u'$');
             break;
-        case u's':
-            styleCode([&] { styles.StyleTransparent = true; });
-            break;
-        case u'i':
-            styleCode([&] { styles.StyleItalic = true; });
-            break;
-        case u'w':
-            styleCode([&] { styles.StyleBold = true; });
-            break;
-        case u'o':
-            styleCode([&] { styles.StyleWide = true; });
-            break;
-        case u'n':
-            styleCode([&] { styles.StyleNarrow = true; });
+        case u'g':
+            color = DefaultSymbolColor;
             break;
         case u'm':
             // Normal width ends the width codes "$w" and "$n"; "$o" is a weight and stays.

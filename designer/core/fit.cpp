@@ -38,9 +38,7 @@ bool IsSecondHalf(const SymbolArray& symbols, int k) {
 }
 
 std::size_t CodeLength(const SymbolArray& symbols, int count, const StyleFlags& styles) {
-    Nick nick;
-    nick.SymbolCount = static_cast<std::uint8_t>(count);
-    return BuildNickCode(nick, symbols, styles).code.size();
+    return BuildNickCode(symbols, count, styles).size();
 }
 
 } // namespace

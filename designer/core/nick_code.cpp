@@ -1,6 +1,9 @@
 #include "core/nick_code.h"
 
+#include "core/style_codes.h"
 #include "core/utf16.h"
+
+#include <algorithm>
 
 namespace core {
 namespace {
@@ -20,42 +23,27 @@ bool IsSecondHalf(const SymbolSlot& before, const SymbolSlot& slot) {
 
 std::u16string StyleCodes(const StyleFlags& styles) {
     std::u16string codes;
-    if (styles.StyleLink)
-        codes += u"$l";
-    if (styles.StyleTransparent)
-        codes += u"$s";
-    if (styles.StyleItalic)
-        codes += u"$i";
-    if (styles.StyleBold)
-        codes += u"$w";
-    else if (styles.StyleWide)
-        codes += u"$o";
-    else if (styles.StyleNarrow)
-        codes += u"$n";
+    bool widthWritten = false;
+    for (const StyleCode& style : StyleCodeTable) {
+        if (!(styles.*style.flag) || (style.widthGroup && widthWritten))
+            continue;
+        codes += u'$';
+        codes += style.letter;
+        widthWritten = widthWritten || style.widthGroup;
+    }
     return codes;
 }
 
-std::string CounterCaption(std::size_t codeLength) {
-    const std::string count = std::to_string(codeLength) + "/45)";
-    if (codeLength > CodeLimit)
-        return "Внимание! Лимит знаков превышен (" + count;
-    return "Лимит знаков (" + count;
-}
-
-NickCodeText BuildNickCode(Nick& nick, const SymbolArray& symbols, const StyleFlags& styles) {
-    NickCodeText result;
-    nick.LastColorCode = ColorCode(DefaultSymbolColor);
-    const int count = nick.SymbolCount < MaxSymbols ? nick.SymbolCount : MaxSymbols;
-    if (count == 0) {
-        // An empty code is reported as empty rather than with the length of an earlier build.
-        result.counterCaption = CounterCaption(0);
-        return result;
-    }
-    std::u16string& code = result.code;
-    code = StyleCodes(styles);
+std::u16string BuildNickCode(const SymbolArray& symbols, int count, const StyleFlags& styles) {
+    count = std::clamp(count, 0, MaxSymbols);
+    if (count == 0)
+        return {};
+    std::u16string code = StyleCodes(styles);
+    // The colour code of the run in force: nothing written yet stands for the default colour's.
+    std::string inForce = ColorCode(DefaultSymbolColor);
     // The game reads "$l[" as the start of a link target: "$g" (the colour in force anyway) keeps the
     // bracket in the nickname. The link code comes first, so it is last only when it stands alone.
-    if (code == u"$l" && symbols[0].glyph == u"[" && ColorCode(symbols[0].color) == nick.LastColorCode)
+    if (code == u"$l" && symbols[0].glyph == u"[" && ColorCode(symbols[0].color) == inForce)
         code += u"$g";
     for (int k = 0; k < count; ++k) {
         const SymbolSlot& slot = symbols[static_cast<std::size_t>(k)];
@@ -63,8 +51,8 @@ NickCodeText BuildNickCode(Nick& nick, const SymbolArray& symbols, const StyleFl
         // The second half of a pair goes right after the first, or the character is lost.
         const bool secondHalf = k > 0 && IsSecondHalf(symbols[static_cast<std::size_t>(k - 1)], slot);
         // Runs follow the three-digit code, not the colour; a space never opens a run.
-        if (colorCode != nick.LastColorCode && slot.glyph != u" " && !secondHalf) {
-            nick.LastColorCode = colorCode;
+        if (colorCode != inForce && slot.glyph != u" " && !secondHalf) {
+            inForce = colorCode;
             if (slot.color == DefaultSymbolColor)
                 code += u"$g";
             else
@@ -72,8 +60,7 @@ NickCodeText BuildNickCode(Nick& nick, const SymbolArray& symbols, const StyleFl
         }
         code += slot.glyph == u"$" ? u"$$" : slot.glyph;
     }
-    result.counterCaption = CounterCaption(code.size());
-    return result;
+    return code;
 }
 
 } // namespace core

@@ -10,18 +10,11 @@ namespace core {
 // The most characters of nickname code the game takes.
 constexpr std::size_t CodeLimit = 45;
 
-struct NickCodeText {
-    std::u16string code;        // the text for the code field, UTF-16
-    std::string counterCaption; // the length counter, UTF-8
-};
-
-// Builds the code of slots 1..SymbolCount; leaves the colour code of the last run in nick.LastColorCode.
-NickCodeText BuildNickCode(Nick& nick, const SymbolArray& symbols, const StyleFlags& styles);
+// The code of slots 1..count (UTF-16; count is held within 0..45): the style codes, then each symbol,
+// with a colour code wherever a colour run opens. Empty for no symbol at all.
+std::u16string BuildNickCode(const SymbolArray& symbols, int count, const StyleFlags& styles);
 
 // The style codes that stand first in a nickname's code, e.g. "$l$i$w".
 std::u16string StyleCodes(const StyleFlags& styles);
-
-// "Лимит знаков (n/45)", or the warning text once n exceeds 45.
-std::string CounterCaption(std::size_t codeLength);
 
 } // namespace core

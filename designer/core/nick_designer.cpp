@@ -147,7 +147,7 @@ void NickDesigner::RefreshPreview(std::u16string_view name, int selectedNumber) 
             static_cast<double>(Slot(i).width) * static_cast<double>(scale) + Nickname.CursorX;
         Nickname.CursorX = WrapToInt16(static_cast<long long>(std::trunc(next)));
     }
-    Code = BuildNickCode(Nickname, Symbols, Styles);
+    Code = BuildNickCode(Symbols, Nickname.SymbolCount, Styles);
 }
 
 } // namespace core

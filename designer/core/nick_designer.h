@@ -14,7 +14,6 @@ namespace core {
 constexpr int PreviewLeft = 46;
 constexpr int PreviewTop = 222;
 constexpr float PreviewMaxWidth = 300.0f;
-constexpr int FrameSize = 25;
 
 // The nickname the name field holds at start (11 UTF-16 units), and the English interface's, decorated
 // in the same way (12 units); both are their own code.
@@ -47,9 +46,7 @@ public:
     LabelArray DisplayLabels;
     LabelArray ShadowLabels;
     std::int32_t FrameLeft = 40; // left of the selection frame; its top stays PreviewTop
-    // Before the first build the counter shows the start nickname's code: in the default colour and with
-    // no style, that is the nickname itself.
-    NickCodeText Code{u"", CounterCaption(StartNickname.size())};
+    std::u16string Code;         // the nickname code of the last refresh
 
 private:
     FontSpec FontForStyles() const;

@@ -16,7 +16,6 @@ struct Nick {
     std::uint8_t SymbolCount = 0; // UTF-16 code units of the nickname, 0..45
     std::int16_t CursorX = 0;     // layout cursor, window pixels
     std::int16_t CursorY = 0;     // top of the preview line
-    std::string LastColorCode;    // colour code in force at the end of the code being built
 };
 
 // One symbol of the nickname: a measured record that is never drawn itself.

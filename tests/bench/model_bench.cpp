@@ -25,7 +25,7 @@ void RefreshUnchangedNickname(benchmark::State& state) {
     core::NickDesigner designer = ColouredDesigner(measurer);
     for (auto _ : state) {
         designer.RefreshPreview(Nicknames[0], 3);
-        benchmark::DoNotOptimize(designer.Code.code.data());
+        benchmark::DoNotOptimize(designer.Code.data());
     }
 }
 BENCHMARK(RefreshUnchangedNickname);
@@ -37,7 +37,7 @@ void RefreshEveryGlyphChanged(benchmark::State& state) {
     for (auto _ : state) {
         designer.RefreshPreview(Nicknames[which], 3);
         which = 1 - which;
-        benchmark::DoNotOptimize(designer.Code.code.data());
+        benchmark::DoNotOptimize(designer.Code.data());
     }
 }
 BENCHMARK(RefreshEveryGlyphChanged);

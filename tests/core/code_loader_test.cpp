@@ -125,7 +125,6 @@ TEST(LoadNickCodeProperty, TheDesignersOwnCodeLoadsBackToItself) {
                                          u"η",      u"\u00A0", u"&",          u"[",         u"]",
                                          u"\u0915", u"\u093C", u"\U0001F600", u"\U0001D11E"};
     for (int round = 0; round < 20000; ++round) {
-        core::Nick nick;
         core::SymbolArray symbols;
         std::u16string name;
         const std::size_t length = random() % 46;
@@ -139,11 +138,10 @@ TEST(LoadNickCodeProperty, TheDesignersOwnCodeLoadsBackToItself) {
             symbols[k].color =
                 random() % 3 == 0 ? core::DefaultSymbolColor : static_cast<core::Color>(random() & 0xFFFFFF);
         }
-        nick.SymbolCount = static_cast<std::uint8_t>(length);
         const std::uint8_t bits = static_cast<std::uint8_t>(random());
         const core::StyleFlags styles{(bits & 1) != 0, (bits & 2) != 0,  (bits & 4) != 0,
                                       (bits & 8) != 0, (bits & 16) != 0, (bits & 32) != 0};
-        const std::u16string code = core::BuildNickCode(nick, symbols, styles).code;
+        const std::u16string code = core::BuildNickCode(symbols, static_cast<int>(length), styles);
 
         const core::LoadedNick loaded = core::LoadNickCode(code);
         ASSERT_EQ(loaded.text, name) << "round " << round;
@@ -158,9 +156,8 @@ TEST(LoadNickCodeProperty, TheDesignersOwnCodeLoadsBackToItself) {
                     << "round " << round;
             }
         }
-        core::Nick again;
-        again.SymbolCount = static_cast<std::uint8_t>(loaded.text.size());
-        ASSERT_EQ(core::BuildNickCode(again, reloaded, loaded.styles).code, code) << "round " << round;
+        ASSERT_EQ(core::BuildNickCode(reloaded, static_cast<int>(loaded.text.size()), loaded.styles), code)
+            << "round " << round;
     }
 }
 

@@ -70,9 +70,7 @@ State Nickname(const std::u16string& name, const std::vector<Color>& colors, cor
 }
 
 std::u16string Code(const State& state, const core::SymbolArray& symbols) {
-    core::Nick nick;
-    nick.SymbolCount = static_cast<std::uint8_t>(state.name.size());
-    return core::BuildNickCode(nick, symbols, state.styles).code;
+    return core::BuildNickCode(symbols, state.Count(), state.styles);
 }
 
 // Whether the game, reading the code, shows every coloured symbol in the colour its slot holds.

@@ -31,11 +31,8 @@ TEST(NickCodeProperty, DecodingGivesBackTheGlyphsUnderTheirSlotsColours) {
         const auto bits = random();
         const core::StyleFlags flags{(bits & 1) != 0, (bits & 2) != 0,  (bits & 4) != 0,
                                      (bits & 8) != 0, (bits & 16) != 0, (bits & 32) != 0};
-        core::Nick nick;
-        nick.SymbolCount = static_cast<std::uint8_t>(length);
-        const core::NickCodeText built = core::BuildNickCode(nick, symbols, flags);
-        const std::string problem =
-            testing_support::CheckNickCode(built.code, built.counterCaption, nickname, symbols, flags);
+        const std::u16string code = core::BuildNickCode(symbols, static_cast<int>(length), flags);
+        const std::string problem = testing_support::CheckNickCode(code, nickname, symbols, flags);
         ASSERT_EQ(problem, "") << "round " << round;
     }
 }

@@ -45,16 +45,14 @@ StyleFlags Flags(const std::string& letters) {
     return flags;
 }
 
-core::NickCodeText Build(const std::u16string& name, const std::vector<Color>& colors,
-                         const StyleFlags& styles = {}) {
-    core::Nick nick;
-    nick.SymbolCount = static_cast<std::uint8_t>(name.size());
+std::u16string Build(const std::u16string& name, const std::vector<Color>& colors,
+                     const StyleFlags& styles = {}) {
     core::SymbolArray symbols;
     for (std::size_t k = 0; k < name.size(); ++k) {
         symbols[k].glyph = std::u16string(1, name[k]);
         symbols[k].color = colors.size() == 1 ? colors[0] : colors.at(k);
     }
-    return core::BuildNickCode(nick, symbols, styles);
+    return core::BuildNickCode(symbols, static_cast<int>(name.size()), styles);
 }
 
 std::string Utf8(const std::u16string& text) {
@@ -88,11 +86,9 @@ void PrintTo(const CodeRow& row, std::ostream* out) {
 
 class NickCodeTable : public testing::TestWithParam<CodeRow> {};
 
-TEST_P(NickCodeTable, WritesCodeAndCounter) {
+TEST_P(NickCodeTable, WritesTheCode) {
     const CodeRow& row = GetParam();
-    const core::NickCodeText result = Build(row.nickname, row.colors, Flags(row.styles));
-    EXPECT_EQ(Utf8(result.code), Utf8(row.code));
-    EXPECT_EQ(result.counterCaption, "Лимит знаков (" + std::to_string(row.code.size()) + "/45)");
+    EXPECT_EQ(Utf8(Build(row.nickname, row.colors, Flags(row.styles))), Utf8(row.code));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -137,52 +133,24 @@ INSTANTIATE_TEST_SUITE_P(
                     CodeRow{"LinkBeforeABracketLaterOn", u"x[", {D}, "l", u"$lx["}),
     [](const testing::TestParamInfo<CodeRow>& row) { return std::string(row.param.name); });
 
-TEST(NickCode, CounterWarnsFromFortySixOn) {
-    const struct {
-        int letters;
-        const char* caption;
-    } rows[] = {{41, "Лимит знаков (45/45)"}, {42, "Внимание! Лимит знаков превышен (46/45)"}};
-    for (const auto& row : rows) {
-        const auto result = Build(std::u16string(static_cast<std::size_t>(row.letters), u'x'), {R});
-        EXPECT_EQ(result.code, u"$F00" + std::u16string(static_cast<std::size_t>(row.letters), u'x'));
-        EXPECT_EQ(result.counterCaption, row.caption);
-    }
-}
-
 TEST(NickCode, AlternatingColoursCodeEveryLetter) {
     std::vector<Color> colors;
     for (int k = 0; k < 16; ++k)
         colors.push_back(k % 2 == 0 ? R : B);
-    const auto result = Build(std::u16string(16, u'x'), colors);
-    EXPECT_EQ(result.code.size(), 80u);
-    EXPECT_EQ(result.code.substr(0, 10), u"$F00x$00Fx");
-    EXPECT_EQ(result.counterCaption, "Внимание! Лимит знаков превышен (80/45)");
+    const std::u16string code = Build(std::u16string(16, u'x'), colors);
+    EXPECT_EQ(code.size(), 80u);
+    EXPECT_EQ(code.substr(0, 10), u"$F00x$00Fx");
 }
 
-TEST(NickCode, EmptyNicknameGivesEmptyCodeAndZeroCount) {
-    const auto result = Build(u"", {}, Flags("nwtbil"));
-    EXPECT_TRUE(result.code.empty());
-    EXPECT_EQ(result.counterCaption, "Лимит знаков (0/45)");
+TEST(NickCode, EmptyNicknameGivesEmptyCode) {
+    EXPECT_TRUE(Build(u"", {}, Flags("nwtbil")).empty());
 }
 
 TEST(NickCode, LongestPossibleCodeIs278Units) {
     std::vector<Color> colors;
     for (int k = 0; k < 45; ++k)
         colors.push_back(k % 2 == 0 ? R : B);
-    const auto result = Build(std::u16string(45, u'$'), colors, Flags("tbil"));
-    EXPECT_EQ(result.code.size(), 278u);
-}
-
-TEST(NickCode, LeavesTheLastRunsCode) {
-    core::Nick nick;
-    nick.SymbolCount = 2;
-    core::SymbolArray symbols;
-    symbols[0].glyph = u"a";
-    symbols[0].color = R;
-    symbols[1].glyph = u"b";
-    symbols[1].color = B;
-    core::BuildNickCode(nick, symbols, {});
-    EXPECT_EQ(nick.LastColorCode, "$00F");
+    EXPECT_EQ(Build(std::u16string(45, u'$'), colors, Flags("tbil")).size(), 278u);
 }
 
 } // namespace

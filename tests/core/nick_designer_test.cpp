@@ -150,7 +150,7 @@ TEST_F(NickDesignerTest, EmptyNameHidesEverything) {
         EXPECT_FALSE(designer.DisplayLabels[k].visible);
         EXPECT_FALSE(designer.ShadowLabels[k].visible);
     }
-    EXPECT_TRUE(designer.Code.code.empty());
+    EXPECT_TRUE(designer.Code.empty());
 }
 
 TEST_F(NickDesignerTest, ColoursBelongToPositionsAndSurviveHiding) {
@@ -161,7 +161,7 @@ TEST_F(NickDesignerTest, ColoursBelongToPositionsAndSurviveHiding) {
     Refresh(u"abz");
     EXPECT_EQ(designer.DisplayLabels[2].color, core::MakeColor(255, 0, 0));
     EXPECT_EQ(designer.DisplayLabels[2].caption, u"z");
-    EXPECT_EQ(designer.Code.code, u"ab$F00z");
+    EXPECT_EQ(designer.Code, u"ab$F00z");
 }
 
 TEST_F(NickDesignerTest, ResetAllRestoresDefaultLookAndClearsFlags) {
@@ -178,7 +178,7 @@ TEST_F(NickDesignerTest, FullNameShowsAllSlotsAndLongerNamesStopAt45) {
     Refresh(std::u16string(60, u'x'));
     EXPECT_EQ(designer.Nickname.SymbolCount, 45);
     EXPECT_TRUE(designer.DisplayLabels[44].visible);
-    EXPECT_EQ(designer.Code.code.size(), 45u);
+    EXPECT_EQ(designer.Code.size(), 45u);
 }
 
 // A pair takes two slots, as the game counts it, but shows and measures as one character on the first.
@@ -195,8 +195,8 @@ TEST_F(NickDesignerTest, APairShowsWholeOnItsFirstSlot) {
         EXPECT_EQ(designer.ShadowLabels[k].caption, captions[k]) << "label " << k + 1;
         EXPECT_EQ(designer.DisplayLabels[k].left, lefts[k]) << "label " << k + 1;
     }
-    EXPECT_EQ(designer.Code.code, u"A\U0001F600\xDE01"
-                                  u"b");
+    EXPECT_EQ(designer.Code, u"A\U0001F600\xDE01"
+                             u"b");
     EXPECT_EQ(designer.FrameLeft, 76 - 13);
 }
 
@@ -216,7 +216,7 @@ TEST_F(NickDesignerTest, EveryToolLeavesPairsWholeInTheCode) {
         designer.Symbols = {};
         paint(designer.Symbols);
         Refresh(emoji + emoji + u"ab");
-        const std::u16string& code = designer.Code.code;
+        const std::u16string& code = designer.Code;
         const std::size_t first = code.find(emoji);
         EXPECT_NE(first, std::u16string::npos) << tool;
         EXPECT_NE(code.find(emoji, first + 2), std::u16string::npos) << tool;

@@ -158,6 +158,21 @@ private slots:
         QCOMPARE(Code(), QString("$w$$"));
     }
 
+    void theCounterWarnsFromOnePastTheLimit_data() {
+        QTest::addColumn<QString>("nickname");
+        QTest::addColumn<QString>("counter");
+        QTest::newRow("45") << QString(22, '$') + "x"
+                            << "Лимит знаков (45/45)";
+        QTest::newRow("46") << QString(23, '$') << "Внимание! Лимит знаков превышен (46/45)";
+        QTest::newRow("90") << QString(45, '$') << "Внимание! Лимит знаков превышен (90/45)";
+    }
+    void theCounterWarnsFromOnePastTheLimit() {
+        QFETCH(QString, nickname);
+        QFETCH(QString, counter);
+        SelectAllAndType(Name(), nickname);
+        QCOMPARE(Counter(), counter);
+    }
+
     void pasteStopsAtFortyFiveUnits_data() {
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("kept");

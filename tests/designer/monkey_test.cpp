@@ -183,11 +183,11 @@ class MonkeyTest : public QObject {
         if (name.size() > core::MaxSymbols)
             return "the name field holds more than 45 units";
         const core::NickDesigner& model = d.model();
-        if (d.Code() != QString::fromStdU16String(model.Code.code) ||
-            d.Counter() != QString::fromStdString(model.Code.counterCaption))
+        if (d.Code() != QString::fromStdU16String(model.Code) ||
+            !d.Counter().endsWith(QString("(%1/45)").arg(d.Code().size())))
             return "the code field or the counter differs from the model";
-        const std::string problem = testing_support::CheckNickCode(
-            d.Code().toStdU16String(), d.Counter().toStdString(), name, model.Symbols, model.Styles);
+        const std::string problem =
+            testing_support::CheckNickCode(d.Code().toStdU16String(), name, model.Symbols, model.Styles);
         if (!problem.empty())
             return QString::fromStdString(problem);
         const bool shadows = !(model.Styles.StyleWide || model.Styles.StyleTransparent);

@@ -52,8 +52,8 @@ void Check(const core::NickDesigner& designer, const std::u16string& name) {
     const std::u16string shown = name.substr(0, core::MaxSymbols);
     if (designer.Nickname.SymbolCount != shown.size())
         Fail("symbol count " + std::to_string(designer.Nickname.SymbolCount));
-    const std::string problem = testing_support::CheckNickCode(
-        designer.Code.code, designer.Code.counterCaption, shown, designer.Symbols, designer.Styles);
+    const std::string problem =
+        testing_support::CheckNickCode(designer.Code, shown, designer.Symbols, designer.Styles);
     if (!problem.empty())
         Fail(problem);
     for (std::size_t k = 0; k < core::MaxSymbols; ++k) {
@@ -102,9 +102,7 @@ void CheckLoad(const std::uint8_t* data, std::size_t size) {
             symbols[k].glyph = nick.text.substr(k, 1);
             symbols[k].color = nick.colors[k];
         }
-        core::Nick state;
-        state.SymbolCount = static_cast<std::uint8_t>(nick.text.size());
-        return core::BuildNickCode(state, symbols, nick.styles).code;
+        return core::BuildNickCode(symbols, static_cast<int>(nick.text.size()), nick.styles);
     };
     const std::set<char16_t> loneInInput = LoneHalves(code);
     for (char16_t half : LoneHalves(loaded.text))

@@ -1,4 +1,4 @@
-// Checks a nickname code and its counter against the state they were written from.
+// Checks a nickname code against the state it was written from.
 #pragma once
 
 #include "core/nick_state.h"
@@ -25,11 +25,6 @@ inline std::string ExpectedStyles(const core::StyleFlags& flags) {
     return styles;
 }
 
-inline std::string ExpectedCaption(std::size_t length) {
-    const std::string count = std::to_string(length) + "/45)";
-    return (length > 45 ? "Внимание! Лимит знаков превышен (" : "Лимит знаков (") + count;
-}
-
 // What the preview label of unit k shows: a pair whole on its first half and nothing on its second.
 inline std::u16string ExpectedLabelCaption(const std::u16string& nickname, std::size_t k) {
     const auto high = [&](std::size_t at) { return nickname[at] >= 0xD800 && nickname[at] <= 0xDBFF; };
@@ -43,13 +38,10 @@ inline std::u16string ExpectedLabelCaption(const std::u16string& nickname, std::
 
 // Empty when the code is right for the nickname (at most 45 units), slot colours and flags; otherwise
 // what is wrong.
-inline std::string CheckNickCode(const std::u16string& code, const std::string& caption,
-                                 const std::u16string& nickname, const core::SymbolArray& symbols,
-                                 const core::StyleFlags& flags) {
+inline std::string CheckNickCode(const std::u16string& code, const std::u16string& nickname,
+                                 const core::SymbolArray& symbols, const core::StyleFlags& flags) {
     if (code.size() > 278)
         return "code longer than 278 units";
-    if (caption != ExpectedCaption(code.size()))
-        return "counter '" + caption + "' for a code of " + std::to_string(code.size());
     const DecodedNick decoded = DecodeNickCode(code);
     if (nickname.empty())
         return code.empty() ? "" : "code for an empty nickname";
