@@ -10,10 +10,9 @@ work="${1:-$(mktemp -d /var/tmp/zentik-clean-root.XXXXXX)}"
 [ "$(id -u)" -eq 0 ] || { echo "run as root: debootstrap and chroot need it" >&2; exit 1; }
 mkdir -p "$work"
 command -v debootstrap >/dev/null || apt-get install -y -qq debootstrap
+source "$repo/scripts/common.sh"
 # The mirror this machine's own apt uses.
-mirror=$( (cat /etc/apt/sources.list /etc/apt/sources.list.d/*.sources 2>/dev/null || true) |
-    grep -E '^(URIs:|deb) ' | grep -o -E 'https?://[^ ]+/debian/?( |$)' | head -n 1 | tr -d ' ')
-mirror=${mirror:-http://deb.debian.org/debian}
+mirror="$(zentik_debian_mirror)"
 mounted=()
 
 # new_root DIR: a minimal Debian 12 with name resolution and the kernel's file systems mounted.

@@ -17,17 +17,25 @@ ZENTIK_TEST_PACKAGES=(
     desktop-file-utils appstream dpkg-dev file lintian man-db
 )
 
+# zentik_install_missing PACKAGE...: installs the Debian packages that are missing. ZENTIK_NO_INSTALL=1
+# skips this (what is needed is then the caller's business); without dpkg or apt-get, it says what is
+# needed and goes on, so that a system that has the same things under other names can still build.
 zentik_install_missing() {
+    if [ "${ZENTIK_NO_INSTALL:-}" = 1 ]; then
+        return 0
+    fi
+    if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
+        echo "No apt-get here, so nothing is installed. What this needs, as Debian 12 names it:" >&2
+        echo "  $*" >&2
+        echo "(set ZENTIK_NO_INSTALL=1 to skip this message)" >&2
+        return 0
+    fi
     local missing=() package
     for package in "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
             missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
-    if ! command -v apt-get >/dev/null; then
-        echo "Missing packages (${missing[*]}) and no apt-get to install them with." >&2
-        return 1
-    fi
     local sudo=()
     if [ "$(id -u)" -ne 0 ]; then
         if ! command -v sudo >/dev/null; then
@@ -43,12 +51,27 @@ zentik_install_missing() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 }
 
-# zentik_build DIR [cmake options...]: configures once, then builds only what changed.
+# zentik_build DIR [cmake options...]: configures (again, so that options given later take effect too),
+# then builds only what changed.
 zentik_build() {
     local dir="$1"
     shift
-    if [ ! -f "$dir/CMakeCache.txt" ]; then
-        cmake -S "$ZENTIK_ROOT" -B "$dir" "$@"
-    fi
+    cmake -S "$ZENTIK_ROOT" -B "$dir" "$@" >/dev/null
     cmake --build "$dir" --parallel "$(nproc 2>/dev/null || echo 2)"
+}
+
+# zentik_debian_mirror: the Debian mirror this machine's own apt uses (the first "deb" entry that is not
+# the security archive), so that no mirror's address is written into the project. Fails, saying so,
+# when apt names none.
+zentik_debian_mirror() {
+    local mirror
+    mirror=$( (cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources \
+        2>/dev/null || true) | grep -E '^[[:space:]]*(URIs:|deb )' | grep -o -E '(https?|file)://[^ ]+' |
+        grep -v -- '-security' | head -n 1 || true)
+    if [ -z "$mirror" ]; then
+        echo "No Debian mirror found in /etc/apt/sources.list or /etc/apt/sources.list.d/: add the one" >&2
+        echo "this machine should use to apt's sources first." >&2
+        return 1
+    fi
+    echo "${mirror%/}"
 }

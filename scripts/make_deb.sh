@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Makes the Debian package: builds the programs alone with the distribution's flags (hardening: PIE,
 # bindnow, fortify) in build-deb/, strips them of symbols and compiler notes, and packs them.
-#   scripts/make_deb.sh [OUTPUT_DIR]      default: build-deb/
+#   scripts/make_deb.sh [OUTPUT_DIR]      default: build-deb/ (ZENTIK_DEB_BUILD names another build folder)
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
-build="$ZENTIK_ROOT/build-deb"
-out="${1:-$build}"
+build="$(realpath -m "${ZENTIK_DEB_BUILD:-$ZENTIK_ROOT/build-deb}")"
+# cpack runs in the build folder: a relative output folder is the caller's.
+out="$(realpath -m "${1:-$build}")"
 
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 if [ ! -f "$build/CMakeCache.txt" ]; then

@@ -6,6 +6,10 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 probe="$root/build-test/tests/bench/startup_probe"
 runs="${1:-15}"
+if [ ! -x "$probe" ]; then
+    echo "No start-up probe at $probe: build it first (./test makes build-test)." >&2
+    exit 1
+fi
 if [ -z "${ZENTIK_IN_XVFB:-}" ]; then
     ZENTIK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi

@@ -70,7 +70,9 @@ install_packages() {
         echo "Adding $entry (Debian's source packages, for Qt's source)"
         local sudo=()
         [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-        printf '%s\n' "Types: deb-src" "URIs: http://deb.debian.org/debian" \
+        local mirror
+        mirror="$(zentik_debian_mirror)"
+        printf '%s\n' "Types: deb-src" "URIs: $mirror" \
             "Suites: bookworm bookworm-updates" "Components: main" \
             "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" | "${sudo[@]}" tee "$entry" >/dev/null
         "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
@@ -183,12 +185,12 @@ own_dll_dirs() {
 # Where a DLL the programs import is found on the build machine; system DLLs are not.
 find_own_dll() {
     local name="$1" dir
-    for dir in $(own_dll_dirs); do
+    while IFS= read -r dir; do
         if [ -f "$dir/$name" ]; then
             echo "$dir/$name"
             return
         fi
-    done
+    done < <(own_dll_dirs)
 }
 
 # The zip: both programs with every DLL and plugin they load, a qt.conf that keeps Qt from looking for
@@ -256,7 +258,7 @@ pack_zip() {
 # The model and window tests, then both programs from the unpacked zip, under Wine in a virtual X server.
 test_under_wine() {
     stage "Tests and programs under Wine"
-    "$ZENTIK_ROOT/tests/windows/wine_check.sh" "$BUILD" "$ZIP" "$(own_dll_dirs | tr '\n' ' ')"
+    "$ZENTIK_ROOT/tests/windows/wine_check.sh" "$BUILD" "$ZIP" "$(own_dll_dirs)"
     stage_done
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows build under Wine in a virtual X server: its model and window tests through ctest, then both
 # programs from the unpacked zip, used as a person would. Screenshots go to <build>/screenshots.
-#   wine_check.sh BUILD-DIR ZIP "DLL-DIRS..."   (scripts/windows.sh runs it)
+#   wine_check.sh BUILD-DIR ZIP "DLL-DIRS"   (one folder a line; scripts/windows.sh runs it)
 set -euo pipefail
 if [ -z "${ZENTIK_IN_XVFB:-}" ]; then
     ZENTIK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
@@ -23,9 +23,9 @@ wineserver -w
 
 # The tests find Qt's and the MinGW runtime's DLLs through WINEPATH; Qt finds its plugins beside its DLLs.
 windows_path=""
-for dir in $dll_dirs; do
-    windows_path+="Z:${dir//\//\\};"
-done
+while IFS= read -r dir; do
+    [ -z "$dir" ] || windows_path+="Z:${dir//\//\\};"
+done <<<"$dll_dirs"
 echo "Model and window tests"
 WINEPATH="$windows_path" ctest --test-dir "$build" -L 'model|window' --output-on-failure --timeout 600
 
