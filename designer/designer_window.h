@@ -11,6 +11,7 @@
 #include "widgets/color_dialog.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace designer {
@@ -50,6 +52,10 @@ public:
     // Shows the nickname a code describes, for editing: its text, colours and styles. Says near the
     // code field what the designer could not hold, or that the text holds no nickname.
     void loadNickCode(const QString& code);
+
+    // The clock, in milliseconds, that tells a pause in typing apart (the system's unless set).
+    using Clock = std::function<qint64()>;
+    void setClock(Clock clock) { m_clock = std::move(clock); }
 
 signals:
     void previewRefreshed();
@@ -127,6 +133,7 @@ private:
     QUndoStack m_history;
     NickSnapshot m_committed; // the state the history's current step left
     int m_historyPaused = 0;  // while above 0, changes are parts of a step being made or undone
+    Clock m_clock = [] { return QDateTime::currentMSecsSinceEpoch(); };
 };
 
 } // namespace designer

@@ -1,7 +1,6 @@
 // Undo and redo: one history for the whole window, whichever control has the focus.
 #include "designer/designer_window.h"
 
-#include <QDateTime>
 #include <QKeyEvent>
 
 namespace designer {
@@ -55,7 +54,7 @@ void DesignerWindow::recordStep(StepKind kind) {
     NickSnapshot now = snapshot();
     if (now == m_committed)
         return;
-    m_history.push(new NickStep(m_committed, now, kind, QDateTime::currentMSecsSinceEpoch(),
+    m_history.push(new NickStep(m_committed, now, kind, m_clock(),
                                 [this](const NickSnapshot& snapshot) { applySnapshot(snapshot); }));
     m_committed = std::move(now);
 }

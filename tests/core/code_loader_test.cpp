@@ -1,5 +1,6 @@
 #include "core/code_loader.h"
 #include "core/nick_code.h"
+#include "support/style_letters.h"
 
 #include <gtest/gtest.h>
 
@@ -17,20 +18,6 @@ std::string Colors(const core::LoadedNick& nick) {
         colors +=
             (colors.empty() ? "" : " ") + (color == core::DefaultSymbolColor ? "D" : core::ColorCode(color));
     return colors;
-}
-
-// The ticked boxes' code letters: l link, s transparent, i italic, w bold, o wide, n narrow.
-std::string Boxes(const core::StyleFlags& styles) {
-    std::string boxes;
-    for (const auto& [set, letter] : {std::pair{styles.StyleLink, 'l'},
-                                      {styles.StyleTransparent, 's'},
-                                      {styles.StyleItalic, 'i'},
-                                      {styles.StyleBold, 'w'},
-                                      {styles.StyleWide, 'o'},
-                                      {styles.StyleNarrow, 'n'}})
-        if (set)
-            boxes += letter;
-    return boxes;
 }
 
 struct LoadRow {
@@ -57,7 +44,7 @@ TEST_P(LoadTable, ReadsTextColoursStylesAndWhatChanged) {
     const core::LoadedNick nick = core::LoadNickCode(row.code);
     EXPECT_EQ(nick.text, row.text);
     EXPECT_EQ(Colors(nick), row.colors);
-    EXPECT_EQ(Boxes(nick.styles), row.boxes);
+    EXPECT_EQ(testing_support::LettersOfStyles(nick.styles), row.boxes);
     EXPECT_EQ(nick.changes, row.changes);
 }
 
@@ -138,9 +125,7 @@ TEST(LoadNickCodeProperty, TheDesignersOwnCodeLoadsBackToItself) {
             symbols[k].color =
                 random() % 3 == 0 ? core::DefaultSymbolColor : static_cast<core::Color>(random() & 0xFFFFFF);
         }
-        const std::uint8_t bits = static_cast<std::uint8_t>(random());
-        const core::StyleFlags styles{(bits & 1) != 0, (bits & 2) != 0,  (bits & 4) != 0,
-                                      (bits & 8) != 0, (bits & 16) != 0, (bits & 32) != 0};
+        const core::StyleFlags styles = testing_support::StylesFromBits(random());
         const std::u16string code = core::BuildNickCode(symbols, static_cast<int>(length), styles);
 
         const core::LoadedNick loaded = core::LoadNickCode(code);

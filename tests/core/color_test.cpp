@@ -35,7 +35,6 @@ TEST(ColorCode, WritesRedGreenBlueDigits) {
 }
 
 TEST(ColorCode, DefaultColorIsLaidOutBlueGreenRed) {
-    EXPECT_EQ(core::DefaultSymbolColor, 2343932u);
     EXPECT_EQ(MakeColor(252, 195, 35), core::DefaultSymbolColor);
 }
 

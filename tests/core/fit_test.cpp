@@ -1,6 +1,7 @@
 #include "core/code_loader.h"
 #include "core/fills.h"
 #include "core/fit.h"
+#include "support/style_letters.h"
 
 #include <gtest/gtest.h>
 
@@ -222,9 +223,8 @@ State RandomState(std::mt19937& random) {
         break;
     }
     }
-    const auto bits = random();
-    state.styles = {(bits & 1) != 0, (bits & 2) != 0,  false,
-                    (bits & 8) != 0, (bits & 16) != 0, (bits & 32) != 0};
+    state.styles =
+        testing_support::StylesFromBits(random() & ~2u); // never transparent, which draws no shadow
     return state;
 }
 

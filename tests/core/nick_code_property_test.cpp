@@ -1,5 +1,6 @@
 #include "core/nick_code.h"
 #include "support/code_oracle.h"
+#include "support/style_letters.h"
 
 #include <gtest/gtest.h>
 
@@ -28,9 +29,7 @@ TEST(NickCodeProperty, DecodingGivesBackTheGlyphsUnderTheirSlotsColours) {
             symbols[k].color = random() % 3 == 0 ? static_cast<core::Color>(random() & 0xFFFFFF)
                                                  : Palette[random() % std::size(Palette)];
         }
-        const auto bits = random();
-        const core::StyleFlags flags{(bits & 1) != 0, (bits & 2) != 0,  (bits & 4) != 0,
-                                     (bits & 8) != 0, (bits & 16) != 0, (bits & 32) != 0};
+        const core::StyleFlags flags = testing_support::StylesFromBits(random());
         const std::u16string code = core::BuildNickCode(symbols, static_cast<int>(length), flags);
         const std::string problem = testing_support::CheckNickCode(code, nickname, symbols, flags);
         ASSERT_EQ(problem, "") << "round " << round;

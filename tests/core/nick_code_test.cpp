@@ -1,4 +1,5 @@
 #include "core/nick_code.h"
+#include "support/style_letters.h"
 
 #include <gtest/gtest.h>
 
@@ -10,40 +11,12 @@ namespace {
 using core::Color;
 using core::MakeColor;
 using core::StyleFlags;
+using testing_support::StylesFromLetters;
 
 constexpr Color D = core::DefaultSymbolColor;
 constexpr Color R = MakeColor(255, 0, 0);
 constexpr Color B = MakeColor(0, 0, 255);
 constexpr Color N = MakeColor(250, 190, 40); // shares "$FB2" with D without being D
-
-StyleFlags Flags(const std::string& letters) {
-    StyleFlags flags;
-    for (char letter : letters) {
-        switch (letter) {
-        case 'n':
-            flags.StyleNarrow = true;
-            break;
-        case 'w':
-            flags.StyleWide = true;
-            break;
-        case 't':
-            flags.StyleTransparent = true;
-            break;
-        case 'b':
-            flags.StyleBold = true;
-            break;
-        case 'i':
-            flags.StyleItalic = true;
-            break;
-        case 'l':
-            flags.StyleLink = true;
-            break;
-        default:
-            ADD_FAILURE() << "unknown flag " << letter;
-        }
-    }
-    return flags;
-}
 
 std::u16string Build(const std::u16string& name, const std::vector<Color>& colors,
                      const StyleFlags& styles = {}) {
@@ -88,7 +61,7 @@ class NickCodeTable : public testing::TestWithParam<CodeRow> {};
 
 TEST_P(NickCodeTable, WritesTheCode) {
     const CodeRow& row = GetParam();
-    EXPECT_EQ(Utf8(Build(row.nickname, row.colors, Flags(row.styles))), Utf8(row.code));
+    EXPECT_EQ(Utf8(Build(row.nickname, row.colors, StylesFromLetters(row.styles))), Utf8(row.code));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,9 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
                     CodeRow{"LeadingSpace", u" a", {R, R}, "", u" $F00a"},
                     CodeRow{"DollarDoubled", u"a$b", {D, D, D}, "", u"a$$b"},
                     CodeRow{"RedDollar", u"$", {R}, "", u"$F00$$"},
-                    CodeRow{"ItalicBold", u"ab", {D, D}, "ib", u"$i$wab"},
-                    CodeRow{"AllSix", u"ab", {D, D}, "nwtbil", u"$l$s$i$wab"},
-                    CodeRow{"WideOverNarrow", u"ab", {D, D}, "wn", u"$oab"},
+                    CodeRow{"ItalicBold", u"ab", {D, D}, "iw", u"$i$wab"},
+                    CodeRow{"AllSix", u"ab", {D, D}, "lsiwon", u"$l$s$i$wab"},
+                    CodeRow{"WideOverNarrow", u"ab", {D, D}, "on", u"$oab"},
                     CodeRow{"Narrow", u"ab", {D, D}, "n", u"$nab"},
                     CodeRow{"NearDefaultAtHead", u"ab", {N, D}, "", u"ab"},
                     CodeRow{"NearDefaultAfterRed", u"ab", {R, N}, "", u"$F00a$FB2b"},
@@ -143,14 +116,14 @@ TEST(NickCode, AlternatingColoursCodeEveryLetter) {
 }
 
 TEST(NickCode, EmptyNicknameGivesEmptyCode) {
-    EXPECT_TRUE(Build(u"", {}, Flags("nwtbil")).empty());
+    EXPECT_TRUE(Build(u"", {}, StylesFromLetters("lsiwon")).empty());
 }
 
 TEST(NickCode, LongestPossibleCodeIs278Units) {
     std::vector<Color> colors;
     for (int k = 0; k < 45; ++k)
         colors.push_back(k % 2 == 0 ? R : B);
-    EXPECT_EQ(Build(std::u16string(45, u'$'), colors, Flags("tbil")).size(), 278u);
+    EXPECT_EQ(Build(std::u16string(45, u'$'), colors, StylesFromLetters("lsiw")).size(), 278u);
 }
 
 } // namespace

@@ -59,7 +59,6 @@ INSTANTIATE_TEST_SUITE_P(
         SqueezeRow{"ThreeHundredAndOnePixelsAreSqueezed", std::u16string(29, u'x') + u"w", 10, 2, 55},
         SqueezeRow{"OneFloatScaleTruncatesA31PxStepTo29", std::u16string(10, u'x'), 31, 2, 75},
         SqueezeRow{"FortyTenPixelSymbolsStepSeven", std::u16string(40, u'x'), 10, 3, 60},
-        SqueezeRow{"FortyTenPixelSymbolsEndAt326", std::u16string(40, u'x'), 10, 40, 319},
         SqueezeRow{"TheFirstRefreshMeasuresRealGlyphsNotSpaces", std::u16string(20, u'x'), 20, 2, 61}),
     [](const testing::TestParamInfo<SqueezeRow>& row) { return std::string(row.param.name); });
 

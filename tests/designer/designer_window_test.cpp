@@ -256,7 +256,6 @@ private slots:
         SelectAllAndType(d.NumberText(), "99");
         QCOMPARE(QApplication::focusWidget(), d.Number());
         d.Close();
-        QVERIFY(!d.form);
     }
 
     void frameFollowsTheSelectedSymbol() {

@@ -141,9 +141,14 @@ class HistoryTest : public QObject {
     MenuEntry MenuUndo() { return TriggerMenuEntry(QKeySequence(Qt::CTRL | Qt::Key_Z)); }
     MenuEntry MenuRedo() { return TriggerMenuEntry(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)); }
 
+    qint64 m_now = 0; // the window's clock, in milliseconds
+    // A pause in typing, as long as the history tells apart, passes on the window's clock.
+    void Pause() { m_now += designer::NickStep::TypingPauseMs; }
+
 private slots:
     void init() {
         QVERIFY(d.Open());
+        d.form->setClock([this] { return m_now; });
         // A coloured, styled nickname to start from, made by hand.
         d.SetName("abcd");
         d.ShowOperation(4);
@@ -153,7 +158,6 @@ private slots:
         d.ClickSwatch(1); // the last step is no typing, so the next keystroke starts a step of its own
     }
     void cleanup() { d.Close(); }
-    static int NickStepPause() { return static_cast<int>(designer::NickStep::TypingPauseMs) + 100; }
 
     void eachActionIsOneStepThatUndoAndRedoReplay_data() {
         QTest::addColumn<Action>("action");
@@ -204,7 +208,7 @@ private slots:
 
     void theMenusUndoAfterAPauseRemovesOnlyTheSecondWord() {
         SelectAllAndType(d.Name(), "Zentik");
-        QTest::qWait(NickStepPause());
+        Pause();
         TypeText(d.Name(), "X");
         QVERIFY(MenuUndo().enabled);
         QCOMPARE(d.Name()->text(), QString("Zentik"));
@@ -237,7 +241,7 @@ private slots:
         TypeText(d.Name(), "ef");
         TypeText(d.Name(), "g");
         const Seen typed = Now();
-        QTest::qWait(NickStepPause());
+        Pause();
         TypeText(d.Name(), "h");
         Undo(d.Name());
         QCOMPARE(Now(), typed);

@@ -6,6 +6,7 @@
 #include "core/nick_designer.h"
 #include "core/utf16.h"
 #include "support/code_oracle.h"
+#include "support/style_letters.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,11 +32,7 @@ public:
     char16_t Unit() { return static_cast<char16_t>(Byte() | Byte() << 8); }
     int Range(int low, int high) { return low + Byte() % (high - low + 1); }
     core::Color Color() { return core::MakeColor(Byte(), Byte(), Byte()); }
-    core::StyleFlags Flags() {
-        const std::uint8_t bits = Byte();
-        return {(bits & 1) != 0, (bits & 2) != 0,  (bits & 4) != 0,
-                (bits & 8) != 0, (bits & 16) != 0, (bits & 32) != 0};
-    }
+    core::StyleFlags Flags() { return testing_support::StylesFromBits(Byte()); }
 
 private:
     const std::uint8_t* m_data;
