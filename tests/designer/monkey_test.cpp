@@ -207,18 +207,6 @@ class MonkeyTest : public QObject {
         return {};
     }
 
-public:
-    MonkeyTest() {
-        // A long run would outlast Qt Test's five-minute watchdog: allow 50 ms an action.
-        const qint64 needed = qint64{ActionsFromEnvironment()} * 50;
-        if (needed > 300000 && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
-            qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(needed));
-    }
-
-private slots:
-    void init() { QVERIFY(d.Open()); }
-    void cleanup() { d.Close(); }
-
     // What a step of the history restores, as the window shows it.
     QString State() {
         QString state = d.Name()->text() + '|' + d.Code() + '|';
@@ -266,6 +254,18 @@ private slots:
         if (typing)
             QTest::keyClick(d.form.get(), Qt::Key_Y, Qt::ControlModifier);
     }
+
+public:
+    MonkeyTest() {
+        // A long run would outlast Qt Test's five-minute watchdog: allow 50 ms an action.
+        const qint64 needed = qint64{ActionsFromEnvironment()} * 50;
+        if (needed > 300000 && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+            qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(needed));
+    }
+
+private slots:
+    void init() { QVERIFY(d.Open()); }
+    void cleanup() { d.Close(); }
 
     void randomActionsKeepCodeAndPreviewInStep() {
         const std::uint32_t seed = SeedFromEnvironment();
