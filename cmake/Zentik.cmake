@@ -78,19 +78,18 @@ endfunction()
 
 # The English translations (translations/<program>_en.ts; the Russian texts are the source texts), made
 # into .qm files once, in the build's translations/ folder.
-find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 set(ZENTIK_TRANSLATION_DIR ${PROJECT_BINARY_DIR}/translations)
 
-# zentik_add_translation(TARGET PROGRAM): embeds PROGRAM's translation into TARGET as
-# ":/i18n/<program>_en.qm". The program's window library keeps the .ts file up to date:
-# cmake --build <dir> --target <program>_window_lupdate
-function(zentik_add_translation target program)
+# zentik_add_translation(TARGET PROGRAM SOURCES_TARGET): embeds PROGRAM's translation into TARGET as
+# ":/i18n/<program>_en.qm". SOURCES_TARGET is the library whose sources hold the texts; it keeps the .ts
+# file up to date: cmake --build <dir> --target <SOURCES_TARGET>_lupdate
+function(zentik_add_translation target program sources_target)
     set(ts ${PROJECT_SOURCE_DIR}/translations/${program}_en.ts)
     if(NOT TARGET ${program}_translation)
         set_source_files_properties(${ts} PROPERTIES OUTPUT_LOCATION ${ZENTIK_TRANSLATION_DIR})
         add_custom_target(${program}_translation)
         qt_add_lrelease(${program}_translation TS_FILES ${ts} QM_FILES_OUTPUT_VARIABLE qm)
-        qt_add_lupdate(${program}_window TS_FILES ${ts} OPTIONS -no-obsolete)
+        qt_add_lupdate(${sources_target} TS_FILES ${ts} OPTIONS -no-obsolete)
     endif()
     add_dependencies(${target} ${program}_translation)
     qt_add_resources(${target} ${program}_i18n PREFIX /i18n BASE ${ZENTIK_TRANSLATION_DIR}
