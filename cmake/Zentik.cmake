@@ -65,26 +65,29 @@ set(ZENTIK_WINDOW_TEST_PLATFORM offscreen CACHE STRING "Qt platform plugin the w
 set(ZENTIK_WINDOW_TEST_PLATFORM_ENV "QT_QPA_PLATFORM=${ZENTIK_WINDOW_TEST_PLATFORM}")
 
 # zentik_add_window_test(NAME SOURCES... LINK libraries... [ENVIRONMENT VAR=value...]): a Qt Test suite
-# of windows or controls, on the window test platform, with the pictures embedded.
+# of windows or controls, on the window test platform, with the pictures and both programs' translations
+# embedded (ZENTIK_TEST_LANGUAGE, "ru" unless set, picks the language).
 function(zentik_add_window_test name)
     cmake_parse_arguments(PARSE_ARGV 1 TEST "" "" "SOURCES;LINK;ENVIRONMENT")
     add_executable(${name} ${TEST_SOURCES} ${TEST_UNPARSED_ARGUMENTS})
     target_link_libraries(${name} PRIVATE zentik_test_support ${TEST_LINK})
     zentik_add_assets(${name})
+    zentik_add_translation(${name} zentik2 zentik2_window)
+    zentik_add_translation(${name} zentik zentik_window)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ZENTIK_WINDOW_TEST_PLATFORM_ENV};${TEST_ENVIRONMENT}"
                                             LABELS window)
 endfunction()
 
-# The English translations (translations/<program>_en.ts; the Russian texts are the source texts), made
-# into .qm files once, in the build's translations/ folder.
+# The Russian translations (translations/<program>_ru.ts; the texts in the code are English, as Qt
+# expects), made into .qm files once, in the build's translations/ folder.
 set(ZENTIK_TRANSLATION_DIR ${PROJECT_BINARY_DIR}/translations)
 
 # zentik_add_translation(TARGET PROGRAM SOURCES_TARGET): embeds PROGRAM's translation into TARGET as
-# ":/i18n/<program>_en.qm". SOURCES_TARGET is the library whose sources hold the texts; it keeps the .ts
+# ":/i18n/<program>_ru.qm". SOURCES_TARGET is the library whose sources hold the texts; it keeps the .ts
 # file up to date: cmake --build <dir> --target <SOURCES_TARGET>_lupdate
 function(zentik_add_translation target program sources_target)
-    set(ts ${PROJECT_SOURCE_DIR}/translations/${program}_en.ts)
+    set(ts ${PROJECT_SOURCE_DIR}/translations/${program}_ru.ts)
     if(NOT TARGET ${program}_translation)
         set_source_files_properties(${ts} PROPERTIES OUTPUT_LOCATION ${ZENTIK_TRANSLATION_DIR})
         add_custom_target(${program}_translation)
@@ -93,5 +96,5 @@ function(zentik_add_translation target program sources_target)
     endif()
     add_dependencies(${target} ${program}_translation)
     qt_add_resources(${target} ${program}_i18n PREFIX /i18n BASE ${ZENTIK_TRANSLATION_DIR}
-                     FILES ${ZENTIK_TRANSLATION_DIR}/${program}_en.qm)
+                     FILES ${ZENTIK_TRANSLATION_DIR}/${program}_ru.qm)
 endfunction()

@@ -56,10 +56,10 @@ DesignerWindow::~DesignerWindow() {
 
 void DesignerWindow::createControls() {
     m_preview = Place(new PreviewView(this), "preview", QRect(0, 0, 400, 400));
-    m_preview->setAccessibleName(tr("Предпросмотр ника"));
+    m_preview->setAccessibleName(tr("Nickname preview"));
 
     m_resultLabel =
-        Place(new QLabel(tr("Результат:"), this), "resultLabel", QRect(8, 350, 55, 15), tr("Результат"));
+        Place(new QLabel(tr("Result:"), this), "resultLabel", QRect(8, 350, 55, 15), tr("Result"));
     m_resultLabel->setFont(PixelFont(ArialUnicodeMS, 11));
     SetColors(m_resultLabel, Qt::black, QColor(128, 128, 128));
     m_resultLabel->adjustSize();
@@ -68,17 +68,17 @@ void DesignerWindow::createControls() {
                                                   ? core::EnglishStartNickname
                                                   : core::StartNickname;
     m_counterLabel = Place(new QLabel(counterCaption(startNickname.size()), this), "counterLabel",
-                           QRect(8, 328, 164, 16), tr("Длина кода ника"));
+                           QRect(8, 328, 164, 16), tr("Length of the nickname code"));
     m_counterLabel->setFont(PixelFont(Verdana, 13, true));
     SetColors(m_counterLabel, Qt::black, QColor(192, 192, 192));
     m_counterLabel->adjustSize();
 
     m_selectionFrame = Place(new SelectionFrame(this), "selectionFrame", QRect(40, core::PreviewTop, 25, 25));
-    m_selectionFrame->setAccessibleName(tr("Рамка выбранного символа"));
+    m_selectionFrame->setAccessibleName(tr("Frame of the chosen symbol"));
     m_selectionFrame->hide();
 
     m_nameEdit = Place(new QLineEdit(QString::fromUtf16(startNickname.data(), startNickname.size()), this),
-                       "nameEdit", QRect(8, 40, 201, 24), tr("Введите ник"));
+                       "nameEdit", QRect(8, 40, 201, 24), tr("Enter a name"));
     m_nameEdit->setFont(PixelFont(ArialUnicodeMS, 13));
     // 45 UTF-16 units, as the slots count them. The field itself takes one unit more, so that the
     // validator sees whether its cut would split a pair, and no more, so a huge paste costs nothing.
@@ -86,22 +86,22 @@ void DesignerWindow::createControls() {
     m_nameEdit->setValidator(new NameLengthValidator(m_nameEdit));
 
     m_operationBox =
-        Place(new ChoiceBox({tr("Отмена действий"), tr("Заливка цветом"), tr("Заливка градиентом"),
-                             tr("Операция с символом"), tr("Стиль написания"), tr("Спец. символы zt")},
+        Place(new ChoiceBox({tr("Reset"), tr("Solid fill"), tr("Gradient fill"),
+                             tr("Single symbol"), tr("Text style"), tr("Special symbols zt")},
                             this),
-              "operationBox", QRect(216, 40, 177, 24), tr("Выбор операции"));
+              "operationBox", QRect(216, 40, 177, 24), tr("Choice of operation"));
     m_operationBox->setFont(PixelFont(Verdana, 13));
 
     createPanels();
 
-    m_codeEdit = Place(new QLineEdit(this), "codeEdit", QRect(8, 368, 385, 24), tr("Код ника для игры"));
+    m_codeEdit = Place(new QLineEdit(this), "codeEdit", QRect(8, 368, 385, 24), tr("Nickname code for the game"));
     m_codeEdit->setReadOnly(true);
     m_codeEdit->setFont(PixelFont(ArialUnicodeMS, 13));
     SetFieldColors(m_codeEdit, QColor(20, 20, 20), QColor(51, 51, 51));
 
     // Shown only after a nickname code was loaded, on the black between the counter and the code field.
     m_loadNoteLabel = Place(new QLabel(this), "loadNoteLabel", QRect(72, 350, 321, 15));
-    m_loadNoteLabel->setAccessibleName(tr("Что изменено при загрузке"));
+    m_loadNoteLabel->setAccessibleName(tr("What loading changed"));
     m_loadNoteLabel->setFont(PixelFont(Verdana, 11));
     m_loadNoteLabel->setWordWrap(true);
     SetColors(m_loadNoteLabel, Qt::black, QColor(252, 195, 35));

@@ -7,7 +7,7 @@
 namespace designer {
 
 void DesignerWindow::createFitAction() {
-    m_fitAction = addWindowAction(tr("Уложить в 45"), "fitAction", Qt::CTRL | Qt::SHIFT | Qt::Key_F);
+    m_fitAction = addWindowAction(tr("Fit in 45"), "fitAction", Qt::CTRL | Qt::SHIFT | Qt::Key_F);
     connect(m_fitAction, &QAction::triggered, this, &DesignerWindow::fitCodeInLimit);
 
     // On the black above the counter's right end, where even the longest warning leaves room.
@@ -16,7 +16,7 @@ void DesignerWindow::createFitAction() {
     m_fitButton->setFont(widgets::PixelFont(widgets::faces::Verdana, 11));
     const int width = m_fitButton->fontMetrics().horizontalAdvance(m_fitButton->text()) + 16;
     m_fitButton->setGeometry(393 - width, 306, width, 19);
-    m_fitButton->setAccessibleName(tr("Уложить код ника в 45 знаков"));
+    m_fitButton->setAccessibleName(tr("Fit the nickname code in 45 characters"));
     connect(m_fitButton, &QPushButton::clicked, m_fitAction, &QAction::trigger);
     m_fitButton->hide();
 }
@@ -33,9 +33,9 @@ void DesignerWindow::updateFitButton() {
     m_fitAction->setEnabled(canFit);
     m_fitButton->setEnabled(canFit);
     m_fitButton->setToolTip(
-        canFit ? tr("Заменяет цвета ближайшими, при которых код ника укладывается в 45 знаков (%1)")
+        canFit ? tr("Replaces the colours with the closest ones whose code fits in 45 characters (%1)")
                      .arg(m_fitAction->shortcut().toString(QKeySequence::NativeText))
-               : tr("Не уложить: сам текст со стилями длиннее 45 знаков"));
+               : tr("Cannot fit: the text and its styles alone are over 45 characters"));
 }
 
 void DesignerWindow::fitCodeInLimit() {

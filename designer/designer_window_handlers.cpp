@@ -10,8 +10,8 @@ namespace designer {
 
 QString DesignerWindow::counterCaption(std::size_t codeLength) {
     // A code of exactly the limit is still within it; the warning begins one character past it.
-    return (codeLength > core::CodeLimit ? tr("Внимание! Лимит знаков превышен (%1/%2)")
-                                         : tr("Лимит знаков (%1/%2)"))
+    return (codeLength > core::CodeLimit ? tr("Warning! Character limit exceeded (%1/%2)")
+                                         : tr("Character limit (%1/%2)"))
         .arg(codeLength)
         .arg(core::CodeLimit);
 }

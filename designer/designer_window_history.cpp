@@ -16,10 +16,10 @@ bool IsHistoryKey(const QKeyEvent* event) {
 
 void DesignerWindow::createHistoryActions() {
     m_history.setUndoLimit(1000);
-    m_undoAction = m_history.createUndoAction(this, tr("Отменить"));
+    m_undoAction = m_history.createUndoAction(this, tr("Undo"));
     m_undoAction->setObjectName("undoAction");
     m_undoAction->setShortcut(QKeySequence::Undo);
-    m_redoAction = m_history.createRedoAction(this, tr("Повторить"));
+    m_redoAction = m_history.createRedoAction(this, tr("Redo"));
     m_redoAction->setObjectName("redoAction");
     m_redoAction->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});

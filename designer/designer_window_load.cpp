@@ -15,15 +15,15 @@ namespace {
 // What the designer changed of a loaded code, in a few words each, in the order the note gives them.
 QStringList ChangeNotes(const core::LoadedNick& loaded) {
     const std::pair<core::LoadChange, QString> notes[] = {
-        {core::LoadChange::StyleAfterFirstSymbol, DesignerWindow::tr("стили после 1-го символа убраны")},
-        {core::LoadChange::Capitals, DesignerWindow::tr("буквы после $t стали заглавными")},
-        {core::LoadChange::LinkTarget, DesignerWindow::tr("адрес ссылки убран")},
-        {core::LoadChange::UnclosedLinkTarget, DesignerWindow::tr("«[» без «]» оставлен текстом")},
-        {core::LoadChange::UnknownCode, DesignerWindow::tr("неизвестные коды убраны")},
-        {core::LoadChange::ShortColor, DesignerWindow::tr("неполный цвет дополнен нулями")},
-        {core::LoadChange::TooLong, DesignerWindow::tr("ник обрезан до 45 знаков")},
-        {core::LoadChange::ExtraLines, DesignerWindow::tr("прочитана только 1-я строка")},
-        {core::LoadChange::ControlCharacters, DesignerWindow::tr("управляющие символы убраны")},
+        {core::LoadChange::StyleAfterFirstSymbol, DesignerWindow::tr("styles after the 1st symbol left out")},
+        {core::LoadChange::Capitals, DesignerWindow::tr("letters after $t made capitals")},
+        {core::LoadChange::LinkTarget, DesignerWindow::tr("link target left out")},
+        {core::LoadChange::UnclosedLinkTarget, DesignerWindow::tr("“[” without “]” kept as text")},
+        {core::LoadChange::UnknownCode, DesignerWindow::tr("unknown codes left out")},
+        {core::LoadChange::ShortColor, DesignerWindow::tr("short colour padded with zeros")},
+        {core::LoadChange::TooLong, DesignerWindow::tr("nickname cut to 45 symbols")},
+        {core::LoadChange::ExtraLines, DesignerWindow::tr("only the 1st line read")},
+        {core::LoadChange::ControlCharacters, DesignerWindow::tr("control characters left out")},
     };
     QStringList changed;
     for (const auto& [change, note] : notes)
@@ -44,7 +44,7 @@ QString Sentence(const QStringList& phrases) {
 
 void DesignerWindow::createLoadCodeAction() {
     m_loadCodeAction =
-        addWindowAction(tr("Вставить код ника"), "loadCodeAction", Qt::CTRL | Qt::SHIFT | Qt::Key_V);
+        addWindowAction(tr("Paste nickname code"), "loadCodeAction", Qt::CTRL | Qt::SHIFT | Qt::Key_V);
     connect(m_loadCodeAction, &QAction::triggered, this,
             [this] { loadNickCode(QApplication::clipboard()->text()); });
 }
@@ -68,7 +68,7 @@ void DesignerWindow::showLoadNote(const QStringList& phrases) {
     for (qsizetype shown = phrases.size(); shown > 0; --shown) {
         QStringList kept = phrases.mid(0, shown);
         if (shown < phrases.size())
-            kept << tr("ещё %1 — в подсказке").arg(phrases.size() - shown);
+            kept << tr("%1 more in the tooltip").arg(phrases.size() - shown);
         m_loadNoteLabel->setText(Sentence(kept));
         for (const auto& layout : layouts) {
             m_loadNoteLabel->setFont(widgets::PixelFont(widgets::faces::Verdana, layout.pixelSize));
@@ -82,7 +82,7 @@ void DesignerWindow::showLoadNote(const QStringList& phrases) {
 void DesignerWindow::loadNickCode(const QString& code) {
     const core::LoadedNick loaded = core::LoadNickCode(code.toStdU16String());
     if (loaded.text.empty()) {
-        showLoadNote({tr("в буфере обмена нет кода ника")});
+        showLoadNote({tr("no nickname code on the clipboard")});
         return;
     }
     NickSnapshot shown{QString::fromStdU16String(loaded.text), {}, loaded.styles};

@@ -36,7 +36,7 @@ PickerWindow::PickerWindow(std::unique_ptr<widgets::ColorDialog> colorDialog, QW
     m_card->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_card->setGeometry(rect());
 
-    m_cardLink = new LinkLabel(tr("Дополнительные функции ZT >>"), this);
+    m_cardLink = new LinkLabel(tr("More ZT functions >>"), this);
     m_cardLink->setObjectName("cardLink");
     m_cardLink->setGeometry(8, 48, 197, 13);
     m_cardLink->setFont(PixelFont(widgets::faces::Verdana, 11));
@@ -45,21 +45,21 @@ PickerWindow::PickerWindow(std::unique_ptr<widgets::ColorDialog> colorDialog, QW
     m_cardLink->setPalette(linkPalette);
     m_cardLink->adjustSize();
 
-    m_colourButton = new QPushButton(tr("Цвет"), this);
+    m_colourButton = new QPushButton(tr("Colour"), this);
     m_colourButton->setObjectName("colourButton");
     m_colourButton->setGeometry(8, 8, 89, 25);
     m_colourButton->setFont(PixelFont(widgets::faces::Verdana, 11));
     m_colourButton->setCursor(Qt::PointingHandCursor);
 
-    m_codeEdit = new QLineEdit(tr("код"), this);
+    m_codeEdit = new QLineEdit(tr("code"), this);
     m_codeEdit->setObjectName("codeEdit");
     m_codeEdit->setGeometry(104, 8, 97, 24);
     m_codeEdit->setFont(PixelFont(widgets::faces::Verdana, 13));
 
     setTabOrder(m_codeEdit, m_colourButton);
     setTabOrder(m_colourButton, m_cardLink);
-    m_codeEdit->setAccessibleName(tr("Код цвета"));
-    m_card->setAccessibleName(tr("Коды оформления"));
+    m_codeEdit->setAccessibleName(tr("Colour code"));
+    m_card->setAccessibleName(tr("Formatting codes"));
     m_codeEdit->setFocus();
 
     connect(m_colourButton, &QPushButton::clicked, this, &PickerWindow::pickColour);

@@ -16,7 +16,7 @@ namespace widgets {
 struct ProgramIdentity {
     const char* applicationName;
     const char* desktopFileName;
-    const char* translationName; // ":/i18n/<name>_en.qm"
+    const char* translationName; // ":/i18n/<name>_ru.qm"
 };
 
 // The steps each program takes between creating the application and creating its window.

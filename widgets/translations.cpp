@@ -31,9 +31,9 @@ void InstallTranslations(const QString& program, Language language) {
     const QLocale locale(language == Language::Russian ? QLocale::Russian : QLocale::English);
     if (qt->load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
-    if (language == Language::English) {
+    if (language == Language::Russian) {
         auto* own = new QTranslator(QCoreApplication::instance());
-        if (own->load(":/i18n/" + program + "_en.qm"))
+        if (own->load(":/i18n/" + program + "_ru.qm"))
             QCoreApplication::installTranslator(own);
     }
 }

@@ -12,17 +12,17 @@ namespace designer {
 
 FillPanel::FillPanel(widgets::ColorDialog& colorDialog, QWidget* parent)
     : OperationPanel("fillPanel", parent) {
-    PanelLabel(this, "segmentCountLabel", tr("Вариант:"), QRect(8, 6, 61, 16));
+    PanelLabel(this, "segmentCountLabel", tr("Variant:"), QRect(8, 6, 61, 16));
     m_segmentCountBox =
-        Place(new ChoiceBox({tr("1 цвет", "segments"), tr("2 цвета", "segments"), tr("3 цвета", "segments"),
-                             tr("4 цвета", "segments"), tr("5 цветов", "segments")},
+        Place(new ChoiceBox({tr("1 part", "segments"), tr("2 parts", "segments"), tr("3 parts", "segments"),
+                             tr("4 parts", "segments"), tr("5 parts", "segments")},
                             this),
-              "segmentCountBox", QRect(8, 25, 81, 24), tr("Число сегментов заливки"));
+              "segmentCountBox", QRect(8, 25, 81, 24), tr("Number of fill segments"));
     m_segmentCountBox->setFont(widgets::PixelFont(widgets::faces::Verdana, 13));
     SetFieldColors(m_segmentCountBox, Qt::white);
     Place(new Bevel(this), "fillSeparator", QRect(96, 4, 17, 49));
-    PanelLabel(this, "fillLabel", tr("Заливка цветом:"), QRect(120, 6, 116, 16));
-    m_swatches = new SwatchRow(colorDialog, this, "segmentSwatch", 120, tr("Цвет сегмента %1"));
+    PanelLabel(this, "fillLabel", tr("Solid fill:"), QRect(120, 6, 116, 16));
+    m_swatches = new SwatchRow(colorDialog, this, "segmentSwatch", 120, tr("Colour of segment %1"));
     m_swatches->reset(1);
     connect(m_swatches, &SwatchRow::picked, this, &FillPanel::colourPicked);
     connect(m_segmentCountBox, &ChoiceBox::changed, this, &FillPanel::showSwatches);

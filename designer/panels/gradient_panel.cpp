@@ -12,21 +12,21 @@ namespace designer {
 
 GradientPanel::GradientPanel(widgets::ColorDialog& colorDialog, QWidget* parent)
     : OperationPanel("gradientPanel", parent) {
-    PanelLabel(this, "stopCountLabel", tr("Вариант:"), QRect(8, 6, 61, 16), tr("Варианты градиента"));
-    m_stopCountBox = Place(new ChoiceBox({tr("2 цвета", "stops"), tr("3 цвета", "stops"),
-                                          tr("4 цвета", "stops"), tr("5 цветов", "stops")},
+    PanelLabel(this, "stopCountLabel", tr("Variant:"), QRect(8, 6, 61, 16), tr("Gradient variants"));
+    m_stopCountBox = Place(new ChoiceBox({tr("2 stops", "stops"), tr("3 stops", "stops"),
+                                          tr("4 stops", "stops"), tr("5 stops", "stops")},
                                          this),
-                           "stopCountBox", QRect(8, 25, 81, 24), tr("Число цветов градиента"));
+                           "stopCountBox", QRect(8, 25, 81, 24), tr("Number of gradient colours"));
     Place(new Bevel(this), "gradientSeparator", QRect(96, 4, 9, 49));
-    PanelLabel(this, "gradientLabel", tr("Заливка градиентом:"), QRect(112, 6, 145, 16));
-    m_swatches = new SwatchRow(colorDialog, this, "stopSwatch", 112, tr("Цвет точки градиента %1"));
+    PanelLabel(this, "gradientLabel", tr("Gradient fill:"), QRect(112, 6, 145, 16));
+    m_swatches = new SwatchRow(colorDialog, this, "stopSwatch", 112, tr("Colour of gradient stop %1"));
     m_swatches->reset(2);
     connect(m_swatches, &SwatchRow::picked, this, &GradientPanel::reportStop);
     Place(new Bevel(this), "gradientStepSeparator", QRect(280, 4, 9, 49));
-    PanelLabel(this, "gradientStepLabel", tr("Оптимизация:"), QRect(288, 6, 96, 16),
-               tr("Оптимизация градиента"));
-    m_stepBox = Place(new ChoiceBox({tr("нет"), tr("2 симв."), tr("3 симв."), tr("4 симв.")}, this),
-                      "gradientStepBox", QRect(288, 25, 81, 24), tr("Символов одного цвета в градиенте"));
+    PanelLabel(this, "gradientStepLabel", tr("Runs:"), QRect(288, 6, 96, 16),
+               tr("Gradient optimisation"));
+    m_stepBox = Place(new ChoiceBox({tr("none"), tr("2 sym."), tr("3 sym."), tr("4 sym.")}, this),
+                      "gradientStepBox", QRect(288, 25, 81, 24), tr("Symbols per colour of the gradient"));
     for (ChoiceBox* box : {m_stopCountBox, m_stepBox}) {
         box->setFont(widgets::PixelFont(widgets::faces::Verdana, 13));
         SetFieldColors(box, Qt::white);

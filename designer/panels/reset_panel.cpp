@@ -9,7 +9,7 @@ namespace designer {
 
 ResetPanel::ResetPanel(QWidget* parent) : OperationPanel("resetPanel", parent) {
     using widgets::faces::Verdana;
-    auto* resetAll = Place(new QPushButton(tr("Отменить всё"), this), "resetAllButton", QRect(8, 8, 123, 17));
+    auto* resetAll = Place(new QPushButton(tr("Reset all"), this), "resetAllButton", QRect(8, 8, 123, 17));
     resetAll->setFont(widgets::PixelFont(Verdana, 13));
     auto* random = Place(new QPushButton("RandomColor", this), "randomColoursButton", QRect(8, 32, 123, 17));
     random->setFont(widgets::PixelFont(Verdana, 13, false, true));

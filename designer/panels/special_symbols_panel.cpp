@@ -12,7 +12,7 @@ namespace designer {
 
 SpecialSymbolsPanel::SpecialSymbolsPanel(QWidget* parent) : OperationPanel("specialSymbolsPanel", parent) {
     m_list = Place(new QTextEdit(this), "specialSymbolsEdit", QRect(0, 0, 385, 57));
-    m_list->setAccessibleName(tr("Спецсимволы для ника"));
+    m_list->setAccessibleName(tr("Special symbols for the nickname"));
     m_list->setAcceptRichText(false);
     m_list->setFont(widgets::PixelFont(widgets::faces::ArialUnicodeMS, 15));
     m_list->setFrameShape(QFrame::NoFrame);

@@ -20,17 +20,17 @@ StylePanel::StylePanel(QWidget* parent) : OperationPanel("stylePanel", parent) {
         QColor color;
     };
     const BoxDesign designs[BoxCount] = {
-        {"boldBox", tr("Жирный"), {8, 8, 97, 17}, PixelFont(Verdana, 13, true), Qt::black},
-        {"italicBox", tr("Курсив"), {8, 24, 97, 17}, PixelFont(Verdana, 13, false, true), Qt::black},
+        {"boldBox", tr("Bold"), {8, 8, 97, 17}, PixelFont(Verdana, 13, true), Qt::black},
+        {"italicBox", tr("Italic"), {8, 24, 97, 17}, PixelFont(Verdana, 13, false, true), Qt::black},
         {"wideBox",
-         tr("Широкий"),
+         tr("Wide"),
          {128, 8, 113, 17},
          PixelFont(widgets::faces::LucidaSansUnicode, 13, true),
          Qt::black},
-        {"linkBox", tr("Ссылка"), {248, 8, 81, 17}, PixelFont(Verdana, 13, false, false, true), Qt::black},
-        {"narrowBox", tr("Узкий"), {128, 24, 97, 17}, PixelFont(widgets::faces::ArialNarrow, 13), Qt::black},
+        {"linkBox", tr("Link"), {248, 8, 81, 17}, PixelFont(Verdana, 13, false, false, true), Qt::black},
+        {"narrowBox", tr("Narrow"), {128, 24, 97, 17}, PixelFont(widgets::faces::ArialNarrow, 13), Qt::black},
         // Wider than its designed 105 px, which the caption outgrows in the substitute of Verdana.
-        {"transparentBox", tr("Прозрачный"), {248, 24, 129, 17}, PixelFont(Verdana, 13), QColor(27, 27, 27)},
+        {"transparentBox", tr("Transparent"), {248, 24, 129, 17}, PixelFont(Verdana, 13), QColor(27, 27, 27)},
     };
     for (std::size_t k = 0; k < BoxCount; ++k) {
         const BoxDesign& design = designs[k];
@@ -41,7 +41,7 @@ StylePanel::StylePanel(QWidget* parent) : OperationPanel("stylePanel", parent) {
         box->setPalette(palette);
         // A player who knows the codes from the picker's card sees which one the box writes.
         const QString code = QString("$") + QChar(core::StyleCodeOfBox(k).letter);
-        box->setToolTip(tr("%1: пишет %2").arg(design.caption, code));
+        box->setToolTip(tr("%1: writes %2").arg(design.caption, code));
         // toggled, unlike clicked, also follows changes made by code, which the reset relies on.
         connect(box, &QCheckBox::toggled, this, [this, k](bool ticked) { emit toggled(k, ticked); });
         m_boxes[k] = box;

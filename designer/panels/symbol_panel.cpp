@@ -12,16 +12,16 @@ namespace designer {
 SymbolPanel::SymbolPanel(widgets::ColorDialog& colorDialog, QWidget* parent)
     : OperationPanel("symbolPanel", parent), m_colorDialog(colorDialog) {
     using widgets::faces::Verdana;
-    PanelLabel(this, "symbolNumberLabel", tr("Номер:"), QRect(8, 6, 48, 16), tr("Номер символа"));
+    PanelLabel(this, "symbolNumberLabel", tr("Number:"), QRect(8, 6, 48, 16), tr("Number of a symbol"));
     m_numberEdit =
-        Place(new SpinEdit(this), "symbolNumberEdit", QRect(8, 24, 81, 26), tr("Номер символа для окраски"));
+        Place(new SpinEdit(this), "symbolNumberEdit", QRect(8, 24, 81, 26), tr("Number of the symbol to colour"));
     m_numberEdit->setFont(widgets::PixelFont(Verdana, 13));
     SetFieldColors(m_numberEdit, Qt::white);
     Place(new Bevel(this), "symbolSeparator", QRect(96, 4, 17, 49));
-    PanelLabel(this, "symbolColourLabel", tr("Цвет:"), QRect(120, 6, 39, 16), tr("Цвет символа"));
+    PanelLabel(this, "symbolColourLabel", tr("Colour:"), QRect(120, 6, 39, 16), tr("Colour of a symbol"));
     m_swatch = Place(new Swatch(this), "symbolSwatch", QRect(120, 24, 25, 25));
-    m_swatch->setAccessibleName(tr("Цвет выбранного символа"));
-    m_codeLabel = PanelLabel(this, "colourCodeLabel", "?", QRect(152, 28, 7, 16), tr("Код цвета символа"));
+    m_swatch->setAccessibleName(tr("Colour of the chosen symbol"));
+    m_codeLabel = PanelLabel(this, "colourCodeLabel", "?", QRect(152, 28, 7, 16), tr("Colour code of the symbol"));
     m_codeLabel->setFont(widgets::PixelFont(Verdana, 13));
     m_codeLabel->adjustSize();
     connect(m_numberEdit, &SpinEdit::changed, this, &SymbolPanel::numberChanged);

@@ -1,7 +1,9 @@
-// main() for a Qt Test suite of windows: offscreen unless told otherwise, with the programs' fonts.
+// main() for a Qt Test suite of windows: offscreen unless told otherwise, with the programs' fonts and
+// their texts in the language ZENTIK_TEST_LANGUAGE names ("ru", the default, or "en").
 #pragma once
 
 #include "widgets/fonts.h"
+#include "widgets/translations.h"
 
 #include <QApplication>
 #include <QTest>
@@ -12,6 +14,9 @@
             qputenv("QT_QPA_PLATFORM", "offscreen");                                                         \
         QApplication application(argc, argv);                                                                \
         widgets::InstallFontSubstitutions();                                                                 \
+        const auto language = widgets::LanguageFor({qEnvironmentVariable("ZENTIK_TEST_LANGUAGE", "ru")});    \
+        for (const char* program : {"zentik2", "zentik"})                                                    \
+            widgets::InstallTranslations(program, language);                                                 \
         TestClass test;                                                                                      \
         return QTest::qExec(&test, argc, argv);                                                              \
     }

@@ -111,10 +111,8 @@ class LanguageTest : public QObject {
 
 private slots:
     void initTestCase() {
-        const QString language = qEnvironmentVariable("ZENTIK_TEST_LANGUAGE", "ru");
-        for (const char* program : {"zentik2", "zentik"})
-            widgets::InstallTranslations(program, widgets::LanguageFor({language}));
-        QCOMPARE(English(), language == "en");
+        // The test's main() installed the language.
+        QCOMPARE(English(), qEnvironmentVariable("ZENTIK_TEST_LANGUAGE", "ru") == "en");
     }
 
     void theFirstPreferredLanguageTheProgramSpeaksWins_data() {

@@ -1,32 +1,32 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="en_GB" sourcelanguage="ru_RU">
+<TS version="2.1" language="ru_RU" sourcelanguage="en">
 <context>
     <name>picker::PickerWindow</name>
     <message>
         <location filename="../picker/picker_window.cpp" line="39"/>
-        <source>Дополнительные функции ZT &gt;&gt;</source>
-        <translation>More ZT functions &gt;&gt;</translation>
+        <source>More ZT functions &gt;&gt;</source>
+        <translation>Дополнительные функции ZT &gt;&gt;</translation>
     </message>
     <message>
         <location filename="../picker/picker_window.cpp" line="48"/>
-        <source>Цвет</source>
-        <translation>Colour</translation>
+        <source>Colour</source>
+        <translation>Цвет</translation>
     </message>
     <message>
         <location filename="../picker/picker_window.cpp" line="54"/>
-        <source>код</source>
-        <translation>code</translation>
+        <source>code</source>
+        <translation>код</translation>
     </message>
     <message>
         <location filename="../picker/picker_window.cpp" line="61"/>
-        <source>Код цвета</source>
-        <translation>Colour code</translation>
+        <source>Colour code</source>
+        <translation>Код цвета</translation>
     </message>
     <message>
         <location filename="../picker/picker_window.cpp" line="62"/>
-        <source>Коды оформления</source>
-        <translation>Formatting codes</translation>
+        <source>Formatting codes</source>
+        <translation>Коды оформления</translation>
     </message>
 </context>
 </TS>
