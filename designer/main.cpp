@@ -1,6 +1,6 @@
 #include "designer/designer_window.h"
-#include "widgets/application.h"
+#include "shared_ui/application.h"
 
 int main(int argc, char* argv[]) {
-    return widgets::RunApplication<designer::DesignerWindow>(argc, argv, designer::Identity);
+    return shared_ui::RunApplication<designer::DesignerWindow>(argc, argv, designer::Identity);
 }

@@ -1,6 +1,6 @@
 #include "picker/picker_window.h"
-#include "widgets/application.h"
+#include "shared_ui/application.h"
 
 int main(int argc, char* argv[]) {
-    return widgets::RunApplication<picker::PickerWindow>(argc, argv, picker::Identity);
+    return shared_ui::RunApplication<picker::PickerWindow>(argc, argv, picker::Identity);
 }

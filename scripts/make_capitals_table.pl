@@ -1,7 +1,7 @@
 #!/usr/bin/env perl
-# Writes designer/core/capitals_table.inc: every letter of the Basic Multilingual Plane with its simple
+# Writes model/include/model/capitals_table.inc: every letter of the Basic Multilingual Plane with its simple
 # upper-case mapping from the Unicode character database that Perl carries, sorted by the small letter.
-#   perl scripts/make_capitals_table.pl > designer/core/capitals_table.inc
+#   perl scripts/make_capitals_table.pl > model/include/model/capitals_table.inc
 use strict;
 use warnings;
 use Unicode::UCD qw(charinfo);

@@ -1,8 +1,8 @@
 // How long the model takes: one refresh of a 45-symbol nickname (layout, labels and code), and fitting
 // its colours into the game's limit.
-#include "core/fills.h"
-#include "core/fit.h"
-#include "core/nick_designer.h"
+#include "model/fills.h"
+#include "model/fit.h"
+#include "model/nick_designer.h"
 #include "support/fake_measurer.h"
 
 #include <benchmark/benchmark.h>
@@ -12,9 +12,9 @@ namespace {
 const std::u16string Nicknames[] = {u"Ввȩдитȩ ηик $ a long nickname of 45 symbols.",
                                     u"Another nickname, same length: 45 units long!"};
 
-core::NickDesigner ColouredDesigner(const core::TextMeasurer& measurer) {
-    core::NickDesigner designer(measurer);
-    core::RandomColorGenerator random;
+model::NickDesigner ColouredDesigner(const model::TextMeasurer& measurer) {
+    model::NickDesigner designer(measurer);
+    model::RandomColorGenerator random;
     random.Paint(designer.Symbols); // a colour code before nearly every symbol: the longest code path
     designer.Styles.StyleItalic = true;
     return designer;
@@ -22,7 +22,7 @@ core::NickDesigner ColouredDesigner(const core::TextMeasurer& measurer) {
 
 void RefreshUnchangedNickname(benchmark::State& state) {
     testing_support::FakeMeasurer measurer;
-    core::NickDesigner designer = ColouredDesigner(measurer);
+    model::NickDesigner designer = ColouredDesigner(measurer);
     for (auto _ : state) {
         designer.RefreshPreview(Nicknames[0], 3);
         benchmark::DoNotOptimize(designer.Code.data());
@@ -32,7 +32,7 @@ BENCHMARK(RefreshUnchangedNickname);
 
 void RefreshEveryGlyphChanged(benchmark::State& state) {
     testing_support::FakeMeasurer measurer;
-    core::NickDesigner designer = ColouredDesigner(measurer);
+    model::NickDesigner designer = ColouredDesigner(measurer);
     int which = 0;
     for (auto _ : state) {
         designer.RefreshPreview(Nicknames[which], 3);
@@ -46,14 +46,14 @@ BENCHMARK(RefreshEveryGlyphChanged);
 // colours, then the best runs within the units left. 45 symbols leave none; 30 leave 15.
 void FitRandomColours(benchmark::State& state) {
     testing_support::FakeMeasurer measurer;
-    core::NickDesigner designer = ColouredDesigner(measurer);
+    model::NickDesigner designer = ColouredDesigner(measurer);
     designer.Styles = {};
     const auto length = static_cast<std::size_t>(state.range(0));
     designer.RefreshPreview(Nicknames[1].substr(0, length), 3);
-    core::FitColouring(designer.Symbols, designer.Nickname.SymbolCount, designer.Styles); // makes the palette
+    model::FitColouring(designer.Symbols, designer.Nickname.SymbolCount, designer.Styles); // makes the palette
     for (auto _ : state) {
-        const core::FittedColouring fitted =
-            core::FitColouring(designer.Symbols, designer.Nickname.SymbolCount, designer.Styles);
+        const model::FittedColouring fitted =
+            model::FitColouring(designer.Symbols, designer.Nickname.SymbolCount, designer.Styles);
         benchmark::DoNotOptimize(fitted.error);
     }
 }

@@ -3,7 +3,7 @@
 //   startup_probe designer|bare|bare-text LAUNCH_NS
 // LAUNCH_NS is the wall-clock time in nanoseconds at which the caller launched the probe.
 #include "designer/designer_window.h"
-#include "widgets/application.h"
+#include "shared_ui/application.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -62,7 +62,7 @@ int main(int argc, char* argv[]) {
     QApplication application(qtArgc, argv);
     std::unique_ptr<QWidget> window;
     if (designer) {
-        widgets::PrepareApplication(designer::Identity);
+        shared_ui::PrepareApplication(designer::Identity);
         auto form = std::make_unique<designer::DesignerWindow>();
         form->findChild<QWidget*>("preview")->installEventFilter(&firstPaint);
         window = std::move(form);

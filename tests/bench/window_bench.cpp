@@ -1,7 +1,7 @@
 // How long the real designer window takes to answer a keystroke: from the key event to the updated
 // code field and the repainted preview (offscreen).
 #include "support/designer_fixture.h"
-#include "widgets/fonts.h"
+#include "shared_ui/fonts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -55,7 +55,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    widgets::InstallFontSubstitutions();
+    shared_ui::InstallFontSubstitutions();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

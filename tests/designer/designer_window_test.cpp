@@ -46,11 +46,11 @@ private slots:
         QCOMPARE(ShownPanels(m_form.get()), QString("100000"));
         QCOMPARE(Code(), QString("Ввȩдитȩ ηик"));
         QCOMPARE(Counter(), QString("Лимит знаков (11/45)"));
-        const core::NickDesigner& model = m_form->model();
+        const model::NickDesigner& model = m_form->model();
         for (std::size_t k = 0; k < 11; ++k) {
             QVERIFY(model.DisplayLabels[k].visible);
             QVERIFY(model.ShadowLabels[k].visible);
-            QCOMPARE(model.DisplayLabels[k].color, core::DefaultSymbolColor);
+            QCOMPARE(model.DisplayLabels[k].color, model::DefaultSymbolColor);
         }
         QVERIFY(!model.DisplayLabels[11].visible);
     }
@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(spy.count(), refreshes);
         for (int k = 1; k <= 6; ++k)
             QVERIFY(!Box(k)->isChecked());
-        const core::StyleFlags& flags = m_form->model().Styles;
+        const model::StyleFlags& flags = m_form->model().Styles;
         QVERIFY(!flags.StyleBold && !flags.StyleItalic && !flags.StyleWide && !flags.StyleLink &&
                 !flags.StyleNarrow && !flags.StyleTransparent);
         QCOMPARE(Code(), QString("Ввȩдитȩ ηик"));
@@ -150,7 +150,7 @@ private slots:
         SelectAllAndType(Name(), "");
         QCOMPARE(Code(), QString());
         QCOMPARE(Counter(), QString("Лимит знаков (0/45)"));
-        for (std::size_t k = 0; k < core::MaxSymbols; ++k) {
+        for (std::size_t k = 0; k < model::MaxSymbols; ++k) {
             QVERIFY(!m_form->model().DisplayLabels[k].visible);
             QVERIFY(!m_form->model().ShadowLabels[k].visible);
         }
@@ -271,7 +271,7 @@ private slots:
     void previewPaintsGlyphsInTheirColourInTheNameBar() {
         SelectAllAndType(Name(), QString(3, QChar(0x2588))); // full blocks cover their box
         const QImage shot = m_form->grab().toImage();
-        const core::LabelRecord& first = m_form->model().DisplayLabels[0];
+        const model::LabelRecord& first = m_form->model().DisplayLabels[0];
         const QColor inside = shot.pixelColor(first.left + first.width / 2, first.top + 12);
         QCOMPARE(inside, QColor(252, 195, 35));
         QCOMPARE(shot.pixelColor(380, 380), QColor(20, 20, 20)); // the code field, not the preview
@@ -301,10 +301,10 @@ private slots:
         const QImage unfocused = d.Swatch(2)->grab().toImage();
         const QImage focused = d.Swatch(1)->grab().toImage();
         QVERIFY(focused != unfocused); // the focus mark shows
-        d.colors.Accept(core::MakeColor(255, 0, 0));
+        d.colors.Accept(model::MakeColor(255, 0, 0));
         QTest::keyClick(d.Swatch(1), Qt::Key_Return);
         QCOMPARE(Code(), QString("$F00abc"));
-        d.colors.Accept(core::MakeColor(0, 0, 255));
+        d.colors.Accept(model::MakeColor(0, 0, 255));
         QTest::keyClick(d.Swatch(1), Qt::Key_Space);
         QCOMPARE(Code(), QString("$00Fabc"));
     }

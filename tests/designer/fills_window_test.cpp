@@ -3,8 +3,8 @@
 
 #include <QSignalSpy>
 
-using core::Color;
-using core::MakeColor;
+using model::Color;
+using model::MakeColor;
 using testing_support::PickItem;
 using testing_support::SelectAllAndType;
 
@@ -38,7 +38,7 @@ private slots:
         testing_support::TypeText(d.Name(), QString(QChar(0x2588)));
         QCOMPARE(d.Code(), QString("$F00") + QChar(0x2588));
         // What a person sees: the glyph in the name bar is red.
-        const core::LabelRecord& glyph = d.model().DisplayLabels[0];
+        const model::LabelRecord& glyph = d.model().DisplayLabels[0];
         QCOMPARE(d.form->grab().toImage().pixelColor(glyph.left + glyph.width / 2, glyph.top + 12),
                  QColor(Qt::red));
     }
@@ -79,7 +79,7 @@ private slots:
             d.ClickSwatch(k);
             QCOMPARE(d.SlotColor(k <= 3 ? 1 : 2), colours[k - 1]);
         }
-        QCOMPARE(d.SlotColor(3), core::DefaultSymbolColor);
+        QCOMPARE(d.SlotColor(3), model::DefaultSymbolColor);
     }
 
     void innerStopOwnsTheSharedSymbol() {
@@ -92,7 +92,7 @@ private slots:
         d.ClickSwatch(8);
         d.colors.Accept(Black);
         d.ClickSwatch(7);
-        QCOMPARE(d.SlotColor(1), core::DefaultSymbolColor);
+        QCOMPARE(d.SlotColor(1), model::DefaultSymbolColor);
         QCOMPARE(d.SlotColor(4), Black);
         QCOMPARE(d.SlotColor(7), White);
     }
@@ -104,7 +104,7 @@ private slots:
         d.ClickSwatch(6);
         QSignalSpy refreshes(d.form.get(), &designer::DesignerWindow::previewRefreshed);
         PickVariant("gradientStepBox", 2);
-        QCOMPARE(d.Swatch(6)->colour(), core::DefaultSymbolColor);
+        QCOMPARE(d.Swatch(6)->colour(), model::DefaultSymbolColor);
         QCOMPARE(d.SlotColor(1), Red);
         QCOMPARE(refreshes.count(), 0);
     }
@@ -139,7 +139,7 @@ private slots:
         d.ClickSwatch(swatch);
         QCOMPARE(d.colors.Opened(), 1);
         QCOMPARE(refreshes.count(), 0);
-        QCOMPARE(d.Swatch(swatch)->colour(), core::DefaultSymbolColor);
+        QCOMPARE(d.Swatch(swatch)->colour(), model::DefaultSymbolColor);
         QCOMPARE(d.Control<QLabel>("colourCodeLabel")->text(), QString("?"));
         QCOMPARE(d.Code(), QString("Ввȩдитȩ ηик"));
     }
@@ -178,8 +178,8 @@ private slots:
         QCOMPARE(refreshes.count(), 1);
         QCOMPARE(d.Control<QLabel>("colourCodeLabel")->text(), QString("$F00"));
         QCOMPARE(d.Swatch(11)->colour(), Red);
-        for (int i = 1; i <= core::MaxSymbols; ++i)
-            QCOMPARE(d.SlotColor(i), core::DefaultSymbolColor);
+        for (int i = 1; i <= model::MaxSymbols; ++i)
+            QCOMPARE(d.SlotColor(i), model::DefaultSymbolColor);
     }
 
     void randomColoursFollowTheFixedSequence() {
@@ -199,7 +199,7 @@ private slots:
         d.ClickSwatch(1);
         d.ShowOperation(0);
         QTest::mouseClick(d.Control<QPushButton>("resetAllButton"), Qt::LeftButton);
-        QCOMPARE(d.SlotColor(1), core::DefaultSymbolColor);
+        QCOMPARE(d.SlotColor(1), model::DefaultSymbolColor);
         QCOMPARE(d.Swatch(1)->colour(), Red);
         QCOMPARE(d.Code(), QString("abc"));
     }

@@ -3,7 +3,7 @@
 #include "support/designer_fixture.h"
 #include "support/qt_test_main.h"
 
-using core::MakeColor;
+using model::MakeColor;
 
 class FitWindowTest : public QObject {
     Q_OBJECT
@@ -49,7 +49,7 @@ private slots:
         MakeGradient();
         const QString gradient = d.Code();
         const int steps = d.form->history().count();
-        const core::Color swatch = d.Swatch(7)->colour();
+        const model::Color swatch = d.Swatch(7)->colour();
         if (byKeys)
             QTest::keyClick(d.Name(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
         else

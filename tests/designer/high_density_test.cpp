@@ -4,7 +4,7 @@
 #include "designer/preview_view.h"
 #include "support/designer_fixture.h"
 #include "support/qt_test_main.h"
-#include "widgets/fonts.h"
+#include "shared_ui/fonts.h"
 
 #include <QFontMetrics>
 

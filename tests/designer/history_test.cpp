@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QTimer>
 
-using core::MakeColor;
+using model::MakeColor;
 using testing_support::SelectAllAndType;
 using testing_support::TypeText;
 
@@ -16,7 +16,7 @@ namespace {
 struct Seen {
     QString name;
     QString code;
-    std::array<core::Color, core::MaxSymbols> colors{};
+    std::array<model::Color, model::MaxSymbols> colors{};
     QString boxes;
 
     bool operator==(const Seen& other) const {
@@ -41,7 +41,7 @@ class HistoryTest : public QObject {
 
     Seen Now() {
         Seen seen{d.Name()->text(), d.Code(), {}, {}};
-        for (int k = 1; k <= core::MaxSymbols; ++k) {
+        for (int k = 1; k <= model::MaxSymbols; ++k) {
             seen.colors[static_cast<std::size_t>(k - 1)] = d.SlotColor(k);
             seen.boxes += k <= 6 && d.Box(k)->isChecked() ? QString::number(k) : QString();
         }
@@ -222,7 +222,7 @@ private slots:
 
     void undoLeavesSwatchesAndTheRandomSequenceAlone() {
         Do(Action::Random);
-        const QList<core::Color> firstDraw = {d.SlotColor(1), d.SlotColor(2)};
+        const QList<model::Color> firstDraw = {d.SlotColor(1), d.SlotColor(2)};
         Do(Action::SingleSymbol);
         Undo();
         Undo();
@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(d.Swatch(11)->colour(), MakeColor(1, 2, 3));
         QCOMPARE(d.Control<QLabel>("colourCodeLabel")->text(), QString("$000"));
         Do(Action::Random); // the next colours of the sequence, not the first again
-        QVERIFY(QList<core::Color>({d.SlotColor(1), d.SlotColor(2)}) != firstDraw);
+        QVERIFY(QList<model::Color>({d.SlotColor(1), d.SlotColor(2)}) != firstDraw);
     }
 
     void typingMergesUntilAPauseAndUndoInTheNameFieldRestoresColours() {
@@ -248,7 +248,7 @@ private slots:
         Undo(d.Name());
         QCOMPARE(Now(), before);
         Undo(d.Name()); // the fill: the name field's Ctrl+Z reaches the window's history
-        QCOMPARE(d.SlotColor(1), core::DefaultSymbolColor);
+        QCOMPARE(d.SlotColor(1), model::DefaultSymbolColor);
         QCOMPARE(d.Name()->text(), QString("abcd"));
     }
 

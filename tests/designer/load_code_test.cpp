@@ -7,7 +7,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 
-using core::MakeColor;
+using model::MakeColor;
 using testing_support::TypeText;
 
 class LoadCodeTest : public QObject {
@@ -34,7 +34,7 @@ private slots:
         d.ClickSwatch(1);
         d.ShowOperation(3);
         testing_support::SelectAllAndType(d.NumberText(), "2");
-        d.colors.Accept(core::DefaultSymbolColor);
+        d.colors.Accept(model::DefaultSymbolColor);
         d.ClickSwatch(11);
         const QString code = d.Code();
         QCOMPARE(code, QString("$i$F00Н$gи$F00к $$1"));
@@ -53,8 +53,8 @@ private slots:
             QCOMPARE(d.Box(k)->isChecked(), k == 2);
         QVERIFY(d.model().Styles.StyleItalic && !d.model().Styles.StyleBold);
         QCOMPARE(d.SlotColor(1), MakeColor(255, 0, 0));
-        QCOMPARE(d.SlotColor(2), core::DefaultSymbolColor);
-        QCOMPARE(d.SlotColor(7), core::DefaultSymbolColor); // past the nickname
+        QCOMPARE(d.SlotColor(2), model::DefaultSymbolColor);
+        QCOMPARE(d.SlotColor(7), model::DefaultSymbolColor); // past the nickname
         QVERIFY(!Note()->isVisible());
     }
 
@@ -62,8 +62,8 @@ private slots:
         QApplication::clipboard()->setText(QString("$00F") + QChar(0x2588) + "$g" + QChar(0x2588));
         PressLoadKeys(d.Control<QLineEdit>("codeEdit"));
         const QImage shot = d.form->grab().toImage();
-        const core::LabelRecord& first = d.model().DisplayLabels[0];
-        const core::LabelRecord& second = d.model().DisplayLabels[1];
+        const model::LabelRecord& first = d.model().DisplayLabels[0];
+        const model::LabelRecord& second = d.model().DisplayLabels[1];
         QCOMPARE(shot.pixelColor(first.left + first.width / 2, first.top + 12), QColor(0, 0, 255));
         QCOMPARE(shot.pixelColor(second.left + second.width / 2, second.top + 12), QColor(252, 195, 35));
     }

@@ -9,7 +9,7 @@
 #include <functional>
 #include <random>
 
-using core::MakeColor;
+using model::MakeColor;
 using testing_support::PickItem;
 using testing_support::SelectAllAndType;
 using testing_support::TypeText;
@@ -42,10 +42,10 @@ class MonkeyTest : public QObject {
     QString m_actionProblem; // what an action itself found wrong, beside what Disagreement() checks
 
     int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
-    core::Color AnyColor() {
-        const core::Color palette[] = {core::DefaultSymbolColor, MakeColor(250, 190, 40),
+    model::Color AnyColor() {
+        const model::Color palette[] = {model::DefaultSymbolColor, MakeColor(250, 190, 40),
                                        MakeColor(255, 0, 0), MakeColor(0, 0, 0)};
-        return Pick(0, 1) ? palette[Pick(0, 3)] : static_cast<core::Color>(Pick(0, 0xFFFFFF));
+        return Pick(0, 1) ? palette[Pick(0, 3)] : static_cast<model::Color>(Pick(0, 0xFFFFFF));
     }
     QString AnyText(int maxLength) {
         QString text;
@@ -180,9 +180,9 @@ class MonkeyTest : public QObject {
 
     QString Disagreement() {
         const std::u16string name = d.Name()->text().toStdU16String();
-        if (name.size() > core::MaxSymbols)
+        if (name.size() > model::MaxSymbols)
             return "the name field holds more than 45 units";
-        const core::NickDesigner& model = d.model();
+        const model::NickDesigner& model = d.model();
         if (d.Code() != QString::fromStdU16String(model.Code) ||
             !d.Counter().endsWith(QString("(%1/45)").arg(d.Code().size())))
             return "the code field or the counter differs from the model";
@@ -191,10 +191,10 @@ class MonkeyTest : public QObject {
         if (!problem.empty())
             return QString::fromStdString(problem);
         const bool shadows = !(model.Styles.StyleWide || model.Styles.StyleTransparent);
-        for (std::size_t k = 0; k < core::MaxSymbols; ++k) {
-            const core::SymbolSlot& slot = model.Symbols[k];
-            const core::LabelRecord& display = model.DisplayLabels[k];
-            const core::LabelRecord& shadow = model.ShadowLabels[k];
+        for (std::size_t k = 0; k < model::MaxSymbols; ++k) {
+            const model::SymbolSlot& slot = model.Symbols[k];
+            const model::LabelRecord& display = model.DisplayLabels[k];
+            const model::LabelRecord& shadow = model.ShadowLabels[k];
             const bool shown = k < name.size();
             if (display.visible != shown || shadow.visible != (shown && shadows))
                 return QString("label %1 visibility").arg(k + 1);
@@ -210,7 +210,7 @@ class MonkeyTest : public QObject {
     // What a step of the history restores, as the window shows it.
     QString State() {
         QString state = d.Name()->text() + '|' + d.Code() + '|';
-        for (int k = 1; k <= core::MaxSymbols; ++k)
+        for (int k = 1; k <= model::MaxSymbols; ++k)
             state += QString::number(d.SlotColor(k), 16) + ' ';
         for (int k = 1; k <= 6; ++k)
             state += d.Box(k)->isChecked() ? '1' : '0';

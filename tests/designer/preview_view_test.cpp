@@ -23,8 +23,8 @@ protected:
     }
 };
 
-core::LabelRecord Block(int left, core::Color color) {
-    core::LabelRecord label;
+model::LabelRecord Block(int left, model::Color color) {
+    model::LabelRecord label;
     label.left = left;
     label.top = 222;
     label.width = 20;
@@ -34,8 +34,8 @@ core::LabelRecord Block(int left, core::Color color) {
     return label;
 }
 
-constexpr core::Color Red = 0x000000FFu;
-constexpr core::Color Blue = 0x00FF0000u;
+constexpr model::Color Red = 0x000000FFu;
+constexpr model::Color Blue = 0x00FF0000u;
 
 } // namespace
 
@@ -61,8 +61,8 @@ private slots:
 
     void displayLabelsLieOverEveryShadow() {
         const int advance = QFontMetrics(designer::PreviewFont({})).horizontalAdvance(QChar(0x2588));
-        core::LabelArray shadows;
-        core::LabelArray displays;
+        model::LabelArray shadows;
+        model::LabelArray displays;
         displays[0] = Block(100, Red);
         shadows[1] = Block(104, Blue); // a neighbour's shadow under the first glyph
         m_view->setLabels(shadows, displays);
@@ -73,7 +73,7 @@ private slots:
     }
 
     void laterSlotsPaintUnderEarlierOnes() {
-        core::LabelArray displays;
+        model::LabelArray displays;
         displays[0] = Block(100, Red);  // slot 1 is painted last
         displays[9] = Block(100, Blue); // slot 10 before it
         m_view->setLabels({}, displays);
@@ -81,7 +81,7 @@ private slots:
     }
 
     void onlyAChangeRepaintsAndOnlyTheNameBar() {
-        core::LabelArray displays;
+        model::LabelArray displays;
         displays[3] = Block(100, Red);
         m_view->setLabels({}, displays);
         QTRY_COMPARE(m_watch.paints, 1);

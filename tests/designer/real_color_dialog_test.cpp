@@ -85,10 +85,10 @@ private slots:
         QCOMPARE(NumberText()->text(), number);
         QCOMPARE(Code(), code);
         QCOMPARE(Control<QLabel>("colourCodeLabel")->text(), QString("$F00"));
-        QCOMPARE(Control<designer::Swatch>("symbolSwatch")->colour(), core::MakeColor(255, 0, 0));
-        for (int slot = 1; slot <= core::MaxSymbols; ++slot)
+        QCOMPARE(Control<designer::Swatch>("symbolSwatch")->colour(), model::MakeColor(255, 0, 0));
+        for (int slot = 1; slot <= model::MaxSymbols; ++slot)
             QCOMPARE(m_form->model().Slot(slot).color,
-                     slot == colouredSlot ? core::MakeColor(255, 0, 0) : core::DefaultSymbolColor);
+                     slot == colouredSlot ? model::MakeColor(255, 0, 0) : model::DefaultSymbolColor);
     }
 
     void aCancelledDialogChangesNothing() {

@@ -1,10 +1,10 @@
 // Fuzzes the designer's model: any nickname, style flags and sequence of colour tools must give a
 // code that decodes back to the nickname under its slots' colours, within the model's limits; and any
 // text loaded as a code must give a nickname within those limits whose own code loads to the same.
-#include "core/code_loader.h"
-#include "core/fills.h"
-#include "core/nick_designer.h"
-#include "core/utf16.h"
+#include "model/code_loader.h"
+#include "model/fills.h"
+#include "model/nick_designer.h"
+#include "model/utf16.h"
 #include "support/code_oracle.h"
 #include "support/style_letters.h"
 
@@ -15,11 +15,11 @@
 namespace {
 
 // Widths that differ from glyph to glyph and face to face, so that squeezing and wrapping get exercised.
-class GlyphMeasurer : public core::TextMeasurer {
+class GlyphMeasurer : public model::TextMeasurer {
 public:
-    int TextWidth(std::u16string_view text, const core::FontSpec& font) const override {
+    int TextWidth(std::u16string_view text, const model::FontSpec& font) const override {
         const int glyph = text.empty() ? ' ' : text.front();
-        return 2 + glyph % 23 + (font.face == core::FontFace::LucidaSansUnicode ? 5 : 0) +
+        return 2 + glyph % 23 + (font.face == model::FontFace::LucidaSansUnicode ? 5 : 0) +
                (font.bold ? 1 : 0);
     }
 };
@@ -31,8 +31,8 @@ public:
     std::uint8_t Byte() { return m_position < m_size ? m_data[m_position++] : 0; }
     char16_t Unit() { return static_cast<char16_t>(Byte() | Byte() << 8); }
     int Range(int low, int high) { return low + Byte() % (high - low + 1); }
-    core::Color Color() { return core::MakeColor(Byte(), Byte(), Byte()); }
-    core::StyleFlags Flags() { return testing_support::StylesFromBits(Byte()); }
+    model::Color Color() { return model::MakeColor(Byte(), Byte(), Byte()); }
+    model::StyleFlags Flags() { return testing_support::StylesFromBits(Byte()); }
 
 private:
     const std::uint8_t* m_data;
@@ -45,16 +45,16 @@ void Fail(const std::string& problem) {
     std::abort();
 }
 
-void Check(const core::NickDesigner& designer, const std::u16string& name) {
-    const std::u16string shown = name.substr(0, core::MaxSymbols);
+void Check(const model::NickDesigner& designer, const std::u16string& name) {
+    const std::u16string shown = name.substr(0, model::MaxSymbols);
     if (designer.Nickname.SymbolCount != shown.size())
         Fail("symbol count " + std::to_string(designer.Nickname.SymbolCount));
     const std::string problem =
         testing_support::CheckNickCode(designer.Code, shown, designer.Symbols, designer.Styles);
     if (!problem.empty())
         Fail(problem);
-    for (std::size_t k = 0; k < core::MaxSymbols; ++k) {
-        const core::LabelRecord& display = designer.DisplayLabels[k];
+    for (std::size_t k = 0; k < model::MaxSymbols; ++k) {
+        const model::LabelRecord& display = designer.DisplayLabels[k];
         const bool inNickname = k < shown.size();
         if (display.visible != inNickname)
             Fail("display label " + std::to_string(k + 1) + " visibility");
@@ -79,8 +79,8 @@ void EditName(ByteReader& in, std::u16string& name) {
 std::set<char16_t> LoneHalves(const std::u16string& text) {
     std::set<char16_t> lone;
     for (std::size_t k = 0; k < text.size(); ++k)
-        if ((core::IsHighSurrogate(text[k]) && !core::StartsPair(text, k)) ||
-            (core::IsLowSurrogate(text[k]) && !core::EndsPair(text, k)))
+        if ((model::IsHighSurrogate(text[k]) && !model::StartsPair(text, k)) ||
+            (model::IsLowSurrogate(text[k]) && !model::EndsPair(text, k)))
             lone.insert(text[k]);
     return lone;
 }
@@ -90,23 +90,23 @@ void CheckLoad(const std::uint8_t* data, std::size_t size) {
     std::u16string code;
     for (std::size_t k = 0; k + 1 < size; k += 2)
         code += static_cast<char16_t>(data[k] | data[k + 1] << 8);
-    const core::LoadedNick loaded = core::LoadNickCode(code);
-    if (loaded.text.size() > core::MaxSymbols || loaded.colors.size() != loaded.text.size())
+    const model::LoadedNick loaded = model::LoadNickCode(code);
+    if (loaded.text.size() > model::MaxSymbols || loaded.colors.size() != loaded.text.size())
         Fail("a load gave " + std::to_string(loaded.text.size()) + " units");
-    const auto codeOf = [](const core::LoadedNick& nick) {
-        core::SymbolArray symbols;
+    const auto codeOf = [](const model::LoadedNick& nick) {
+        model::SymbolArray symbols;
         for (std::size_t k = 0; k < nick.text.size(); ++k) {
             symbols[k].glyph = nick.text.substr(k, 1);
             symbols[k].color = nick.colors[k];
         }
-        return core::BuildNickCode(symbols, static_cast<int>(nick.text.size()), nick.styles);
+        return model::BuildNickCode(symbols, static_cast<int>(nick.text.size()), nick.styles);
     };
     const std::set<char16_t> loneInInput = LoneHalves(code);
     for (char16_t half : LoneHalves(loaded.text))
         if (loneInInput.count(half) == 0)
             Fail("a load split a pair");
     const std::u16string rebuilt = codeOf(loaded);
-    const core::LoadedNick again = core::LoadNickCode(rebuilt);
+    const model::LoadedNick again = model::LoadNickCode(rebuilt);
     if (again.text != loaded.text || again.changes != 0)
         Fail("the code of a loaded nickname loads to another text");
     if (codeOf(again) != rebuilt)
@@ -119,8 +119,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckLoad(data, size);
     ByteReader in(data, size);
     GlyphMeasurer measurer;
-    core::NickDesigner designer(measurer);
-    core::RandomColorGenerator random;
+    model::NickDesigner designer(measurer);
+    model::RandomColorGenerator random;
 
     std::u16string name;
     const int length = in.Range(0, 60);
@@ -137,19 +137,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 0: {
             const int variant = in.Range(-1, 4);
             const int k = in.Range(1, 5);
-            core::PaintSolidSegment(designer.Symbols, count, variant, k, in.Color());
+            model::PaintSolidSegment(designer.Symbols, count, variant, k, in.Color());
             break;
         }
         case 1: {
             const int variant = in.Range(-1, 3);
             const int optimized = in.Range(-1, 3);
-            const core::GradientStop stop{in.Range(1, 5), in.Color(), in.Color(), in.Color()};
-            core::PaintGradientStop(designer.Symbols, count, variant, optimized, stop);
+            const model::GradientStop stop{in.Range(1, 5), in.Color(), in.Color(), in.Color()};
+            model::PaintGradientStop(designer.Symbols, count, variant, optimized, stop);
             break;
         }
         case 2:
             selected = in.Range(-9, 99);
-            core::PaintSingleSymbol(designer.Symbols, selected, in.Color());
+            model::PaintSingleSymbol(designer.Symbols, selected, in.Color());
             break;
         case 3:
             random.Paint(designer.Symbols);

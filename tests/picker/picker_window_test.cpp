@@ -3,7 +3,7 @@
 #include "support/scripted_color_dialog.h"
 #include "support/widget_driver.h"
 
-using core::MakeColor;
+using model::MakeColor;
 using testing_support::Find;
 
 class PickerWindowTest : public QObject {
@@ -49,7 +49,7 @@ private slots:
     }
 
     void acceptedColourShowsItsCode_data() {
-        QTest::addColumn<core::Color>("color");
+        QTest::addColumn<model::Color>("color");
         QTest::addColumn<QString>("code");
         QTest::newRow("white") << MakeColor(255, 255, 255) << "$FFF";
         QTest::newRow("default") << MakeColor(252, 195, 35) << "$FB2";
@@ -57,7 +57,7 @@ private slots:
         QTest::newRow("near default") << MakeColor(250, 190, 40) << "$FB2";
     }
     void acceptedColourShowsItsCode() {
-        QFETCH(core::Color, color);
+        QFETCH(model::Color, color);
         QFETCH(QString, code);
         m_colors.Accept(color);
         ClickButton();

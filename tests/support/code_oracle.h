@@ -1,14 +1,14 @@
 // Checks a nickname code against the state it was written from.
 #pragma once
 
-#include "core/nick_state.h"
+#include "model/nick_state.h"
 #include "support/nick_decoder.h"
 
 #include <string>
 
 namespace testing_support {
 
-inline std::string ExpectedStyles(const core::StyleFlags& flags) {
+inline std::string ExpectedStyles(const model::StyleFlags& flags) {
     std::string styles;
     if (flags.StyleLink)
         styles += 'l';
@@ -39,7 +39,7 @@ inline std::u16string ExpectedLabelCaption(const std::u16string& nickname, std::
 // Empty when the code is right for the nickname (at most 45 units), slot colours and flags; otherwise
 // what is wrong.
 inline std::string CheckNickCode(const std::u16string& code, const std::u16string& nickname,
-                                 const core::SymbolArray& symbols, const core::StyleFlags& flags) {
+                                 const model::SymbolArray& symbols, const model::StyleFlags& flags) {
     if (code.size() > 278)
         return "code longer than 278 units";
     const DecodedNick decoded = DecodeNickCode(code);
@@ -63,10 +63,10 @@ inline std::string CheckNickCode(const std::u16string& code, const std::u16strin
         const bool secondHalf = k > 0 && nickname[k] >= 0xDC00 && nickname[k] <= 0xDFFF &&
                                 nickname[k - 1] >= 0xD800 && nickname[k - 1] <= 0xDBFF;
         const bool keepsColour = nickname[k] == u' ' || secondHalf;
-        const core::Color color = symbols[k].color;
-        const std::string own = keepsColour ? inForce : core::ColorCode(color);
+        const model::Color color = symbols[k].color;
+        const std::string own = keepsColour ? inForce : model::ColorCode(color);
         std::string opener =
-            own == inForce ? std::string() : (color == core::DefaultSymbolColor ? "$g" : own);
+            own == inForce ? std::string() : (color == model::DefaultSymbolColor ? "$g" : own);
         // A bracket right after a lone link code is kept from reading as a target by "$g".
         if (k == 0 && nickname[0] == u'[' && opener.empty() && ExpectedStyles(flags) == "l")
             opener = "$g";

@@ -49,8 +49,8 @@ struct DesignerFixture {
     }
     designer::SpinEdit* Number() { return Control<designer::SpinEdit>("symbolNumberEdit"); }
     QLineEdit* NumberText() { return Number()->findChild<QLineEdit*>(); }
-    const core::NickDesigner& model() { return form->model(); }
-    core::Color SlotColor(int i) { return model().Slot(i).color; }
+    const model::NickDesigner& model() { return form->model(); }
+    model::Color SlotColor(int i) { return model().Slot(i).color; }
 
     void ShowOperation(int item) { PickItem(Control<QComboBox>("operationBox"), item); }
     void SetName(const QString& text) { SelectAllAndType(Name(), text); }

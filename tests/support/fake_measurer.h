@@ -1,14 +1,14 @@
 // A text measurer with chosen widths, so that layout tests do not depend on installed fonts.
 #pragma once
 
-#include "core/font_spec.h"
+#include "model/font_spec.h"
 
 #include <map>
 #include <string>
 
 namespace testing_support {
 
-class FakeMeasurer : public core::TextMeasurer {
+class FakeMeasurer : public model::TextMeasurer {
 public:
     int spaceWidth = 5;
     int defaultWidth = 10;
@@ -16,12 +16,12 @@ public:
     std::map<char16_t, int> glyphWidths;
     mutable int calls = 0;
 
-    int TextWidth(std::u16string_view text, const core::FontSpec& font) const override {
+    int TextWidth(std::u16string_view text, const model::FontSpec& font) const override {
         ++calls;
         const char16_t glyph = text.empty() ? u' ' : text.front();
         if (glyph == u' ')
             return spaceWidth;
-        if (font.face == core::FontFace::LucidaSansUnicode)
+        if (font.face == model::FontFace::LucidaSansUnicode)
             return wideFaceWidth;
         const auto found = glyphWidths.find(glyph);
         return found != glyphWidths.end() ? found->second : defaultWidth;

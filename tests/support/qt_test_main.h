@@ -2,8 +2,8 @@
 // their texts in the language ZENTIK_TEST_LANGUAGE names ("ru", the default, or "en").
 #pragma once
 
-#include "widgets/fonts.h"
-#include "widgets/translations.h"
+#include "shared_ui/fonts.h"
+#include "shared_ui/translations.h"
 
 #include <QApplication>
 #include <QTest>
@@ -13,10 +13,10 @@
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                  \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                                         \
         QApplication application(argc, argv);                                                                \
-        widgets::InstallFontSubstitutions();                                                                 \
-        const auto language = widgets::LanguageFor({qEnvironmentVariable("ZENTIK_TEST_LANGUAGE", "ru")});    \
+        shared_ui::InstallFontSubstitutions();                                                                 \
+        const auto language = shared_ui::LanguageFor({qEnvironmentVariable("ZENTIK_TEST_LANGUAGE", "ru")});    \
         for (const char* program : {"zentik2", "zentik"})                                                    \
-            widgets::InstallTranslations(program, language);                                                 \
+            shared_ui::InstallTranslations(program, language);                                                 \
         TestClass test;                                                                                      \
         return QTest::qExec(&test, argc, argv);                                                              \
     }

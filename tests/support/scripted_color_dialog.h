@@ -1,7 +1,7 @@
 // A colour dialog that answers from a script instead of asking a person.
 #pragma once
 
-#include "widgets/color_dialog.h"
+#include "shared_ui/color_dialog.h"
 
 #include <deque>
 #include <memory>
@@ -12,7 +12,7 @@ namespace testing_support {
 // The test keeps the script; the window owns the dialog that reads it.
 class ColorScript {
 public:
-    void Accept(core::Color color) { m_state->answers.push_back(Answer{true, color}); }
+    void Accept(model::Color color) { m_state->answers.push_back(Answer{true, color}); }
     // The user presses OK without choosing: the dialog gives the colour it opened on.
     void AcceptUnchanged() { m_state->answers.push_back(Answer{true, std::nullopt}); }
     void Cancel() { m_state->answers.push_back(Answer{false, std::nullopt}); }
@@ -20,19 +20,19 @@ public:
     bool Exhausted() const { return m_state->answers.empty(); }
 
     // A dialog that keeps the colour last accepted, as the real one does; unscripted openings cancel.
-    std::unique_ptr<widgets::ColorDialog> Dialog() const { return std::make_unique<Scripted>(m_state); }
+    std::unique_ptr<shared_ui::ColorDialog> Dialog() const { return std::make_unique<Scripted>(m_state); }
 
 private:
     struct Answer {
         bool accepted;
-        std::optional<core::Color> color;
+        std::optional<model::Color> color;
     };
     struct State {
         std::deque<Answer> answers;
         int opened = 0;
     };
 
-    class Scripted : public widgets::ColorDialog {
+    class Scripted : public shared_ui::ColorDialog {
     public:
         explicit Scripted(std::shared_ptr<State> state) : m_state(std::move(state)) {}
         bool Execute(QWidget*) override {
@@ -45,11 +45,11 @@ private:
                 m_color = *answer.color;
             return answer.accepted;
         }
-        core::Color Color() const override { return m_color; }
+        model::Color Color() const override { return m_color; }
 
     private:
         std::shared_ptr<State> m_state;
-        core::Color m_color = 0;
+        model::Color m_color = 0;
     };
 
     std::shared_ptr<State> m_state = std::make_shared<State>();

@@ -2,15 +2,15 @@
 // w bold, o wide, n narrow. Plain C++: model, fuzz and window tests use it.
 #pragma once
 
-#include "core/nick_state.h"
+#include "model/nick_state.h"
 
 #include <string>
 #include <string_view>
 
 namespace testing_support {
 
-inline core::StyleFlags StylesFromLetters(std::string_view letters) {
-    core::StyleFlags styles;
+inline model::StyleFlags StylesFromLetters(std::string_view letters) {
+    model::StyleFlags styles;
     for (char letter : letters) {
         switch (letter) {
         case 'l':
@@ -39,7 +39,7 @@ inline core::StyleFlags StylesFromLetters(std::string_view letters) {
 }
 
 // The letters of the set flags, in that order ("lsiwon").
-inline std::string LettersOfStyles(const core::StyleFlags& styles) {
+inline std::string LettersOfStyles(const model::StyleFlags& styles) {
     std::string letters;
     for (const auto& [set, letter] : {std::pair{styles.StyleLink, 'l'},
                                       {styles.StyleTransparent, 's'},
@@ -53,7 +53,7 @@ inline std::string LettersOfStyles(const core::StyleFlags& styles) {
 }
 
 // Six bits of a random number as the six flags, in the order of "lsiwon".
-inline core::StyleFlags StylesFromBits(unsigned long long bits) {
+inline model::StyleFlags StylesFromBits(unsigned long long bits) {
     std::string letters;
     for (int k = 0; k < 6; ++k)
         if ((bits >> k & 1u) != 0)

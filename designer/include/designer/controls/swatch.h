@@ -1,0 +1,31 @@
+// A colour swatch: a rectangle filled with its brush colour inside a black 2 px outline.
+#pragma once
+
+#include "model/color.h"
+
+#include <QWidget>
+
+namespace designer {
+
+class Swatch : public QWidget {
+    Q_OBJECT
+public:
+    explicit Swatch(QWidget* parent = nullptr);
+
+    model::Color colour() const { return m_brushColor; }
+    void setColour(model::Color color);
+
+signals:
+    // A mouse button, any of them, was released over the swatch, or Enter or Space pressed on it.
+    void activated();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    model::Color m_brushColor = model::DefaultSymbolColor;
+};
+
+} // namespace designer

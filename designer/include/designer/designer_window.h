@@ -1,0 +1,139 @@
+// The designer's window: the nickname field, the operation panels, the preview and the code.
+#pragma once
+
+#include "model/fills.h"
+#include "model/nick_designer.h"
+#include "designer/edit_history.h"
+#include "designer/operation.h"
+#include "designer/panels/style_panel.h"
+#include "designer/preview_font.h"
+#include "shared_ui/application.h"
+#include "shared_ui/color_dialog.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QUndoStack>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace designer {
+
+inline constexpr shared_ui::ProgramIdentity Identity{"Zentik2", "org.zentik.Zentik2", "zentik2"};
+
+class ChoiceBox;
+class FillPanel;
+class GradientPanel;
+class PreviewView;
+class ResetPanel;
+class SpecialSymbolsPanel;
+class SymbolPanel;
+
+class DesignerWindow : public QWidget {
+    Q_OBJECT
+public:
+    // The dialog defaults to the platform's own, with the two preset custom colours.
+    explicit DesignerWindow(std::unique_ptr<shared_ui::ColorDialog> colorDialog = nullptr,
+                            QWidget* parent = nullptr);
+    ~DesignerWindow() override;
+
+    const model::NickDesigner& model() const { return m_model; }
+    const QUndoStack& history() const { return m_history; }
+
+    // Lays the nickname out again and rewrites the code and the counter.
+    void refreshPreview();
+
+    // Shows the nickname a code describes, for editing: its text, colours and styles. Says near the
+    // code field what the designer could not hold, or that the text holds no nickname.
+    void loadNickCode(const QString& code);
+
+    // The clock, in milliseconds, that tells a pause in typing apart (the system's unless set).
+    using Clock = std::function<qint64()>;
+    void setClock(Clock clock) { m_clock = std::move(clock); }
+
+signals:
+    void previewRefreshed();
+
+private:
+    void createControls();
+    void createPanels();
+    void setTabOrderOfControls();
+    void connectHandlers();
+    // An action of the whole window, its shortcut working wherever the focus is.
+    QAction* addWindowAction(const QString& text, const char* name, const QKeySequence& keys);
+
+    // The operation the list names, or none for typed text that names none.
+    void showOperationPanel();
+    void nameChanged();
+    // The counter's caption for a code of that many UTF-16 units, in the interface's language.
+    static QString counterCaption(std::size_t codeLength);
+
+    // The style box (in the style panel's order) now ticked or not sets its flag.
+    void applyStyleBox(std::size_t box, bool ticked);
+    // The style flags in the order of the style panel's boxes.
+    static std::array<bool*, StylePanel::BoxCount> styleFlagsOfBoxes(model::StyleFlags& styles);
+    void resetAll();
+    void paintSegment(int k, model::Color color);
+    void paintGradientStop(const model::GradientStop& stop);
+    void paintSymbol(model::Color color);
+    void paintRandomColours();
+
+    void createLoadCodeAction();
+    void showFieldMenu(QLineEdit* field, const QPoint& position);
+    // Shows what the last load changed (no phrase hides the note).
+    void showLoadNote(const QStringList& phrases);
+
+    void createFitAction();
+    // Shows the fit button while the code is over the limit, enabled when some colouring can fit.
+    void updateFitButton();
+    // Gives the nickname the closest colouring whose code fits the limit, as one step of the history.
+    void fitCodeInLimit();
+
+    void createHistoryActions();
+    NickSnapshot snapshot() const;
+    // Makes what the last action did one step of the history (nothing when it changed nothing).
+    void recordStep(StepKind kind = StepKind::Other);
+    // Shows the snapshot's nickname, colours and styles, as one change that records no step.
+    void showSnapshot(const NickSnapshot& snapshot);
+    // Shows it as the state the history's current step left (undo and redo).
+    void applySnapshot(const NickSnapshot& snapshot);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    PreviewView* m_preview = nullptr;
+    QWidget* m_selectionFrame = nullptr;
+    QLineEdit* m_nameEdit = nullptr;
+    ChoiceBox* m_operationBox = nullptr;
+    QStackedWidget* m_operationPanels = nullptr; // one page for each Operation, in its order
+    ResetPanel* m_resetPanel = nullptr;
+    FillPanel* m_fillPanel = nullptr;
+    GradientPanel* m_gradientPanel = nullptr;
+    SymbolPanel* m_symbolPanel = nullptr;
+    StylePanel* m_stylePanel = nullptr;
+    SpecialSymbolsPanel* m_specialSymbolsPanel = nullptr;
+    QLabel* m_counterLabel = nullptr;
+    QLabel* m_resultLabel = nullptr;
+    QLineEdit* m_codeEdit = nullptr;
+    QAction* m_loadCodeAction = nullptr; // Ctrl+Shift+V, and in the two fields' context menus
+    QAction* m_undoAction = nullptr;     // Ctrl+Z, wherever the focus is
+    QAction* m_redoAction = nullptr;     // Ctrl+Shift+Z and Ctrl+Y
+    QLabel* m_loadNoteLabel = nullptr;   // what the last load changed, until the next edit
+    QAction* m_fitAction = nullptr;      // Ctrl+Shift+F, while the code is over 45 and a colouring can fit
+    QPushButton* m_fitButton = nullptr;  // shown while the code is over 45
+
+    QtTextMeasurer m_measurer;
+    model::NickDesigner m_model{m_measurer};
+    std::unique_ptr<shared_ui::ColorDialog> m_colorDialog;
+    model::RandomColorGenerator m_random;
+    QUndoStack m_history;
+    NickSnapshot m_committed; // the state the history's current step left
+    int m_historyPaused = 0;  // while above 0, changes are parts of a step being made or undone
+    Clock m_clock = [] { return QDateTime::currentMSecsSinceEpoch(); };
+};
+
+} // namespace designer

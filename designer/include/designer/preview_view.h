@@ -1,0 +1,31 @@
+// The background picture with the preview labels painted over it (the window's m_preview).
+#pragma once
+
+#include "model/nick_state.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace designer {
+
+class PreviewView : public QWidget {
+public:
+    explicit PreviewView(QWidget* parent = nullptr);
+
+    // The labels to paint: every shadow under every display label, the display labels in the preview's
+    // paint order. Repaints the band where labels changed, and nothing when none did.
+    void setLabels(const model::LabelArray& shadows, const model::LabelArray& displays);
+
+    const QPixmap& Background() const { return m_background; }
+    QSize sizeHint() const override { return {400, 400}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap m_background;
+    model::LabelArray m_shadows;
+    model::LabelArray m_displays;
+};
+
+} // namespace designer

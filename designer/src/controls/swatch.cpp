@@ -1,0 +1,51 @@
+#include "designer/controls/swatch.h"
+
+#include "shared_ui/activation_key.h"
+#include "shared_ui/color_convert.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace designer {
+
+Swatch::Swatch(QWidget* parent) : QWidget(parent) {
+    // Tab reaches it; a click does not take the focus from the field the user was typing in.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void Swatch::setColour(model::Color color) {
+    if (m_brushColor == color)
+        return;
+    m_brushColor = color;
+    update();
+}
+
+void Swatch::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 2));
+    painter.setBrush(shared_ui::ToQColor(m_brushColor));
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    if (hasFocus()) {
+        // The focus mark: a dotted frame inside the outline, in black or white, whichever shows.
+        painter.setPen(
+            QPen(qGray(shared_ui::ToQColor(m_brushColor).rgb()) > 128 ? Qt::black : Qt::white, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(3, 3, -4, -4));
+    }
+}
+
+void Swatch::keyPressEvent(QKeyEvent* event) {
+    if (shared_ui::IsActivationKey(event)) {
+        emit activated();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Swatch::mouseReleaseEvent(QMouseEvent* event) {
+    if (rect().contains(event->position().toPoint()))
+        emit activated();
+    QWidget::mouseReleaseEvent(event);
+}
+
+} // namespace designer

@@ -1,0 +1,71 @@
+// The designer's event handlers: nickname, symbol number, operation switch, style boxes and reset.
+#include "designer/designer_window.h"
+
+#include "model/style_codes.h"
+#include "designer/controls/choice_box.h"
+#include "designer/panels/symbol_panel.h"
+#include "designer/preview_view.h"
+
+namespace designer {
+
+QString DesignerWindow::counterCaption(std::size_t codeLength) {
+    // A code of exactly the limit is still within it; the warning begins one character past it.
+    return (codeLength > model::CodeLimit ? tr("Warning! Character limit exceeded (%1/%2)")
+                                         : tr("Character limit (%1/%2)"))
+        .arg(codeLength)
+        .arg(model::CodeLimit);
+}
+
+void DesignerWindow::nameChanged() {
+    refreshPreview();
+    recordStep(StepKind::Typing);
+}
+
+void DesignerWindow::refreshPreview() {
+    m_model.RefreshPreview(m_nameEdit->text().toStdU16String(), m_symbolPanel->number());
+    m_symbolPanel->setMaximumNumber(m_model.Nickname.SymbolCount);
+    m_selectionFrame->move(m_model.FrameLeft, model::PreviewTop);
+    m_preview->setLabels(m_model.ShadowLabels, m_model.DisplayLabels);
+    m_codeEdit->setText(QString::fromStdU16String(m_model.Code));
+    m_codeEdit->setCursorPosition(0); // show the code from its start, as a freshly set edit does
+    m_counterLabel->setText(counterCaption(m_model.Code.size()));
+    m_counterLabel->adjustSize();
+    updateFitButton();
+    m_loadNoteLabel->hide(); // the note of a load stands until the next edit
+    emit previewRefreshed();
+}
+
+void DesignerWindow::showOperationPanel() {
+    const int index = m_operationBox->itemIndex();
+    // Typed text that names no operation shows no panel.
+    m_operationPanels->setVisible(index >= 0);
+    if (index >= 0)
+        m_operationPanels->setCurrentIndex(index);
+    m_selectionFrame->setVisible(index == static_cast<int>(Operation::Symbol));
+}
+
+std::array<bool*, StylePanel::BoxCount> DesignerWindow::styleFlagsOfBoxes(model::StyleFlags& styles) {
+    std::array<bool*, StylePanel::BoxCount> flags{};
+    for (const model::StyleCode& style : model::StyleCodeTable)
+        flags[style.box] = &(styles.*style.flag);
+    return flags;
+}
+
+void DesignerWindow::applyStyleBox(std::size_t box, bool ticked) {
+    *styleFlagsOfBoxes(m_model.Styles)[box] = ticked;
+    refreshPreview();
+    recordStep();
+}
+
+void DesignerWindow::resetAll() {
+    // Each ticked box runs its own handler as it is unticked, refreshing with the old colours; the
+    // history takes the whole reset as one step.
+    ++m_historyPaused;
+    m_stylePanel->untickAll();
+    m_model.ResetAll();
+    refreshPreview();
+    --m_historyPaused;
+    recordStep();
+}
+
+} // namespace designer

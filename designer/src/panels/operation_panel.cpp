@@ -1,0 +1,14 @@
+#include "designer/panels/operation_panel.h"
+
+#include "designer/design.h"
+#include "shared_ui/fonts.h"
+
+namespace designer {
+
+OperationPanel::OperationPanel(const char* name, QWidget* parent) : QWidget(parent) {
+    setObjectName(name);
+    SetColors(this, PanelColor, Qt::black);
+    setFont(shared_ui::PixelFont(shared_ui::faces::Verdana, 13));
+}
+
+} // namespace designer

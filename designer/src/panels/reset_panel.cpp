@@ -1,0 +1,26 @@
+#include "designer/panels/reset_panel.h"
+
+#include "designer/design.h"
+#include "shared_ui/fonts.h"
+
+#include <QPushButton>
+
+namespace designer {
+
+ResetPanel::ResetPanel(QWidget* parent) : OperationPanel("resetPanel", parent) {
+    using shared_ui::faces::Verdana;
+    auto* resetAll = Place(new QPushButton(tr("Reset all"), this), "resetAllButton", QRect(8, 8, 123, 17));
+    resetAll->setFont(shared_ui::PixelFont(Verdana, 13));
+    auto* random = Place(new QPushButton("RandomColor", this), "randomColoursButton", QRect(8, 32, 123, 17));
+    random->setFont(shared_ui::PixelFont(Verdana, 13, false, true));
+    connect(resetAll, &QPushButton::clicked, this, &ResetPanel::resetAllClicked);
+    connect(random, &QPushButton::clicked, this, &ResetPanel::randomColoursClicked);
+    m_resetAllButton = resetAll;
+    m_randomColoursButton = random;
+}
+
+QList<QWidget*> ResetPanel::focusChain() const {
+    return {m_resetAllButton, m_randomColoursButton};
+}
+
+} // namespace designer

@@ -1,0 +1,67 @@
+#include "designer/panels/style_panel.h"
+
+#include "model/style_codes.h"
+
+#include "designer/design.h"
+#include "shared_ui/fonts.h"
+
+#include <QCheckBox>
+
+namespace designer {
+
+StylePanel::StylePanel(QWidget* parent) : OperationPanel("stylePanel", parent) {
+    using shared_ui::PixelFont;
+    using shared_ui::faces::Verdana;
+    struct BoxDesign {
+        const char* name;
+        QString caption;
+        QRect place;
+        QFont font;
+        QColor color;
+    };
+    const BoxDesign designs[BoxCount] = {
+        {"boldBox", tr("Bold"), {8, 8, 97, 17}, PixelFont(Verdana, 13, true), Qt::black},
+        {"italicBox", tr("Italic"), {8, 24, 97, 17}, PixelFont(Verdana, 13, false, true), Qt::black},
+        {"wideBox",
+         tr("Wide"),
+         {128, 8, 113, 17},
+         PixelFont(shared_ui::faces::LucidaSansUnicode, 13, true),
+         Qt::black},
+        {"linkBox", tr("Link"), {248, 8, 81, 17}, PixelFont(Verdana, 13, false, false, true), Qt::black},
+        {"narrowBox", tr("Narrow"), {128, 24, 97, 17}, PixelFont(shared_ui::faces::ArialNarrow, 13), Qt::black},
+        // Wider than its designed 105 px, which the caption outgrows in the substitute of Verdana.
+        {"transparentBox", tr("Transparent"), {248, 24, 129, 17}, PixelFont(Verdana, 13), QColor(27, 27, 27)},
+    };
+    for (std::size_t k = 0; k < BoxCount; ++k) {
+        const BoxDesign& design = designs[k];
+        QCheckBox* box = Place(new QCheckBox(design.caption, this), design.name, design.place);
+        box->setFont(design.font);
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::WindowText, design.color);
+        box->setPalette(palette);
+        // A player who knows the codes from the picker's card sees which one the box writes.
+        const QString code = QString("$") + QChar(model::StyleCodeOfBox(k).letter);
+        box->setToolTip(tr("%1: writes %2").arg(design.caption, code));
+        // toggled, unlike clicked, also follows changes made by code, which the reset relies on.
+        connect(box, &QCheckBox::toggled, this, [this, k](bool ticked) { emit toggled(k, ticked); });
+        m_boxes[k] = box;
+    }
+}
+
+QList<QWidget*> StylePanel::focusChain() const {
+    return {m_boxes.begin(), m_boxes.end()};
+}
+
+void StylePanel::untickAll() {
+    for (QCheckBox* box : m_boxes)
+        box->setChecked(false);
+}
+
+void StylePanel::showTicks(const Ticks& ticks) {
+    for (std::size_t k = 0; k < BoxCount; ++k) {
+        const QSignalBlocker blocker(m_boxes[k]);
+        m_boxes[k]->setChecked(ticks[k]);
+    }
+}
+
+} // namespace designer

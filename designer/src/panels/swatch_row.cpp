@@ -1,0 +1,47 @@
+#include "designer/panels/swatch_row.h"
+
+#include "designer/controls/swatch.h"
+#include "designer/design.h"
+#include "shared_ui/color_dialog.h"
+
+namespace designer {
+
+SwatchRow::SwatchRow(shared_ui::ColorDialog& colorDialog, QWidget* panel, const char* name, int left,
+                     const QString& accessibleName)
+    : QObject(panel), m_colorDialog(colorDialog) {
+    for (int k = 1; k <= Count; ++k) {
+        const QByteArray swatchName = name + QByteArray::number(k);
+        Swatch* swatch =
+            Place(new Swatch(panel), swatchName.constData(), QRect(left + 32 * (k - 1), 24, 25, 25));
+        swatch->setAccessibleName(accessibleName.arg(k));
+        connect(swatch, &Swatch::activated, this, [this, k] { pick(k); });
+        m_swatches[static_cast<std::size_t>(k - 1)] = swatch;
+    }
+}
+
+QList<QWidget*> SwatchRow::focusChain() const {
+    return {m_swatches.begin(), m_swatches.end()};
+}
+
+model::Color SwatchRow::colour(int k) const {
+    return k >= 1 && k <= Count ? m_swatches[static_cast<std::size_t>(k - 1)]->colour()
+                                : model::DefaultSymbolColor;
+}
+
+void SwatchRow::reset(int visible) {
+    for (int k = 1; k <= Count; ++k) {
+        Swatch* swatch = m_swatches[static_cast<std::size_t>(k - 1)];
+        swatch->setColour(model::DefaultSymbolColor);
+        swatch->setVisible(k <= visible);
+    }
+}
+
+void SwatchRow::pick(int k) {
+    if (!m_colorDialog.Execute(m_swatches[0]->window()))
+        return;
+    const model::Color color = m_colorDialog.Color();
+    m_swatches[static_cast<std::size_t>(k - 1)]->setColour(color);
+    emit picked(k, color);
+}
+
+} // namespace designer

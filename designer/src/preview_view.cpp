@@ -1,0 +1,63 @@
+#include "designer/preview_view.h"
+
+#include "model/paint_order.h"
+#include "designer/preview_font.h"
+#include "shared_ui/color_convert.h"
+#include "shared_ui/fonts.h"
+#include "shared_ui/pictures.h"
+
+#include <QPainter>
+
+namespace designer {
+namespace {
+
+void PaintLabel(QPainter& painter, const model::LabelRecord& label) {
+    if (!label.visible)
+        return;
+    const QFont font = PreviewFont(label.font);
+    painter.setFont(font);
+    painter.setPen(shared_ui::ToQColor(label.color));
+    // Transparent labels: only the glyph, clipped to the label's own box.
+    const QRect box(label.left, label.top, label.width, painter.fontMetrics().height());
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     QString::fromStdU16String(label.caption));
+}
+
+} // namespace
+
+PreviewView::PreviewView(QWidget* parent)
+    : QWidget(parent), m_background(shared_ui::DensityPicture("designer_background")) {}
+
+void PreviewView::setLabels(const model::LabelArray& shadows, const model::LabelArray& displays) {
+    // The rows a label can draw in: tall enough for the tallest preview font and its shadow, and the
+    // whole width, as squeezed or overlapping glyphs may stand anywhere along the line.
+    QRect band;
+    const auto noteChange = [&](const model::LabelRecord& before, const model::LabelRecord& after) {
+        if (before == after)
+            return;
+        for (const model::LabelRecord* label : {&before, &after})
+            if (label->visible)
+                band |= QRect(0, label->top - model::PreviewFontPixelSize, width(),
+                              3 * model::PreviewFontPixelSize);
+    };
+    for (std::size_t k = 0; k < m_displays.size(); ++k) {
+        noteChange(m_shadows[k], shadows[k]);
+        noteChange(m_displays[k], displays[k]);
+    }
+    m_shadows = shadows;
+    m_displays = displays;
+    if (!band.isEmpty())
+        update(band);
+}
+
+void PreviewView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_background);
+    // Every shadow lies under every glyph.
+    for (const model::LabelRecord& shadow : m_shadows)
+        PaintLabel(painter, shadow);
+    for (int slot : model::DisplayPaintOrder())
+        PaintLabel(painter, m_displays[static_cast<std::size_t>(slot - 1)]);
+}
+
+} // namespace designer

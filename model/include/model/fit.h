@@ -1,0 +1,53 @@
+// Fitting a colouring into the game's limit: the colours closest to the current ones whose code fits.
+#pragma once
+
+#include "model/nick_code.h"
+#include "model/nick_state.h"
+#include "model/oklab.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace model {
+
+// The colours a fitted nickname may take, with their OKLab coordinates.
+class Palette {
+public:
+    // The colours must include DefaultSymbolColor; the others must have codes that differ from each other.
+    explicit Palette(std::vector<Color> colors);
+
+    const std::vector<Color>& Colors() const { return m_colors; }
+    const std::vector<Oklab>& Coordinates() const { return m_coordinates; }
+
+    // The coordinates again in single precision, one array per axis, for a quick nearest-colour search.
+    std::vector<float> L, a, b;
+
+private:
+    std::vector<Color> m_colors;
+    std::vector<Oklab> m_coordinates;
+};
+
+// What a code carries exactly: the 4,096 colours whose components are 17 d (d = 0..15), as "$RGB" shows
+// them in the game, and DefaultSymbolColor, which "$g" (or no code at all) shows.
+const Palette& CodePalette();
+
+struct FittedColouring {
+    bool possible = true; // false when the style codes and the text alone are over the limit
+    SymbolArray symbols;  // the slots given, with the fitted colours in slots 1..count
+    double error = 0;     // the sum of squared OKLab distances from the colours before
+};
+
+// The length of the shortest code any colouring of slots 1..count can have: that of the default colour
+// throughout (UTF-16 units).
+std::size_t ShortestCodeLength(const SymbolArray& symbols, int count, const StyleFlags& styles);
+
+// Gives slots 1..count the colouring with the least error among those whose code, as BuildNickCode
+// writes it, is at most limit UTF-16 units, every colour from the palette; ties go to the shorter code.
+// The error is the sum, over the symbols that are not a space " ", of the squared OKLab distance between
+// the colour shown and the slot's colour before; a surrogate pair counts once, in its first half's
+// colour. Spaces and second halves take the colour in force, so the preview shows what the game will.
+// A colouring whose code is within the limit already is given back as it is.
+FittedColouring FitColouring(const SymbolArray& symbols, int count, const StyleFlags& styles,
+                             std::size_t limit = CodeLimit, const Palette& palette = CodePalette());
+
+} // namespace model

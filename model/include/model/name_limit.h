@@ -1,0 +1,23 @@
+// Holds the nickname field to the 45 UTF-16 units the designer has slots for.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace model {
+
+struct LimitedEdit {
+    std::u16string text;
+    std::size_t cursor = 0; // UTF-16 units from the start
+};
+
+// One edit of a field took its text from before to after (UTF-16; one run of units replaced by
+// another, as typing, pasting or deleting does). When after is longer than limit units, the inserted
+// run is cut so that the text fits, and never between the two halves of a surrogate pair; a half
+// that stood alone in what was inserted stays. Gives nothing when the edit, so cut, changes nothing.
+std::optional<LimitedEdit> LimitEdit(std::u16string_view before, std::u16string_view after,
+                                     std::size_t cursor, std::size_t limit);
+
+} // namespace model

@@ -1,0 +1,45 @@
+// The six style codes in one table: the order they are written in, their letters, the flags they set
+// and the place of each one's box on the styles panel.
+#pragma once
+
+#include "model/nick_state.h"
+
+#include <array>
+#include <cstddef>
+
+namespace model {
+
+struct StyleCode {
+    bool StyleFlags::*flag;
+    char16_t letter; // "$" and this letter is the code
+    std::size_t box; // the box's place on the panel: bold, italic, wide, link, narrow, transparent
+    bool widthGroup; // "$w", "$o" and "$n": of those set, only the first is written
+};
+
+// In the order the codes stand at the head of a nickname's code.
+inline constexpr std::array<StyleCode, 6> StyleCodeTable{{
+    {&StyleFlags::StyleLink, u'l', 3, false},
+    {&StyleFlags::StyleTransparent, u's', 5, false},
+    {&StyleFlags::StyleItalic, u'i', 1, false},
+    {&StyleFlags::StyleBold, u'w', 0, true},
+    {&StyleFlags::StyleWide, u'o', 2, true},
+    {&StyleFlags::StyleNarrow, u'n', 4, true},
+}};
+
+// The entry of a code's letter (lower case), or nullptr for a letter that is no style code.
+inline const StyleCode* FindStyleCode(char16_t letter) {
+    for (const StyleCode& code : StyleCodeTable)
+        if (code.letter == letter)
+            return &code;
+    return nullptr;
+}
+
+// The entry of the box at that place on the styles panel (0..5).
+inline const StyleCode& StyleCodeOfBox(std::size_t box) {
+    for (const StyleCode& code : StyleCodeTable)
+        if (code.box == box)
+            return code;
+    return StyleCodeTable[0];
+}
+
+} // namespace model

@@ -1,0 +1,39 @@
+#include "model/name_limit.h"
+
+#include "model/utf16.h"
+
+#include <algorithm>
+
+namespace model {
+
+std::optional<LimitedEdit> LimitEdit(std::u16string_view before, std::u16string_view after,
+                                     std::size_t cursor, std::size_t limit) {
+    if (after.size() <= limit)
+        return LimitedEdit{std::u16string(after), cursor};
+
+    // The edit replaced before[prefix, before.size() - suffix) with after[prefix, after.size() - suffix).
+    const std::size_t shorter = std::min(before.size(), after.size());
+    std::size_t prefix = 0;
+    while (prefix < shorter && before[prefix] == after[prefix])
+        ++prefix;
+    std::size_t suffix = 0;
+    while (prefix + suffix < shorter &&
+           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    const std::u16string_view inserted = after.substr(prefix, after.size() - prefix - suffix);
+    const std::size_t kept = prefix + suffix;
+
+    std::size_t take = std::min(inserted.size(), limit > kept ? limit - kept : 0);
+    if (take > 0 && take < inserted.size() && IsHighSurrogate(inserted[take - 1]) &&
+        IsLowSurrogate(inserted[take]))
+        --take; // cut before the pair, not through it
+
+    std::u16string text(after.substr(0, prefix));
+    text += inserted.substr(0, take);
+    text += after.substr(after.size() - suffix);
+    if (text == before)
+        return std::nullopt;
+    return LimitedEdit{std::move(text), prefix + take};
+}
+
+} // namespace model

@@ -1,0 +1,83 @@
+#include "picker/picker_window.h"
+
+#include "model/color.h"
+#include "shared_ui/fonts.h"
+#include "shared_ui/pictures.h"
+#include "shared_ui/screen_placement.h"
+#include "shared_ui/translations.h"
+
+#include <QIcon>
+
+namespace picker {
+
+using shared_ui::PixelFont;
+
+PickerWindow::PickerWindow(std::unique_ptr<shared_ui::ColorDialog> colorDialog, QWidget* parent)
+    : QWidget(parent), m_colorDialog(std::move(colorDialog)) {
+    if (!m_colorDialog)
+        m_colorDialog = std::make_unique<shared_ui::SystemColorDialog>();
+    setObjectName("pickerWindow");
+    setWindowTitle("zentik");
+    setWindowIcon(shared_ui::ProgramIcon());
+    setFixedSize(225, SmallHeight);
+    shared_ui::PlaceOnScreen(this, {589, 187});
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(89, 168, 255));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    setFont(PixelFont(shared_ui::faces::MSSansSerif, 11));
+
+    // The picture is drawn unscaled from the top-left corner; a taller window shows more of it.
+    m_card = new QLabel(this);
+    m_card->setObjectName("card");
+    // The code card's explanations are drawn in the interface's language.
+    const bool english = shared_ui::CurrentLanguage() == shared_ui::Language::English;
+    m_card->setPixmap(shared_ui::DensityPicture(english ? "picker_background_en" : "picker_background"));
+    m_card->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_card->setGeometry(rect());
+
+    m_cardLink = new LinkLabel(tr("More ZT functions >>"), this);
+    m_cardLink->setObjectName("cardLink");
+    m_cardLink->setGeometry(8, 48, 197, 13);
+    m_cardLink->setFont(PixelFont(shared_ui::faces::Verdana, 11));
+    QPalette linkPalette = m_cardLink->palette();
+    linkPalette.setColor(QPalette::WindowText, Qt::white);
+    m_cardLink->setPalette(linkPalette);
+    m_cardLink->adjustSize();
+
+    m_colourButton = new QPushButton(tr("Colour"), this);
+    m_colourButton->setObjectName("colourButton");
+    m_colourButton->setGeometry(8, 8, 89, 25);
+    m_colourButton->setFont(PixelFont(shared_ui::faces::Verdana, 11));
+    m_colourButton->setCursor(Qt::PointingHandCursor);
+
+    m_codeEdit = new QLineEdit(tr("code"), this);
+    m_codeEdit->setObjectName("codeEdit");
+    m_codeEdit->setGeometry(104, 8, 97, 24);
+    m_codeEdit->setFont(PixelFont(shared_ui::faces::Verdana, 13));
+
+    setTabOrder(m_codeEdit, m_colourButton);
+    setTabOrder(m_colourButton, m_cardLink);
+    m_codeEdit->setAccessibleName(tr("Colour code"));
+    m_card->setAccessibleName(tr("Formatting codes"));
+    m_codeEdit->setFocus();
+
+    connect(m_colourButton, &QPushButton::clicked, this, &PickerWindow::pickColour);
+    connect(m_cardLink, &LinkLabel::activated, this, &PickerWindow::toggleCard);
+}
+
+void PickerWindow::resizeEvent(QResizeEvent* event) {
+    m_card->setGeometry(rect());
+    QWidget::resizeEvent(event);
+}
+
+void PickerWindow::pickColour() {
+    if (m_colorDialog->Execute(this))
+        m_codeEdit->setText(QString::fromStdString(model::ColorCode(m_colorDialog->Color())));
+}
+
+void PickerWindow::toggleCard() {
+    setFixedSize(width(), height() == SmallHeight ? LargeHeight : SmallHeight);
+}
+
+} // namespace picker

@@ -1,0 +1,214 @@
+// Both windows in the language ZENTIK_TEST_LANGUAGE names ("ru" or "en"): their captions speak it, the
+// codes they write do not change, and no caption is cut off by its control.
+#include "designer/designer_window.h"
+#include "picker/picker_window.h"
+#include "support/qt_test_main.h"
+#include "support/widget_driver.h"
+#include "shared_ui/translations.h"
+
+#include "model/code_loader.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QCheckBox>
+#include <QMap>
+#include <QStyleOptionComboBox>
+
+#include <bitset>
+
+using testing_support::Find;
+
+namespace {
+
+bool English() {
+    return shared_ui::CurrentLanguage() == shared_ui::Language::English;
+}
+
+// Every caption of the window that does not fit its control, as "name: text".
+QStringList CutCaptions(QWidget* window) {
+    QStringList cut;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        const QFontMetrics metrics = control->fontMetrics();
+        if (auto* box = qobject_cast<QComboBox*>(control)) {
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            option.editable = box->isEditable();
+            const int room =
+                box->style()
+                    ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box)
+                    .width();
+            for (int k = 0; k < box->count(); ++k)
+                if (metrics.horizontalAdvance(box->itemText(k)) + 4 > room)
+                    cut << box->objectName() + ": " + box->itemText(k) +
+                               QString(" (%1 > %2)")
+                                   .arg(metrics.horizontalAdvance(box->itemText(k)) + 4)
+                                   .arg(room);
+        } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
+            if (check->sizeHint().width() > check->width())
+                cut << check->objectName() + ": " + check->text() +
+                           QString(" (%1 > %2)").arg(check->sizeHint().width()).arg(check->width());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            if (metrics.horizontalAdvance(button->text()) + 8 > button->width())
+                cut << button->objectName() + ": " + button->text();
+        } else if (auto* label = qobject_cast<QLabel*>(control)) {
+            const bool cutOff = label->wordWrap() ? label->heightForWidth(label->width()) > label->height()
+                                                  : metrics.horizontalAdvance(label->text()) > label->width();
+            if (!label->text().isEmpty() && cutOff)
+                cut << label->objectName() + ": " + label->text();
+        }
+    }
+    return cut;
+}
+
+// A code whose load makes exactly the changes of the mask (bits of model::LoadChange, in their order).
+QString CodeWithChanges(unsigned mask) {
+    const auto has = [mask](model::LoadChange change) { return (mask & static_cast<unsigned>(change)) != 0; };
+    QString code;
+    if (has(model::LoadChange::LinkTarget))
+        code += "$l[target]";
+    if (has(model::LoadChange::UnclosedLinkTarget))
+        code += "$l[";
+    code += "a";
+    if (has(model::LoadChange::StyleAfterFirstSymbol))
+        code += "$i";
+    if (has(model::LoadChange::Capitals))
+        code += "$tb";
+    if (has(model::LoadChange::UnknownCode))
+        code += "$q";
+    if (has(model::LoadChange::ShortColor))
+        code += "$F0x";
+    if (has(model::LoadChange::ControlCharacters))
+        code += "\t";
+    if (has(model::LoadChange::TooLong))
+        code += QString(45, 'Y');
+    if (has(model::LoadChange::ExtraLines))
+        code += "\nz";
+    return code;
+}
+
+// The accessible names that more than one control of the window bears.
+QStringList RepeatedAccessibleNames(QWidget* window) {
+    QMap<QString, QStringList> controls;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        const bool control = widget->focusPolicy() != Qt::NoFocus || qobject_cast<QLabel*>(widget);
+        if (!control || widget->objectName().isEmpty() || widget->objectName().startsWith("qt_"))
+            continue;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        if (accessible)
+            controls[accessible->text(QAccessible::Name)] << widget->objectName();
+    }
+    QStringList repeated;
+    for (auto it = controls.cbegin(); it != controls.cend(); ++it)
+        if (it.value().size() > 1)
+            repeated << it.key() + ": " + it.value().join(", ");
+    return repeated;
+}
+
+} // namespace
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        // The test's main() installed the language.
+        QCOMPARE(English(), qEnvironmentVariable("ZENTIK_TEST_LANGUAGE", "ru") == "en");
+    }
+
+    void theFirstPreferredLanguageTheProgramSpeaksWins_data() {
+        QTest::addColumn<QStringList>("preferred");
+        QTest::addColumn<bool>("russian");
+        QTest::newRow("uk, ru") << QStringList{"uk-UA", "uk", "ru-RU", "ru"} << true;
+        QTest::newRow("ru") << QStringList{"ru"} << true;
+        QTest::newRow("ru_RU") << QStringList{"ru_RU"} << true;
+        QTest::newRow("de, en") << QStringList{"de-DE", "en-US", "ru"} << false;
+        QTest::newRow("en, ru") << QStringList{"en", "ru"} << false;
+        QTest::newRow("uk alone") << QStringList{"uk"} << false;
+        QTest::newRow("rue is not ru") << QStringList{"rue", "en"} << false;
+        QTest::newRow("none") << QStringList{} << false;
+    }
+    void theFirstPreferredLanguageTheProgramSpeaksWins() {
+        QFETCH(QStringList, preferred);
+        QFETCH(bool, russian);
+        QCOMPARE(shared_ui::LanguageFor(preferred) == shared_ui::Language::Russian, russian);
+    }
+
+    void theDesignerSpeaksTheLanguageAndWritesTheSameCode() {
+        designer::DesignerWindow form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(Find<QLabel>(&form, "segmentCountLabel")->text(), English() ? "Variant:" : "Вариант:");
+        QCOMPARE(Find<QComboBox>(&form, "operationBox")->itemText(1),
+                 English() ? "Solid fill" : "Заливка цветом");
+        QCOMPARE(Find<QLabel>(&form, "counterLabel")->text(),
+                 English() ? "Character limit (12/45)" : "Лимит знаков (11/45)");
+        // Each language starts with a nickname of its own, its own code.
+        const QString start = English() ? "Ȩηtȩr α ηick" : "Ввȩдитȩ ηик";
+        QCOMPARE(Find<QLineEdit>(&form, "nameEdit")->text(), start);
+        QCOMPARE(Find<QLineEdit>(&form, "codeEdit")->text(), start);
+        testing_support::SelectAllAndType(Find<QLineEdit>(&form, "nameEdit"), "ab$");
+        QCOMPARE(Find<QLineEdit>(&form, "codeEdit")->text(), QString("ab$$"));
+    }
+
+    void thePickerSpeaksTheLanguage() {
+        picker::PickerWindow form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(Find<QLabel>(&form, "cardLink")->text(),
+                 English() ? "More ZT functions >>" : "Дополнительные функции ZT >>");
+        QCOMPARE(Find<QLineEdit>(&form, "codeEdit")->text(), English() ? "code" : "код");
+        // The code card is drawn in the same language: its first line reads "$i: italic" or "$i: курсив",
+        // and the two pictures differ where that line stands.
+        const QImage card = Find<QLabel>(&form, "card")->pixmap().toImage();
+        const QImage russian = shared_ui::DensityPicture("picker_background").toImage();
+        QCOMPARE(card == russian, !English());
+    }
+
+    void everyLoadNoteReadsWhole() {
+        designer::DesignerWindow form;
+        auto* note = Find<QLabel>(&form, "loadNoteLabel");
+        constexpr unsigned AllChanges = 1u << 9;
+        for (unsigned mask = 1; mask < AllChanges; ++mask) {
+            const QString code = CodeWithChanges(mask);
+            QCOMPARE(model::LoadNickCode(code.toStdU16String()).changes, mask);
+            form.loadNickCode(code);
+            QVERIFY2(note->isVisibleTo(&form), qPrintable(code));
+            QVERIFY2(CutCaptions(&form).isEmpty(), qPrintable(CutCaptions(&form).join("; ")));
+            QVERIFY(note->geometry().bottom() < Find<QLineEdit>(&form, "codeEdit")->y());
+            // One or two changes are always said in full; more may leave their count to the tooltip.
+            if (std::bitset<9>(mask).count() <= 2)
+                QCOMPARE(note->text(), note->toolTip());
+        }
+        form.loadNickCode("$i");
+        QCOMPARE(note->text(),
+                 English() ? "No nickname code on the clipboard" : "В буфере обмена нет кода ника");
+    }
+
+    void accessibleNamesAndTooltipsSpeakTheLanguageAndTellControlsApart() {
+        designer::DesignerWindow designer;
+        picker::PickerWindow picker;
+        QCOMPARE(RepeatedAccessibleNames(&designer), QStringList());
+        QCOMPARE(RepeatedAccessibleNames(&picker), QStringList());
+        QCOMPARE(testing_support::ControlsWithoutAccessibleName(&designer), QStringList());
+        QCOMPARE(Find<QWidget>(&designer, "segmentSwatch2")->accessibleName(),
+                 English() ? "Colour of segment 2" : "Цвет сегмента 2");
+        QCOMPARE(Find<QWidget>(&designer, "codeEdit")->toolTip(),
+                 English() ? "Nickname code for the game" : "Код ника для игры");
+        QCOMPARE(Find<QCheckBox>(&designer, "boldBox")->toolTip(),
+                 English() ? "Bold: writes $w" : "Жирный: пишет $w");
+        QCOMPARE(Find<QWidget>(&picker, "codeEdit")->accessibleName(),
+                 English() ? "Colour code" : "Код цвета");
+    }
+
+    void noCaptionIsCutOff() {
+        designer::DesignerWindow designer;
+        picker::PickerWindow picker;
+        for (int item = 0; item < 6; ++item) // every panel, whatever its visibility
+            Find<QComboBox>(&designer, "operationBox")->setCurrentIndex(item);
+        QCOMPARE(CutCaptions(&designer), QStringList());
+        QCOMPARE(CutCaptions(&picker), QStringList());
+    }
+};
+
+ZENTIK_WINDOW_TEST_MAIN(LanguageTest)
+#include "language_test.moc"
