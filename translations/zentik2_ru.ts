@@ -24,12 +24,12 @@
         <translation>Длина кода ника</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="77"/>
+        <location filename="../designer/src/designer_window.cpp" line="78"/>
         <source>Frame of the chosen symbol</source>
         <translation>Рамка выбранного символа</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="81"/>
+        <location filename="../designer/src/designer_window.cpp" line="82"/>
         <source>Enter a name</source>
         <translation>Введите ник</translation>
     </message>
@@ -69,12 +69,12 @@
         <translation>Выбор операции</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="97"/>
+        <location filename="../designer/src/designer_window.cpp" line="98"/>
         <source>Nickname code for the game</source>
         <translation>Код ника для игры</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="104"/>
+        <location filename="../designer/src/designer_window.cpp" line="105"/>
         <source>What loading changed</source>
         <translation>Что изменено при загрузке</translation>
     </message>
@@ -119,64 +119,79 @@
         <translation>Повторить</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window_load.cpp" line="18"/>
+        <location filename="../designer/src/designer_window_load.cpp" line="19"/>
         <source>styles after the 1st symbol left out</source>
         <translation>стили после 1-го символа убраны</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window_load.cpp" line="19"/>
+        <location filename="../designer/src/designer_window_load.cpp" line="20"/>
         <source>letters after $t made capitals</source>
         <translation>буквы после $t стали заглавными</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window_load.cpp" line="20"/>
+        <location filename="../designer/src/designer_window_load.cpp" line="21"/>
         <source>link target left out</source>
         <translation>адрес ссылки убран</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window_load.cpp" line="21"/>
+        <location filename="../designer/src/designer_window_load.cpp" line="22"/>
         <source>“[” without “]” kept as text</source>
         <translation>«[» без «]» оставлен текстом</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window_load.cpp" line="22"/>
+        <location filename="../designer/src/designer_window_load.cpp" line="23"/>
         <source>unknown codes left out</source>
         <translation>неизвестные коды убраны</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window_load.cpp" line="23"/>
+        <location filename="../designer/src/designer_window_load.cpp" line="24"/>
         <source>short colour padded with zeros</source>
         <translation>неполный цвет дополнен нулями</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window_load.cpp" line="24"/>
+        <location filename="../designer/src/designer_window_load.cpp" line="25"/>
         <source>nickname cut to 45 symbols</source>
         <translation>ник обрезан до 45 знаков</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window_load.cpp" line="25"/>
+        <location filename="../designer/src/designer_window_load.cpp" line="26"/>
         <source>only the 1st line read</source>
         <translation>прочитана только 1-я строка</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window_load.cpp" line="26"/>
+        <location filename="../designer/src/designer_window_load.cpp" line="27"/>
         <source>control characters left out</source>
         <translation>управляющие символы убраны</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window_load.cpp" line="47"/>
+        <location filename="../designer/src/designer_window_load.cpp" line="48"/>
         <source>Paste nickname code</source>
         <translation>Вставить код ника</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window_load.cpp" line="71"/>
+        <location filename="../designer/src/designer_window_load.cpp" line="72"/>
         <source>%1 more in the tooltip</source>
         <translation>ещё %1 — в подсказке</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window_load.cpp" line="85"/>
+        <location filename="../designer/src/designer_window_load.cpp" line="86"/>
         <source>no nickname code on the clipboard</source>
         <translation>в буфере обмена нет кода ника</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window_copy.cpp" line="31"/>
+        <source>Copy code</source>
+        <translation>Копировать код</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window_copy.cpp" line="34"/>
+        <source>Copy the code (%1)</source>
+        <translation>Копировать код (%1)</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window_copy.cpp" line="54"/>
+        <source>Copied</source>
+        <translation>Скопировано</translation>
     </message>
 </context>
 <context>
@@ -289,32 +304,32 @@
         <translation>Оптимизация:</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="27"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="26"/>
         <source>Gradient optimisation</source>
         <translation>Оптимизация градиента</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="28"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="27"/>
         <source>none</source>
         <translation>нет</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="28"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="27"/>
         <source>2 sym.</source>
         <translation>2 симв.</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="28"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="27"/>
         <source>3 sym.</source>
         <translation>3 симв.</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="28"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="27"/>
         <source>4 sym.</source>
         <translation>4 симв.</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="29"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="28"/>
         <source>Symbols per colour of the gradient</source>
         <translation>Символов одного цвета в градиенте</translation>
     </message>
@@ -358,17 +373,17 @@
         <translation>Ссылка</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/style_panel.cpp" line="31"/>
+        <location filename="../designer/src/panels/style_panel.cpp" line="32"/>
         <source>Narrow</source>
         <translation>Узкий</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/style_panel.cpp" line="33"/>
+        <location filename="../designer/src/panels/style_panel.cpp" line="37"/>
         <source>Transparent</source>
         <translation>Прозрачный</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/style_panel.cpp" line="44"/>
+        <location filename="../designer/src/panels/style_panel.cpp" line="48"/>
         <source>%1: writes %2</source>
         <translation>%1: пишет %2</translation>
     </message>
@@ -406,7 +421,7 @@
         <translation>Цвет выбранного символа</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/symbol_panel.cpp" line="24"/>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="25"/>
         <source>Colour code of the symbol</source>
         <translation>Код цвета символа</translation>
     </message>

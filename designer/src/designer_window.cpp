@@ -73,7 +73,8 @@ void DesignerWindow::createControls() {
     SetColors(m_counterLabel, Qt::black, QColor(192, 192, 192));
     m_counterLabel->adjustSize();
 
-    m_selectionFrame = Place(new SelectionFrame(this), "selectionFrame", QRect(40, model::PreviewTop, 25, 25));
+    m_selectionFrame =
+        Place(new SelectionFrame(this), "selectionFrame", QRect(40, model::PreviewTop, 25, 25));
     m_selectionFrame->setAccessibleName(tr("Frame of the chosen symbol"));
     m_selectionFrame->hide();
 
@@ -85,16 +86,16 @@ void DesignerWindow::createControls() {
     m_nameEdit->setMaxLength(model::MaxSymbols + 1);
     m_nameEdit->setValidator(new NameLengthValidator(m_nameEdit));
 
-    m_operationBox =
-        Place(new ChoiceBox({tr("Reset"), tr("Solid fill"), tr("Gradient fill"),
-                             tr("Single symbol"), tr("Text style"), tr("Special symbols zt")},
-                            this),
-              "operationBox", QRect(216, 40, 177, 24), tr("Choice of operation"));
+    m_operationBox = Place(new ChoiceBox({tr("Reset"), tr("Solid fill"), tr("Gradient fill"),
+                                          tr("Single symbol"), tr("Text style"), tr("Special symbols zt")},
+                                         this),
+                           "operationBox", QRect(216, 40, 177, 24), tr("Choice of operation"));
     m_operationBox->setFont(PixelFont(Verdana, 13));
 
     createPanels();
 
-    m_codeEdit = Place(new QLineEdit(this), "codeEdit", QRect(8, 368, 385, 24), tr("Nickname code for the game"));
+    m_codeEdit =
+        Place(new QLineEdit(this), "codeEdit", QRect(8, 368, 385, 24), tr("Nickname code for the game"));
     m_codeEdit->setReadOnly(true);
     m_codeEdit->setFont(PixelFont(ArialUnicodeMS, 13));
     SetFieldColors(m_codeEdit, QColor(20, 20, 20), QColor(51, 51, 51));
@@ -108,6 +109,7 @@ void DesignerWindow::createControls() {
     m_loadNoteLabel->hide();
     createLoadCodeAction();
     createFitAction();
+    createCopyCodeAction();
 }
 
 QAction* DesignerWindow::addWindowAction(const QString& text, const char* name, const QKeySequence& keys) {
@@ -140,7 +142,10 @@ void DesignerWindow::setTabOrderOfControls() {
     for (const OperationPanel* panel : std::initializer_list<const OperationPanel*>{
              m_fillPanel, m_resetPanel, m_gradientPanel, m_symbolPanel, m_stylePanel})
         chain << panel->focusChain();
-    chain << QList<QWidget*>{m_nameEdit, m_fitButton, m_codeEdit} << m_specialSymbolsPanel->focusChain();
+    chain << QList<QWidget*>{m_nameEdit, m_fitButton, m_codeEdit};
+    if (auto* copyButton = m_codeEdit->findChild<QWidget*>("copyCodeButton"))
+        chain << copyButton;
+    chain << m_specialSymbolsPanel->focusChain();
     for (qsizetype k = 1; k < chain.size(); ++k)
         setTabOrder(chain[k - 1], chain[k]);
 }

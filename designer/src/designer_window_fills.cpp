@@ -9,14 +9,14 @@ namespace designer {
 
 void DesignerWindow::paintSegment(int k, model::Color color) {
     model::PaintSolidSegment(m_model.Symbols, m_model.Nickname.SymbolCount, m_fillPanel->variantIndex(), k,
-                            color);
+                             color);
     refreshPreview();
     recordStep();
 }
 
 void DesignerWindow::paintGradientStop(const model::GradientStop& stop) {
     model::PaintGradientStop(m_model.Symbols, m_model.Nickname.SymbolCount, m_gradientPanel->variantIndex(),
-                            m_gradientPanel->stepIndex(), stop);
+                             m_gradientPanel->stepIndex(), stop);
     refreshPreview();
     recordStep();
 }

@@ -29,7 +29,7 @@ void DesignerWindow::updateFitButton() {
         return;
     }
     const bool canFit = model::ShortestCodeLength(m_model.Symbols, m_model.Nickname.SymbolCount,
-                                                 m_model.Styles) <= model::CodeLimit;
+                                                  m_model.Styles) <= model::CodeLimit;
     m_fitAction->setEnabled(canFit);
     m_fitButton->setEnabled(canFit);
     m_fitButton->setToolTip(

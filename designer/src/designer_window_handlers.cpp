@@ -1,17 +1,17 @@
 // The designer's event handlers: nickname, symbol number, operation switch, style boxes and reset.
 #include "designer/designer_window.h"
 
-#include "model/style_codes.h"
 #include "designer/controls/choice_box.h"
 #include "designer/panels/symbol_panel.h"
 #include "designer/preview_view.h"
+#include "model/style_codes.h"
 
 namespace designer {
 
 QString DesignerWindow::counterCaption(std::size_t codeLength) {
     // A code of exactly the limit is still within it; the warning begins one character past it.
     return (codeLength > model::CodeLimit ? tr("Warning! Character limit exceeded (%1/%2)")
-                                         : tr("Character limit (%1/%2)"))
+                                          : tr("Character limit (%1/%2)"))
         .arg(codeLength)
         .arg(model::CodeLimit);
 }
@@ -28,6 +28,7 @@ void DesignerWindow::refreshPreview() {
     m_preview->setLabels(m_model.ShadowLabels, m_model.DisplayLabels);
     m_codeEdit->setText(QString::fromStdU16String(m_model.Code));
     m_codeEdit->setCursorPosition(0); // show the code from its start, as a freshly set edit does
+    m_copiedSign.stop();
     m_counterLabel->setText(counterCaption(m_model.Code.size()));
     m_counterLabel->adjustSize();
     updateFitButton();

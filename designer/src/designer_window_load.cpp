@@ -1,8 +1,8 @@
 // Loading a nickname code back into the designer: from the clipboard, by Ctrl+Shift+V or a context menu.
 #include "designer/designer_window.h"
 
-#include "model/code_loader.h"
 #include "designer/field_menu.h"
+#include "model/code_loader.h"
 #include "shared_ui/fonts.h"
 
 #include <QApplication>
@@ -15,7 +15,8 @@ namespace {
 // What the designer changed of a loaded code, in a few words each, in the order the note gives them.
 QStringList ChangeNotes(const model::LoadedNick& loaded) {
     const std::pair<model::LoadChange, QString> notes[] = {
-        {model::LoadChange::StyleAfterFirstSymbol, DesignerWindow::tr("styles after the 1st symbol left out")},
+        {model::LoadChange::StyleAfterFirstSymbol,
+         DesignerWindow::tr("styles after the 1st symbol left out")},
         {model::LoadChange::Capitals, DesignerWindow::tr("letters after $t made capitals")},
         {model::LoadChange::LinkTarget, DesignerWindow::tr("link target left out")},
         {model::LoadChange::UnclosedLinkTarget, DesignerWindow::tr("“[” without “]” kept as text")},

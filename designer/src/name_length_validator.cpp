@@ -14,7 +14,7 @@ QValidator::State NameLengthValidator::validate(QString& input, int& cursor) con
         return Acceptable;
     const std::optional<model::LimitedEdit> edit =
         model::LimitEdit(m_before.toStdU16String(), input.toStdU16String(), static_cast<std::size_t>(cursor),
-                        model::MaxSymbols);
+                         model::MaxSymbols);
     if (!edit)
         return Invalid; // a full field takes nothing more, as with a length limit
     input = QString::fromStdU16String(edit->text);

@@ -1,7 +1,7 @@
 #include "designer/preview_view.h"
 
-#include "model/paint_order.h"
 #include "designer/preview_font.h"
+#include "model/paint_order.h"
 #include "shared_ui/color_convert.h"
 #include "shared_ui/fonts.h"
 #include "shared_ui/pictures.h"

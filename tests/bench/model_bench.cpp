@@ -50,7 +50,8 @@ void FitRandomColours(benchmark::State& state) {
     designer.Styles = {};
     const auto length = static_cast<std::size_t>(state.range(0));
     designer.RefreshPreview(Nicknames[1].substr(0, length), 3);
-    model::FitColouring(designer.Symbols, designer.Nickname.SymbolCount, designer.Styles); // makes the palette
+    model::FitColouring(designer.Symbols, designer.Nickname.SymbolCount,
+                        designer.Styles); // makes the palette
     for (auto _ : state) {
         const model::FittedColouring fitted =
             model::FitColouring(designer.Symbols, designer.Nickname.SymbolCount, designer.Styles);

@@ -1,7 +1,7 @@
 // How long the real designer window takes to answer a keystroke: from the key event to the updated
 // code field and the repainted preview (offscreen).
-#include "support/designer_fixture.h"
 #include "shared_ui/fonts.h"
+#include "support/designer_fixture.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,9 +2,9 @@
 // logical pixels, drawn from the sharp pictures.
 #include "designer/designer_window.h"
 #include "designer/preview_view.h"
+#include "shared_ui/fonts.h"
 #include "support/designer_fixture.h"
 #include "support/qt_test_main.h"
-#include "shared_ui/fonts.h"
 
 #include <QFontMetrics>
 

@@ -44,7 +44,7 @@ class MonkeyTest : public QObject {
     int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
     model::Color AnyColor() {
         const model::Color palette[] = {model::DefaultSymbolColor, MakeColor(250, 190, 40),
-                                       MakeColor(255, 0, 0), MakeColor(0, 0, 0)};
+                                        MakeColor(255, 0, 0), MakeColor(0, 0, 0)};
         return Pick(0, 1) ? palette[Pick(0, 3)] : static_cast<model::Color>(Pick(0, 0xFFFFFF));
     }
     QString AnyText(int maxLength) {

@@ -15,8 +15,8 @@ using model::LoadChange;
 std::string Colors(const model::LoadedNick& nick) {
     std::string colors;
     for (model::Color color : nick.colors)
-        colors +=
-            (colors.empty() ? "" : " ") + (color == model::DefaultSymbolColor ? "D" : model::ColorCode(color));
+        colors += (colors.empty() ? "" : " ") +
+                  (color == model::DefaultSymbolColor ? "D" : model::ColorCode(color));
     return colors;
 }
 
@@ -122,8 +122,8 @@ TEST(LoadNickCodeProperty, TheDesignersOwnCodeLoadsBackToItself) {
         }
         for (std::size_t k = 0; k < length; ++k) {
             symbols[k].glyph = name.substr(k, 1);
-            symbols[k].color =
-                random() % 3 == 0 ? model::DefaultSymbolColor : static_cast<model::Color>(random() & 0xFFFFFF);
+            symbols[k].color = random() % 3 == 0 ? model::DefaultSymbolColor
+                                                 : static_cast<model::Color>(random() & 0xFFFFFF);
         }
         const model::StyleFlags styles = testing_support::StylesFromBits(random());
         const std::u16string code = model::BuildNickCode(symbols, static_cast<int>(length), styles);

@@ -25,10 +25,10 @@ TEST(ColorCode, WritesRedGreenBlueDigits) {
         model::Color color;
         const char* code;
     } rows[] = {
-        {MakeColor(0, 0, 0), "$000"},       {MakeColor(255, 255, 255), "$FFF"},
+        {MakeColor(0, 0, 0), "$000"},        {MakeColor(255, 255, 255), "$FFF"},
         {model::DefaultSymbolColor, "$FB2"}, {MakeColor(255, 0, 0), "$F00"},
-        {MakeColor(0, 0, 255), "$00F"},     {MakeColor(255, 170, 221), "$FAD"},
-        {MakeColor(250, 190, 40), "$FB2"},  {0xFF0000FFu, "$F00"}, // the top byte is ignored
+        {MakeColor(0, 0, 255), "$00F"},      {MakeColor(255, 170, 221), "$FAD"},
+        {MakeColor(250, 190, 40), "$FB2"},   {0xFF0000FFu, "$F00"}, // the top byte is ignored
     };
     for (const auto& row : rows)
         EXPECT_EQ(ColorCode(row.color), row.code) << std::hex << row.color;

@@ -55,7 +55,7 @@ TEST(GradientComponent, ReachesTheEndExactly) {
                 {255, 0, 9, 1, 226}}; // a falling fraction is cut toward the start, not toward zero
     for (const auto& row : rows)
         EXPECT_EQ(model::GradientComponent(static_cast<std::uint8_t>(row.start),
-                                          static_cast<std::uint8_t>(row.end), row.span, row.p),
+                                           static_cast<std::uint8_t>(row.end), row.span, row.p),
                   row.component)
             << row.start << " to " << row.end << " over " << row.span << " at " << row.p;
 }
@@ -113,7 +113,7 @@ TEST(PaintRange, RedToBlueOverTenSymbols) {
     for (const auto& row : rows) {
         model::SymbolArray symbols;
         model::PaintRange(symbols, model::PaintMode::Gradient, 1, 10, MakeColor(255, 0, 0),
-                         MakeColor(0, 0, 255), row.step);
+                          MakeColor(0, 0, 255), row.step);
         EXPECT_EQ(RedBlue(symbols, 10), row.colours) << "step " << row.step;
         EXPECT_EQ(symbols[10].color, model::DefaultSymbolColor) << "slot 11 is left alone";
     }
@@ -129,7 +129,7 @@ TEST(PaintRange, LastBelowFirstPaintsFirstAloneAndNothingPastSlot45) {
     model::PaintRange(symbols, model::PaintMode::Solid, 40, 200, MakeColor(7, 7, 7), 0);
     EXPECT_EQ(symbols[44].color, MakeColor(7, 7, 7));
     model::PaintRange(symbols, model::PaintMode::Solid, 46, 90, MakeColor(8, 8, 8),
-                     0); // must not write past the end
+                      0); // must not write past the end
     EXPECT_EQ(symbols[44].color, MakeColor(7, 7, 7));
 }
 

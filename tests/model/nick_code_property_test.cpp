@@ -15,7 +15,7 @@ using model::MakeColor;
 // digits, and the style letters.
 const std::u16string Alphabet = u"$$  \u00A0abcdefgilnoswzABCDEF019Жй[\xD83D\xDE00";
 const model::Color Palette[] = {model::DefaultSymbolColor, MakeColor(250, 190, 40), MakeColor(255, 0, 0),
-                               MakeColor(0, 0, 255),     MakeColor(0, 0, 0),      MakeColor(254, 200, 30)};
+                                MakeColor(0, 0, 255),      MakeColor(0, 0, 0),      MakeColor(254, 200, 30)};
 
 TEST(NickCodeProperty, DecodingGivesBackTheGlyphsUnderTheirSlotsColours) {
     std::mt19937 random(20261215);

@@ -1,7 +1,7 @@
 // The designed faces on this machine: which family stands in for each, and that nothing shows as a box.
 #include "model/special_symbols.h"
-#include "support/qt_test_main.h"
 #include "shared_ui/fonts.h"
+#include "support/qt_test_main.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

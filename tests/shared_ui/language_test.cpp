@@ -2,9 +2,9 @@
 // codes they write do not change, and no caption is cut off by its control.
 #include "designer/designer_window.h"
 #include "picker/picker_window.h"
+#include "shared_ui/translations.h"
 #include "support/qt_test_main.h"
 #include "support/widget_driver.h"
-#include "shared_ui/translations.h"
 
 #include "model/code_loader.h"
 
@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QMap>
 #include <QStyleOptionComboBox>
+#include <QToolButton>
 
 #include <bitset>
 
@@ -47,6 +48,9 @@ QStringList CutCaptions(QWidget* window) {
             if (check->sizeHint().width() > check->width())
                 cut << check->objectName() + ": " + check->text() +
                            QString(" (%1 > %2)").arg(check->sizeHint().width()).arg(check->width());
+        } else if (auto* tool = qobject_cast<QToolButton*>(control);
+                   tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly) {
+            continue; // its text is no caption: only the icon shows
         } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
             if (metrics.horizontalAdvance(button->text()) + 8 > button->width())
                 cut << button->objectName() + ": " + button->text();

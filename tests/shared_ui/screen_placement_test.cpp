@@ -1,6 +1,6 @@
 // Where a window opens: its designed place when it fits the screen, otherwise as near as keeps it on.
-#include "support/qt_test_main.h"
 #include "shared_ui/screen_placement.h"
+#include "support/qt_test_main.h"
 
 class ScreenPlacementTest : public QObject {
     Q_OBJECT

@@ -1,12 +1,12 @@
 // The designer's window: the nickname field, the operation panels, the preview and the code.
 #pragma once
 
-#include "model/fills.h"
-#include "model/nick_designer.h"
 #include "designer/edit_history.h"
 #include "designer/operation.h"
 #include "designer/panels/style_panel.h"
 #include "designer/preview_font.h"
+#include "model/fills.h"
+#include "model/nick_designer.h"
 #include "shared_ui/application.h"
 #include "shared_ui/color_dialog.h"
 
@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QUndoStack>
 #include <QWidget>
 
@@ -89,6 +90,10 @@ private:
     // Shows what the last load changed (no phrase hides the note).
     void showLoadNote(const QStringList& phrases);
 
+    void createCopyCodeAction();
+    // Puts the whole code on the clipboard and says so on the counter's line; an empty code, nothing.
+    void copyCode();
+
     void createFitAction();
     // Shows the fit button while the code is over the limit, enabled when some colouring can fit.
     void updateFitButton();
@@ -125,6 +130,8 @@ private:
     QLabel* m_loadNoteLabel = nullptr;   // what the last load changed, until the next edit
     QAction* m_fitAction = nullptr;      // Ctrl+Shift+F, while the code is over 45 and a colouring can fit
     QPushButton* m_fitButton = nullptr;  // shown while the code is over 45
+    QAction* m_copyCodeAction = nullptr; // Ctrl+Shift+C, and the code field's button
+    QTimer m_copiedSign;                 // how long the counter's line says the code was copied
 
     QtTextMeasurer m_measurer;
     model::NickDesigner m_model{m_measurer};

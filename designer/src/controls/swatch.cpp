@@ -27,8 +27,8 @@ void Swatch::paintEvent(QPaintEvent*) {
     painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     if (hasFocus()) {
         // The focus mark: a dotted frame inside the outline, in black or white, whichever shows.
-        painter.setPen(
-            QPen(qGray(shared_ui::ToQColor(m_brushColor).rgb()) > 128 ? Qt::black : Qt::white, 1, Qt::DotLine));
+        painter.setPen(QPen(qGray(shared_ui::ToQColor(m_brushColor).rgb()) > 128 ? Qt::black : Qt::white, 1,
+                            Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect().adjusted(3, 3, -4, -4));
     }

@@ -23,8 +23,7 @@ GradientPanel::GradientPanel(shared_ui::ColorDialog& colorDialog, QWidget* paren
     m_swatches->reset(2);
     connect(m_swatches, &SwatchRow::picked, this, &GradientPanel::reportStop);
     Place(new Bevel(this), "gradientStepSeparator", QRect(280, 4, 9, 49));
-    PanelLabel(this, "gradientStepLabel", tr("Runs:"), QRect(288, 6, 96, 16),
-               tr("Gradient optimisation"));
+    PanelLabel(this, "gradientStepLabel", tr("Runs:"), QRect(288, 6, 96, 16), tr("Gradient optimisation"));
     m_stepBox = Place(new ChoiceBox({tr("none"), tr("2 sym."), tr("3 sym."), tr("4 sym.")}, this),
                       "gradientStepBox", QRect(288, 25, 81, 24), tr("Symbols per colour of the gradient"));
     for (ChoiceBox* box : {m_stopCountBox, m_stepBox}) {

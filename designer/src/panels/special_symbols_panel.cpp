@@ -1,7 +1,7 @@
 #include "designer/panels/special_symbols_panel.h"
 
-#include "model/special_symbols.h"
 #include "designer/design.h"
+#include "model/special_symbols.h"
 #include "shared_ui/fonts.h"
 
 #include <QTextBlock>

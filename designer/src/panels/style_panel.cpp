@@ -28,7 +28,11 @@ StylePanel::StylePanel(QWidget* parent) : OperationPanel("stylePanel", parent) {
          PixelFont(shared_ui::faces::LucidaSansUnicode, 13, true),
          Qt::black},
         {"linkBox", tr("Link"), {248, 8, 81, 17}, PixelFont(Verdana, 13, false, false, true), Qt::black},
-        {"narrowBox", tr("Narrow"), {128, 24, 97, 17}, PixelFont(shared_ui::faces::ArialNarrow, 13), Qt::black},
+        {"narrowBox",
+         tr("Narrow"),
+         {128, 24, 97, 17},
+         PixelFont(shared_ui::faces::ArialNarrow, 13),
+         Qt::black},
         // Wider than its designed 105 px, which the caption outgrows in the substitute of Verdana.
         {"transparentBox", tr("Transparent"), {248, 24, 129, 17}, PixelFont(Verdana, 13), QColor(27, 27, 27)},
     };

@@ -14,7 +14,7 @@ inline QColor ToQColor(model::Color color) {
 inline model::Color FromQColor(const QColor& color) {
     const QColor rgb = color.toRgb();
     return model::MakeColor(static_cast<std::uint8_t>(rgb.red()), static_cast<std::uint8_t>(rgb.green()),
-                           static_cast<std::uint8_t>(rgb.blue()));
+                            static_cast<std::uint8_t>(rgb.blue()));
 }
 
 } // namespace shared_ui

@@ -1,8 +1,8 @@
 // "Заливка цветом": the number of segments and a swatch for each, whose colour fills its segment.
 #pragma once
 
-#include "model/color.h"
 #include "designer/panels/operation_panel.h"
+#include "model/color.h"
 
 namespace shared_ui {
 class ColorDialog;

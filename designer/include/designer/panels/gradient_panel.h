@@ -1,8 +1,8 @@
 // "Заливка градиентом": the number of stops with a swatch for each, and the step of the gradient.
 #pragma once
 
-#include "model/fills.h"
 #include "designer/panels/operation_panel.h"
+#include "model/fills.h"
 
 namespace shared_ui {
 class ColorDialog;

@@ -1,8 +1,8 @@
 // "Операция с символом": the number of one symbol, and a swatch whose colour that symbol takes.
 #pragma once
 
-#include "model/color.h"
 #include "designer/panels/operation_panel.h"
+#include "model/color.h"
 
 class QLabel;
 

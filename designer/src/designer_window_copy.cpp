@@ -1,0 +1,59 @@
+// Copying the code in one click: a button at the right end of the code field, and Ctrl+Shift+C.
+#include "designer/designer_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPainter>
+#include <QToolButton>
+
+namespace designer {
+namespace {
+
+// Two overlapping sheets, the usual sign for copying, drawn at the screen's density.
+QIcon CopyIcon(qreal density) {
+    QPixmap pixmap(QSize(16, 16) * density);
+    pixmap.setDevicePixelRatio(density);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(160, 160, 160), 1.2));
+    painter.setBrush(QColor(20, 20, 20));
+    painter.drawRoundedRect(QRectF(2.5, 2.5, 8, 9), 1.5, 1.5);
+    painter.drawRoundedRect(QRectF(5.5, 5.5, 8, 9), 1.5, 1.5);
+    return QIcon(pixmap);
+}
+
+constexpr int CopiedSignMs = 2000;
+
+} // namespace
+
+void DesignerWindow::createCopyCodeAction() {
+    m_copyCodeAction = addWindowAction(tr("Copy code"), "copyCodeAction", Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    m_copyCodeAction->setIcon(CopyIcon(devicePixelRatioF()));
+    m_copyCodeAction->setToolTip(
+        tr("Copy the code (%1)").arg(m_copyCodeAction->shortcut().toString(QKeySequence::NativeText)));
+    m_codeEdit->addAction(m_copyCodeAction, QLineEdit::TrailingPosition);
+    // The field's button for the action takes no focus of its own: Tab reaches it like any button.
+    if (auto* button = m_codeEdit->findChild<QToolButton*>()) {
+        button->setObjectName("copyCodeButton");
+        button->setFocusPolicy(Qt::TabFocus);
+        button->setAccessibleName(m_copyCodeAction->toolTip());
+    }
+    connect(m_copyCodeAction, &QAction::triggered, this, &DesignerWindow::copyCode);
+    m_copiedSign.setSingleShot(true);
+    m_copiedSign.setInterval(CopiedSignMs);
+    connect(&m_copiedSign, &QTimer::timeout, this,
+            [this] { m_counterLabel->setText(counterCaption(m_model.Code.size())); });
+}
+
+void DesignerWindow::copyCode() {
+    if (m_model.Code.empty())
+        return;
+    QApplication::clipboard()->setText(QString::fromStdU16String(m_model.Code));
+    // The counter's line says so for a moment, then counts again.
+    m_counterLabel->setText(tr("Copied"));
+    m_counterLabel->adjustSize();
+    m_copiedSign.start();
+}
+
+} // namespace designer

@@ -1,0 +1,66 @@
+// Copying the code in one click: the code field's button and Ctrl+Shift+C put the whole code on the
+// clipboard and say so on the counter's line for a moment; an empty code copies nothing.
+#include "support/designer_fixture.h"
+#include "support/qt_test_main.h"
+
+#include <QClipboard>
+#include <QToolButton>
+
+using model::MakeColor;
+
+class CopyCodeTest : public QObject {
+    Q_OBJECT
+
+    testing_support::DesignerFixture d;
+
+    QToolButton* Button() { return d.Control<QToolButton>("copyCodeButton"); }
+
+private slots:
+    void init() { QVERIFY(d.Open()); }
+    void cleanup() { d.Close(); }
+
+    void theClipboardHoldsTheCodeExactly_data() {
+        QTest::addColumn<QString>("nickname");
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("dollars, by the button") << "a$b" << false;
+        QTest::newRow("a pair, by the keys") << QString::fromUtf16(u"x\U0001F600y") << true;
+        QTest::newRow("45 characters") << QString(41, 'z') << false;
+    }
+    void theClipboardHoldsTheCodeExactly() {
+        QFETCH(QString, nickname);
+        QFETCH(bool, byKeys);
+        d.SetName(nickname);
+        d.ShowOperation(1);
+        d.colors.Accept(MakeColor(255, 0, 0));
+        d.ClickSwatch(1);
+        QApplication::clipboard()->setText("before");
+        if (byKeys)
+            QTest::keyClick(d.Name(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        else
+            QTest::mouseClick(Button(), Qt::LeftButton);
+        QCOMPARE(QApplication::clipboard()->text(), d.Code());
+        QVERIFY(d.Code().startsWith("$F00"));
+        QCOMPARE(d.Counter(), QString("Скопировано"));
+        QTRY_COMPARE_WITH_TIMEOUT(d.Counter(), QString("Лимит знаков (%1/45)").arg(d.Code().size()), 3000);
+    }
+
+    void anEmptyCodeCopiesAndSaysNothing() {
+        d.SetName("");
+        QApplication::clipboard()->setText("kept");
+        QTest::keyClick(d.Name(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QString("kept"));
+        QCOMPARE(d.Counter(), QString("Лимит знаков (0/45)"));
+    }
+
+    void tabReachesTheButtonAndItsTooltipNamesTheKeys() {
+        QVERIFY(Button()->focusPolicy() & Qt::TabFocus);
+        QVERIFY(
+            Button()->toolTip().contains(QKeySequence("Ctrl+Shift+C").toString(QKeySequence::NativeText)));
+        d.Control<QLineEdit>("codeEdit")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Button());
+    }
+};
+
+ZENTIK_WINDOW_TEST_MAIN(CopyCodeTest)
+#include "copy_code_test.moc"
