@@ -345,7 +345,7 @@
 <context>
     <name>designer::SpecialSymbolsPanel</name>
     <message>
-        <location filename="../designer/src/panels/special_symbols_panel.cpp" line="15"/>
+        <location filename="../designer/src/panels/special_symbols_panel.cpp" line="19"/>
         <source>Special symbols for the nickname</source>
         <translation>Спецсимволы для ника</translation>
     </message>

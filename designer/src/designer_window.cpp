@@ -165,6 +165,7 @@ void DesignerWindow::connectHandlers() {
     connect(m_symbolPanel, &SymbolPanel::numberChanged, this, &DesignerWindow::refreshPreview);
     connect(m_symbolPanel, &SymbolPanel::colourPicked, this, &DesignerWindow::paintSymbol);
     connect(m_stylePanel, &StylePanel::toggled, this, &DesignerWindow::applyStyleBox);
+    connect(m_specialSymbolsPanel, &SpecialSymbolsPanel::symbolChosen, this, &DesignerWindow::insertSymbol);
 }
 
 } // namespace designer

@@ -18,7 +18,19 @@ QString DesignerWindow::counterCaption(std::size_t codeLength) {
 
 void DesignerWindow::nameChanged() {
     refreshPreview();
-    recordStep(StepKind::Typing);
+    recordStep(m_insertingSymbol ? StepKind::Other : StepKind::Typing);
+}
+
+void DesignerWindow::insertSymbol(const QString& symbol) {
+    if (!m_nameEdit->hasFocus() && m_nameSelection) {
+        const int length = static_cast<int>(m_nameEdit->text().size());
+        const int start = std::min(m_nameSelection->first, length);
+        m_nameEdit->setSelection(start, std::min(m_nameSelection->second, length - start));
+    }
+    m_insertingSymbol = true;
+    m_nameEdit->insert(symbol); // the field's validator holds it to 45 units, never half a pair
+    m_insertingSymbol = false;
+    m_nameEdit->setFocus();
 }
 
 void DesignerWindow::refreshPreview() {

@@ -34,6 +34,12 @@ void DesignerWindow::createHistoryActions() {
 }
 
 bool DesignerWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The name field forgets its selection as the focus leaves it: a symbol chosen in the list then
+    // still replaces what was selected.
+    if (watched == m_nameEdit && event->type() == QEvent::FocusOut)
+        m_nameSelection = m_nameEdit->hasSelectedText()
+                              ? std::pair{m_nameEdit->selectionStart(), m_nameEdit->selectionLength()}
+                              : std::pair{m_nameEdit->cursorPosition(), 0};
     if (event->type() == QEvent::ShortcutOverride && IsHistoryKey(static_cast<QKeyEvent*>(event)))
         return true; // not taken by the field: the window's shortcut runs
     return QWidget::eventFilter(watched, event);

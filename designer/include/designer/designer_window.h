@@ -23,6 +23,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace designer {
 
@@ -72,6 +73,9 @@ private:
     // The operation the list names, or none for typed text that names none.
     void showOperationPanel();
     void nameChanged();
+    // Puts a special symbol at the name field's cursor, in place of its selection, as typing it would;
+    // one step of the history of its own.
+    void insertSymbol(const QString& symbol);
     // The counter's caption for a code of that many UTF-16 units, in the interface's language.
     static QString counterCaption(std::size_t codeLength);
 
@@ -138,8 +142,11 @@ private:
     std::unique_ptr<shared_ui::ColorDialog> m_colorDialog;
     model::RandomColorGenerator m_random;
     QUndoStack m_history;
-    NickSnapshot m_committed; // the state the history's current step left
-    int m_historyPaused = 0;  // while above 0, changes are parts of a step being made or undone
+    NickSnapshot m_committed;       // the state the history's current step left
+    int m_historyPaused = 0;        // while above 0, changes are parts of a step being made or undone
+    bool m_insertingSymbol = false; // the name changes by a chosen symbol, not by a keystroke
+    // Start and length of the name field's selection when it last lost the focus.
+    std::optional<std::pair<int, int>> m_nameSelection;
     Clock m_clock = [] { return QDateTime::currentMSecsSinceEpoch(); };
 };
 

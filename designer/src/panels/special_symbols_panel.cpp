@@ -4,6 +4,10 @@
 #include "model/special_symbols.h"
 #include "shared_ui/fonts.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -21,6 +25,48 @@ SpecialSymbolsPanel::SpecialSymbolsPanel(QWidget* parent) : OperationPanel("spec
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setReadOnly(true);
     m_list->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_list->installEventFilter(this);
+    m_list->viewport()->installEventFilter(this);
+}
+
+bool SpecialSymbolsPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        const QPoint point =
+            static_cast<QMouseEvent*>(event)->position().toPoint() +
+            QPoint(m_list->horizontalScrollBar()->value(), m_list->verticalScrollBar()->value());
+        const QString symbol = symbolAt(m_list->document()->documentLayout()->hitTest(point, Qt::ExactHit));
+        if (!symbol.isEmpty()) {
+            emit symbolChosen(symbol);
+            return true;
+        }
+    }
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            const QTextCursor cursor = m_list->textCursor();
+            const QString symbol =
+                cursor.hasSelection() ? symbolAt(cursor.selectionStart()) : symbolAt(cursor.position());
+            if (!symbol.isEmpty())
+                emit symbolChosen(symbol);
+            return true;
+        }
+    }
+    return OperationPanel::eventFilter(watched, event);
+}
+
+QString SpecialSymbolsPanel::symbolAt(int position) const {
+    const QString text = m_list->toPlainText();
+    if (position < 0 || position >= text.size())
+        return {};
+    // A position on the second half of a pair means the pair.
+    if (position > 0 && text[position].isLowSurrogate() && text[position - 1].isHighSurrogate())
+        --position;
+    const QChar first = text[position];
+    if (first == '\n' || first == ' ')
+        return {};
+    const bool pair =
+        first.isHighSurrogate() && position + 1 < text.size() && text[position + 1].isLowSurrogate();
+    return text.mid(position, pair ? 2 : 1);
 }
 
 QList<QWidget*> SpecialSymbolsPanel::focusChain() const {

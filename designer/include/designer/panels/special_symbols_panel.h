@@ -1,4 +1,5 @@
-// "Спец. символы zt": a read-only list of special characters to select and copy.
+// "Спец. символы zt": a read-only list of special characters to select and copy; a double-click or
+// Enter on one of them chooses it.
 #pragma once
 
 #include "designer/panels/operation_panel.h"
@@ -13,11 +14,19 @@ public:
     explicit SpecialSymbolsPanel(QWidget* parent);
     QList<QWidget*> focusChain() const override;
 
+signals:
+    // A character of the list (a surrogate pair whole) was double-clicked, or Enter pressed on it.
+    void symbolChosen(const QString& symbol);
+
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Laying the list out loads a font for each of its scripts: done when first shown, not at start-up.
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The character that starts at position (UTF-16 units) of the list, a pair whole; empty for none.
+    QString symbolAt(int position) const;
+
     QTextEdit* m_list;
 };
 

@@ -1,0 +1,116 @@
+// Inserting a special symbol into the nickname: a double-click or Enter on the list puts the character
+// at the name field's cursor, as typing it would, as one step of the history.
+#include "designer/panels/special_symbols_panel.h"
+#include "model/special_symbols.h"
+#include "support/designer_fixture.h"
+#include "support/qt_test_main.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextBlock>
+
+namespace {
+
+const QString Pair = QString::fromUtf16(u"\U0001F600");
+
+} // namespace
+
+class InsertSymbolTest : public QObject {
+    Q_OBJECT
+
+    testing_support::DesignerFixture d;
+
+    QTextEdit* List() { return d.Control<QTextEdit>("specialSymbolsEdit"); }
+    // The list's character at a position, as the list shows it.
+    QString ListSymbol(int position) {
+        return QString::fromStdU16String(
+            model::SpecialSymbolLines()[0].substr(static_cast<std::size_t>(position), 1));
+    }
+    // The position of the list's n-th character that is not a space (n from 0).
+    int NonSpace(int n) {
+        const std::u16string& line = model::SpecialSymbolLines()[0];
+        for (std::size_t k = 0; k < line.size(); ++k)
+            if (line[k] != u' ' && n-- == 0)
+                return static_cast<int>(k);
+        return -1;
+    }
+    // Chooses a symbol as the list reports a double-click or Enter on it.
+    void Choose(const QString& symbol) {
+        emit d.Control<designer::SpecialSymbolsPanel>("specialSymbolsPanel")->symbolChosen(symbol);
+    }
+    void PlaceCursor(int start, int end) {
+        d.Name()->setFocus();
+        d.Name()->setSelection(start, end - start);
+        if (start == end)
+            d.Name()->setCursorPosition(start);
+    }
+
+private slots:
+    void init() {
+        QVERIFY(d.Open());
+        d.ShowOperation(5);
+    }
+    void cleanup() { d.Close(); }
+
+    void itGoesWhereTypingWouldGo_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("expected");
+        const QString star = QString(QChar(0x2605));
+        QTest::newRow("at the start") << "abcd" << 0 << 0 << star << star + "abcd";
+        QTest::newRow("in the middle") << "abcd" << 2 << 2 << star << "ab" + star + "cd";
+        QTest::newRow("at the end") << "abcd" << 4 << 4 << star << "abcd" + star;
+        QTest::newRow("over a selection") << "abcd" << 1 << 3 << star << "a" + star + "d";
+        QTest::newRow("a pair in the middle") << "abcd" << 2 << 2 << Pair << "ab" + Pair + "cd";
+        QTest::newRow("the 45th unit") << QString(44, 'x') << 44 << 44 << star << QString(44, 'x') + star;
+        QTest::newRow("no half of a pair at 44") << QString(44, 'x') << 0 << 0 << Pair << QString(44, 'x');
+        QTest::newRow("nothing past 45") << QString(45, 'x') << 3 << 3 << star << QString(45, 'x');
+    }
+    void itGoesWhereTypingWouldGo() {
+        QFETCH(QString, name);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(QString, symbol);
+        QFETCH(QString, expected);
+        d.SetName(name);
+        PlaceCursor(start, end);
+        List()->setFocus();
+        Choose(symbol);
+        QCOMPARE(d.Name()->text(), expected);
+        QCOMPARE(QApplication::focusWidget(), d.Name());
+    }
+
+    void itIsOneStepOfTheHistory() {
+        d.SetName("ab");
+        const int steps = d.form->history().count();
+        PlaceCursor(2, 2);
+        Choose(ListSymbol(0));
+        QCOMPARE(d.form->history().count(), steps + 1);
+        QTest::keyClick(d.Name(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(d.Name()->text(), QString("ab"));
+    }
+
+    void enterAndADoubleClickOnTheListChooseItsCharacter() {
+        d.SetName("");
+        QTextCursor cursor = List()->textCursor();
+        cursor.setPosition(NonSpace(1));
+        List()->setTextCursor(cursor);
+        List()->setFocus();
+        QTest::keyClick(List(), Qt::Key_Return);
+        QCOMPARE(d.Name()->text(), ListSymbol(NonSpace(1)));
+
+        const QRect box = List()->cursorRect(QTextCursor(List()->document()->findBlockByNumber(0)));
+        QTextCursor sixth(List()->document());
+        sixth.setPosition(NonSpace(3));
+        const QRect start = List()->cursorRect(sixth);
+        QTest::mouseDClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           QPoint(start.left() + 3, box.center().y()));
+        QCOMPARE(d.Name()->text(), ListSymbol(NonSpace(1)) + ListSymbol(NonSpace(3)));
+        QVERIFY(List()->isReadOnly());
+    }
+};
+
+ZENTIK_WINDOW_TEST_MAIN(InsertSymbolTest)
+#include "insert_symbol_test.moc"
