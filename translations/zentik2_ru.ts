@@ -179,17 +179,22 @@
         <translation>в буфере обмена нет кода ника</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window_copy.cpp" line="31"/>
+        <location filename="../designer/src/designer_window_copy.cpp" line="35"/>
         <source>Copy code</source>
         <translation>Копировать код</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window_copy.cpp" line="34"/>
+        <location filename="../designer/src/designer_window_copy.cpp" line="38"/>
         <source>Copy the code (%1)</source>
         <translation>Копировать код (%1)</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window_copy.cpp" line="54"/>
+        <location filename="../designer/src/designer_window_copy.cpp" line="55"/>
+        <source>Copy picture</source>
+        <translation>Копировать картинку</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window_copy.cpp" line="73"/>
         <source>Copied</source>
         <translation>Скопировано</translation>
     </message>

@@ -110,6 +110,7 @@ void DesignerWindow::createControls() {
     createLoadCodeAction();
     createFitAction();
     createCopyCodeAction();
+    createCopyPictureAction();
 }
 
 QAction* DesignerWindow::addWindowAction(const QString& text, const char* name, const QKeySequence& keys) {

@@ -1,8 +1,12 @@
-// Copying the code in one click: a button at the right end of the code field, and Ctrl+Shift+C.
+// Copying the code in one click (a button at the right end of the code field, and Ctrl+Shift+C), and the
+// preview as a picture (its context menu, and Ctrl+Shift+I).
 #include "designer/designer_window.h"
+
+#include "designer/preview_view.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QPainter>
 #include <QToolButton>
 
@@ -44,6 +48,21 @@ void DesignerWindow::createCopyCodeAction() {
     m_copiedSign.setInterval(CopiedSignMs);
     connect(&m_copiedSign, &QTimer::timeout, this,
             [this] { m_counterLabel->setText(counterCaption(m_model.Code.size())); });
+}
+
+void DesignerWindow::createCopyPictureAction() {
+    m_copyPictureAction =
+        addWindowAction(tr("Copy picture"), "copyPictureAction", Qt::CTRL | Qt::SHIFT | Qt::Key_I);
+    m_copyPictureAction->setShortcutVisibleInContextMenu(true);
+    connect(m_copyPictureAction, &QAction::triggered, this,
+            [this] { QApplication::clipboard()->setImage(m_preview->panelPicture()); });
+    m_preview->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_preview, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
+        auto* menu = new QMenu(m_preview);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addAction(m_copyPictureAction);
+        menu->popup(m_preview->mapToGlobal(position));
+    });
 }
 
 void DesignerWindow::copyCode() {

@@ -50,6 +50,15 @@ void PreviewView::setLabels(const model::LabelArray& shadows, const model::Label
         update(band);
 }
 
+QImage PreviewView::panelPicture() {
+    const qreal density = devicePixelRatioF();
+    QImage picture(PanelArea.size() * density, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(density);
+    // The preview paints itself into the picture, as on the screen, only moved to the panel's corner.
+    render(&picture, QPoint(), QRegion(PanelArea), RenderFlag::DrawWindowBackground);
+    return picture;
+}
+
 void PreviewView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_background);

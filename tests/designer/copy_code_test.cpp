@@ -3,6 +3,8 @@
 #include "support/designer_fixture.h"
 #include "support/qt_test_main.h"
 
+#include "designer/preview_view.h"
+
 #include <QClipboard>
 #include <QToolButton>
 
@@ -50,6 +52,21 @@ private slots:
         QTest::keyClick(d.Name(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(QApplication::clipboard()->text(), QString("kept"));
         QCOMPARE(d.Counter(), QString("Лимит знаков (0/45)"));
+    }
+
+    void copyPictureIsThePanelAsThePreviewShowsIt() {
+        const QChar block(0x2588); // a full block: its middle is the glyph's colour
+        d.form->loadNickCode(QString("$F00") + block + "$0F0" + block + "$00F" + block);
+        QTest::keyClick(d.Name(), Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+        const QImage picture = QApplication::clipboard()->image();
+        const QRect panel = designer::PreviewView::PanelArea;
+        QCOMPARE(picture.size(), panel.size() * d.form->devicePixelRatio());
+        const QColor colours[] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
+        for (std::size_t k = 0; k < 3; ++k) {
+            const model::LabelRecord& label = d.model().DisplayLabels[k];
+            const QPoint middle(label.left + label.width / 2 - panel.left(), label.top + 12 - panel.top());
+            QCOMPARE(picture.pixelColor(middle * d.form->devicePixelRatio()), colours[k]);
+        }
     }
 
     void tabReachesTheButtonAndItsTooltipNamesTheKeys() {

@@ -23,6 +23,8 @@ private slots:
         QCOMPARE(background.devicePixelRatio(), 2.0);
         QCOMPARE(background.size(), QSize(800, 800));
         QCOMPARE(d.form->grab().size(), QSize(800, 800));
+        // The panel as a picture has the screen's pixels too.
+        QCOMPARE(d.Control<designer::PreviewView>("preview")->panelPicture().size(), QSize(720, 344));
 
         // Glyphs stand where widths measured at density 1 put them.
         const QImage densityOne(1, 1, QImage::Format_ARGB32);

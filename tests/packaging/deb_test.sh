@@ -56,7 +56,7 @@ for program in zentik2 zentik; do
     grep -q 'Position-Independent' <<<"$header" || fail "$program is not PIE"
     if grep -q '\.comment' <<<"$header"; then fail "$program keeps its .comment section"; fi
 done
-grep -q '^CMAKE_CXX_FLAGS:.*-D_FORTIFY_SOURCE=2' "$here/../../build-deb/CMakeCache.txt" ||
+grep -q '^CMAKE_CXX_FLAGS:.*-D_FORTIFY_SOURCE=2' "${ZENTIK_DEB_BUILD:-$here/../../build-deb}/CMakeCache.txt" ||
     fail "the package was not built with fortify"
 echo "ok: hardened and stripped"
 

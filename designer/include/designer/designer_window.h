@@ -95,6 +95,9 @@ private:
     void showLoadNote(const QStringList& phrases);
 
     void createCopyCodeAction();
+    // "Copy picture" in the preview's context menu, and Ctrl+Shift+I: the profile panel with the
+    // nickname, as the preview shows it, on the clipboard.
+    void createCopyPictureAction();
     // Puts the whole code on the clipboard and says so on the counter's line; an empty code, nothing.
     void copyCode();
 
@@ -128,14 +131,15 @@ private:
     QLabel* m_counterLabel = nullptr;
     QLabel* m_resultLabel = nullptr;
     QLineEdit* m_codeEdit = nullptr;
-    QAction* m_loadCodeAction = nullptr; // Ctrl+Shift+V, and in the two fields' context menus
-    QAction* m_undoAction = nullptr;     // Ctrl+Z, wherever the focus is
-    QAction* m_redoAction = nullptr;     // Ctrl+Shift+Z and Ctrl+Y
-    QLabel* m_loadNoteLabel = nullptr;   // what the last load changed, until the next edit
-    QAction* m_fitAction = nullptr;      // Ctrl+Shift+F, while the code is over 45 and a colouring can fit
-    QPushButton* m_fitButton = nullptr;  // shown while the code is over 45
-    QAction* m_copyCodeAction = nullptr; // Ctrl+Shift+C, and the code field's button
-    QTimer m_copiedSign;                 // how long the counter's line says the code was copied
+    QAction* m_loadCodeAction = nullptr;    // Ctrl+Shift+V, and in the two fields' context menus
+    QAction* m_undoAction = nullptr;        // Ctrl+Z, wherever the focus is
+    QAction* m_redoAction = nullptr;        // Ctrl+Shift+Z and Ctrl+Y
+    QLabel* m_loadNoteLabel = nullptr;      // what the last load changed, until the next edit
+    QAction* m_fitAction = nullptr;         // Ctrl+Shift+F, while the code is over 45 and a colouring can fit
+    QPushButton* m_fitButton = nullptr;     // shown while the code is over 45
+    QAction* m_copyCodeAction = nullptr;    // Ctrl+Shift+C, and the code field's button
+    QAction* m_copyPictureAction = nullptr; // Ctrl+Shift+I, and in the preview's context menu
+    QTimer m_copiedSign;                    // how long the counter's line says the code was copied
 
     QtTextMeasurer m_measurer;
     model::NickDesigner m_model{m_measurer};

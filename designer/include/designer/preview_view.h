@@ -3,6 +3,7 @@
 
 #include "model/nick_state.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
@@ -17,6 +18,11 @@ public:
     void setLabels(const model::LabelArray& shadows, const model::LabelArray& displays);
 
     const QPixmap& Background() const { return m_background; }
+
+    // The mock profile panel of the picture, where the nickname stands, in the preview's pixels.
+    static constexpr QRect PanelArea{20, 132, 360, 172};
+    // The panel with the nickname as the preview shows it, at the screen's pixel density.
+    QImage panelPicture();
     QSize sizeHint() const override { return {400, 400}; }
 
 protected:
