@@ -3,11 +3,17 @@
 #include "designer/designer_window.h"
 
 #include "designer/preview_view.h"
+#include "model/picture_name.h"
+#include "shared_ui/qt_settings_guard.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPainter>
+#include <QStandardPaths>
 #include <QToolButton>
 
 namespace designer {
@@ -56,13 +62,38 @@ void DesignerWindow::createCopyPictureAction() {
     m_copyPictureAction->setShortcutVisibleInContextMenu(true);
     connect(m_copyPictureAction, &QAction::triggered, this,
             [this] { QApplication::clipboard()->setImage(m_preview->panelPicture()); });
+    m_savePictureAction = addWindowAction(tr("Save picture…"), "savePictureAction", QKeySequence::Save);
+    m_savePictureAction->setShortcutVisibleInContextMenu(true);
+    connect(m_savePictureAction, &QAction::triggered, this, &DesignerWindow::savePicture);
+    m_chooseSaveFile = [](QWidget* parent, const QString& suggested) {
+        // The dialog keeps its last folder in Qt's shared settings: they stay as they were.
+        const shared_ui::QtSettingsGuard guard;
+        return QFileDialog::getSaveFileName(parent, tr("Save picture"), suggested,
+                                            tr("PNG pictures (*.png)"));
+    };
     m_preview->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_preview, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
         auto* menu = new QMenu(m_preview);
         menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addAction(m_savePictureAction);
         menu->addAction(m_copyPictureAction);
         menu->popup(m_preview->mapToGlobal(position));
     });
+}
+
+void DesignerWindow::savePicture() {
+    const QImage picture = m_preview->panelPicture();
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    const QString name =
+        QString::fromStdU16String(model::PictureFileName(m_nameEdit->text().toStdU16String()));
+    const QString path = m_chooseSaveFile(this, QDir(folder).filePath(name));
+    if (path.isEmpty())
+        return;
+    if (!picture.save(path, "PNG"))
+        showLoadNote({tr("the picture could not be saved in %1")
+                          .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()))});
 }
 
 void DesignerWindow::copyCode() {

@@ -6,6 +6,8 @@
 #include "designer/preview_view.h"
 
 #include <QClipboard>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 using model::MakeColor;
@@ -67,6 +69,41 @@ private slots:
             const QPoint middle(label.left + label.width / 2 - panel.left(), label.top + 12 - panel.top());
             QCOMPARE(picture.pixelColor(middle * d.form->devicePixelRatio()), colours[k]);
         }
+    }
+
+    void savePictureWritesThePanelWhereTheUserSays() {
+        QTemporaryDir folder;
+        QString suggested;
+        d.form->setSaveFileChooser([&](QWidget*, const QString& path) {
+            suggested = path;
+            return folder.filePath("saved.png");
+        });
+        const QChar block(0x2588);
+        d.form->loadNickCode(QString("$F00a/b") + block);
+        QTest::keyClick(d.Name(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(suggested.endsWith("/a_b" + QString(block) + ".png"));
+        const QImage saved(folder.filePath("saved.png"));
+        QCOMPARE(saved.size(), designer::PreviewView::PanelArea.size() * d.form->devicePixelRatio());
+        const model::LabelRecord& label = d.model().DisplayLabels[3];
+        const QPoint middle =
+            QPoint(label.left + label.width / 2, label.top + 12) - designer::PreviewView::PanelArea.topLeft();
+        QCOMPARE(saved.pixelColor(middle * d.form->devicePixelRatio()), QColor(255, 0, 0));
+    }
+
+    void aFolderThatCannotBeWrittenIsSaidAndChangesNothing() {
+        d.form->setSaveFileChooser(
+            [](QWidget*, const QString&) { return QString("/no-such-folder-here/x.png"); });
+        d.SetName("abc");
+        const QString code = d.Code();
+        const int steps = d.form->history().count();
+        QTest::keyClick(d.Name(), Qt::Key_S, Qt::ControlModifier);
+        auto* note = d.Control<QLabel>("loadNoteLabel");
+        QVERIFY(note->isVisible());
+        QVERIFY(note->text().contains("no-such-folder-here"));
+        QCOMPARE(d.Name()->text(), QString("abc"));
+        QCOMPARE(d.Code(), code);
+        QCOMPARE(d.form->history().count(), steps);
+        QVERIFY(!QFileInfo::exists("/no-such-folder-here"));
     }
 
     void tabReachesTheButtonAndItsTooltipNamesTheKeys() {

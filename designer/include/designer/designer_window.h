@@ -55,6 +55,11 @@ public:
     // code field what the designer could not hold, or that the text holds no nickname.
     void loadNickCode(const QString& code);
 
+    // Asks where to save a picture, starting from the suggested path; empty when the user cancels.
+    // The platform's file dialog unless set.
+    using SaveFileChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
+    void setSaveFileChooser(SaveFileChooser chooser) { m_chooseSaveFile = std::move(chooser); }
+
     // The clock, in milliseconds, that tells a pause in typing apart (the system's unless set).
     using Clock = std::function<qint64()>;
     void setClock(Clock clock) { m_clock = std::move(clock); }
@@ -98,6 +103,9 @@ private:
     // "Copy picture" in the preview's context menu, and Ctrl+Shift+I: the profile panel with the
     // nickname, as the preview shows it, on the clipboard.
     void createCopyPictureAction();
+    // "Save picture…" in the preview's context menu, and Ctrl+S: the same picture as a PNG file where
+    // the user says; a failure is said near the code field and changes nothing else.
+    void savePicture();
     // Puts the whole code on the clipboard and says so on the counter's line; an empty code, nothing.
     void copyCode();
 
@@ -139,7 +147,9 @@ private:
     QPushButton* m_fitButton = nullptr;     // shown while the code is over 45
     QAction* m_copyCodeAction = nullptr;    // Ctrl+Shift+C, and the code field's button
     QAction* m_copyPictureAction = nullptr; // Ctrl+Shift+I, and in the preview's context menu
-    QTimer m_copiedSign;                    // how long the counter's line says the code was copied
+    QAction* m_savePictureAction = nullptr; // Ctrl+S, and in the preview's context menu
+    SaveFileChooser m_chooseSaveFile;
+    QTimer m_copiedSign; // how long the counter's line says the code was copied
 
     QtTextMeasurer m_measurer;
     model::NickDesigner m_model{m_measurer};
