@@ -7,9 +7,10 @@ namespace shared_ui {
 namespace {
 
 #ifdef Q_OS_WIN
-QString CustomColorKey(std::size_t slot) {
-    return QStringLiteral("Qt/customColors/") + QString::number(slot);
-}
+// The groups Qt's dialogs write to: "Qt" (the colour dialog's custom colours) and "FileDialog" (the
+// file dialog's last folder and view).
+const char* const DialogGroups[] = {"Qt", "FileDialog"};
+
 #else
 void SendUserSettingsToAPrivateFolder() {
     static QTemporaryDir folder; // removed when the process ends
@@ -23,11 +24,12 @@ void SendUserSettingsToAPrivateFolder() {
 
 QtSettingsGuard::QtSettingsGuard() {
 #ifdef Q_OS_WIN
-    const QSettings settings(QSettings::UserScope, QStringLiteral("QtProject"));
-    for (std::size_t slot = 0; slot < m_customColors.size(); ++slot) {
-        const QVariant value = settings.value(CustomColorKey(slot));
-        if (value.isValid())
-            m_customColors[slot] = value;
+    QSettings settings(QSettings::UserScope, QStringLiteral("QtProject"));
+    for (const char* group : DialogGroups) {
+        settings.beginGroup(group);
+        for (const QString& key : settings.allKeys())
+            m_kept.emplace_back(QString(group) + '/' + key, settings.value(key));
+        settings.endGroup();
     }
 #else
     static const bool redirected = (SendUserSettingsToAPrivateFolder(), true);
@@ -38,16 +40,10 @@ QtSettingsGuard::QtSettingsGuard() {
 QtSettingsGuard::~QtSettingsGuard() {
 #ifdef Q_OS_WIN
     QSettings settings(QSettings::UserScope, QStringLiteral("QtProject"));
-    bool anyKept = false;
-    for (std::size_t slot = 0; slot < m_customColors.size(); ++slot) {
-        if (m_customColors[slot])
-            settings.setValue(CustomColorKey(slot), *m_customColors[slot]);
-        else
-            settings.remove(CustomColorKey(slot));
-        anyKept = anyKept || m_customColors[slot];
-    }
-    if (!anyKept)
-        settings.remove(QStringLiteral("Qt/customColors"));
+    for (const char* group : DialogGroups)
+        settings.remove(group);
+    for (const auto& [key, value] : m_kept)
+        settings.setValue(key, value);
 #endif
 }
 

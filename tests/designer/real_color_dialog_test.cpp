@@ -3,6 +3,7 @@
 #include "designer/controls/spin_edit.h"
 #include "designer/controls/swatch.h"
 #include "designer/designer_window.h"
+#include "shared_ui/qt_settings_guard.h"
 #include "support/qt_test_main.h"
 #include "support/real_color_dialog.h"
 #include "support/widget_driver.h"
@@ -154,6 +155,25 @@ private slots:
         ClickSymbolSwatch();
         QCOMPARE(customColours(), before);
         shared.remove("Qt/customColors");
+    }
+
+    // The file dialog keeps its last folder there too: while a guard lives it may write, and afterwards
+    // the group is as it was.
+    void theGuardPutsTheFileDialogsGroupBack() {
+        QSettings shared(QSettings::UserScope, "QtProject");
+        shared.remove("FileDialog");
+        shared.setValue("FileDialog/lastVisited", "file:///C:/another/program");
+        shared.sync();
+        {
+            const shared_ui::QtSettingsGuard guard;
+            QSettings dialog(QSettings::UserScope, "QtProject");
+            dialog.setValue("FileDialog/lastVisited", "file:///C:/zentik");
+            dialog.setValue("FileDialog/viewMode", "Detail");
+        }
+        shared.sync();
+        QCOMPARE(shared.value("FileDialog/lastVisited").toString(), QString("file:///C:/another/program"));
+        QVERIFY(!shared.contains("FileDialog/viewMode"));
+        shared.remove("FileDialog");
     }
 #endif
 };

@@ -4,15 +4,15 @@
 #include <QString>
 #include <QVariant>
 
-#include <array>
-#include <optional>
+#include <utility>
+#include <vector>
 
 namespace shared_ui {
 
-// While a guard lives, Qt's dialogs may write their settings (the colour dialog writes its custom
-// colours when it closes); when it ends, the user's shared settings are as they were before. Where the
-// settings are files, they are sent to a private folder that goes with the process; where they are the
-// Windows registry, which cannot be redirected, the values the dialog writes are put back.
+// While a guard lives, Qt's dialogs may write their settings (the colour dialog its custom colours, the
+// file dialog its last folder); when it ends, the user's shared settings are as they were before. Where
+// the settings are files, they are sent to a private folder that goes with the process; where they are
+// the Windows registry, which cannot be redirected, the groups the dialogs write are put back.
 class QtSettingsGuard {
 public:
     QtSettingsGuard();
@@ -22,7 +22,7 @@ public:
 
 private:
 #ifdef Q_OS_WIN
-    std::array<std::optional<QVariant>, 16> m_customColors;
+    std::vector<std::pair<QString, QVariant>> m_kept; // every key of those groups, as it was
 #endif
 };
 
