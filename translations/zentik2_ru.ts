@@ -179,42 +179,42 @@
         <translation>в буфере обмена нет кода ника</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window_copy.cpp" line="41"/>
+        <location filename="../designer/src/designer_window_share.cpp" line="41"/>
         <source>Copy code</source>
         <translation>Копировать код</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window_copy.cpp" line="44"/>
+        <location filename="../designer/src/designer_window_share.cpp" line="44"/>
         <source>Copy the code (%1)</source>
         <translation>Копировать код (%1)</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window_copy.cpp" line="61"/>
+        <location filename="../designer/src/designer_window_share.cpp" line="61"/>
         <source>Copy picture</source>
         <translation>Копировать картинку</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window_copy.cpp" line="65"/>
+        <location filename="../designer/src/designer_window_share.cpp" line="65"/>
         <source>Save picture…</source>
         <translation>Сохранить картинку…</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window_copy.cpp" line="71"/>
+        <location filename="../designer/src/designer_window_share.cpp" line="71"/>
         <source>Save picture</source>
         <translation>Сохранить картинку</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window_copy.cpp" line="72"/>
+        <location filename="../designer/src/designer_window_share.cpp" line="72"/>
         <source>PNG pictures (*.png)</source>
         <translation>Картинки PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window_copy.cpp" line="95"/>
+        <location filename="../designer/src/designer_window_share.cpp" line="95"/>
         <source>the picture could not be saved in %1</source>
         <translation>картинку не удалось сохранить в %1</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window_copy.cpp" line="104"/>
+        <location filename="../designer/src/designer_window_share.cpp" line="104"/>
         <source>Copied</source>
         <translation>Скопировано</translation>
     </message>
