@@ -56,7 +56,7 @@ void DesignerWindow::showFieldMenu(QLineEdit* field, const QPoint& position) {
         ->popup(field->mapToGlobal(position));
 }
 
-void DesignerWindow::showLoadNote(const QStringList& phrases) {
+void DesignerWindow::showNote(const QStringList& phrases) {
     m_loadNoteLabel->setToolTip(Sentence(phrases));
     m_loadNoteLabel->setVisible(!phrases.isEmpty());
     // The note reads whole: on one line beside "Результат:", else on two lines in a smaller size in
@@ -83,7 +83,7 @@ void DesignerWindow::showLoadNote(const QStringList& phrases) {
 void DesignerWindow::loadNickCode(const QString& code) {
     const model::LoadedNick loaded = model::LoadNickCode(code.toStdU16String());
     if (loaded.text.empty()) {
-        showLoadNote({tr("no nickname code on the clipboard")});
+        showNote({tr("no nickname code on the clipboard")});
         return;
     }
     NickSnapshot shown{QString::fromStdU16String(loaded.text), {}, loaded.styles};
@@ -91,7 +91,7 @@ void DesignerWindow::loadNickCode(const QString& code) {
         shown.colors[k] = k < loaded.colors.size() ? loaded.colors[k] : model::DefaultSymbolColor;
     showSnapshot(shown);
     recordStep(); // the load is one step
-    showLoadNote(ChangeNotes(loaded));
+    showNote(ChangeNotes(loaded));
 }
 
 } // namespace designer

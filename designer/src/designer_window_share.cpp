@@ -92,8 +92,8 @@ void DesignerWindow::savePicture() {
     if (path.isEmpty())
         return;
     if (!picture.save(path, "PNG"))
-        showLoadNote({tr("the picture could not be saved in %1")
-                          .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()))});
+        showNote({tr("the picture could not be saved in %1")
+                      .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()))});
 }
 
 void DesignerWindow::copyCode() {

@@ -1,7 +1,5 @@
 #include "model/fit.h"
 
-#include "model/utf16.h"
-
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -31,11 +29,6 @@ struct Step {
     int fromCost = -1; // code units of colour codes spent before the run
     int color = -1;    // palette index of the run's colour
 };
-
-bool IsSecondHalf(const SymbolArray& symbols, int k) {
-    return k > 0 && symbols[k].glyph.size() == 1 && symbols[k - 1].glyph.size() == 1 &&
-           IsLowSurrogate(symbols[k].glyph[0]) && IsHighSurrogate(symbols[k - 1].glyph[0]);
-}
 
 std::size_t CodeLength(const SymbolArray& symbols, int count, const StyleFlags& styles) {
     return BuildNickCode(symbols, count, styles).size();
@@ -98,7 +91,7 @@ FittedColouring FitColouring(const SymbolArray& symbols, int count, const StyleF
     // The symbols that show a colour of their own, with their colours in OKLab and prefix sums of them.
     std::vector<int> coloured;
     for (int k = 0; k < count; ++k)
-        if (symbols[k].glyph != u" " && !IsSecondHalf(symbols, k))
+        if (symbols[k].glyph != u" " && !IsSecondHalfOfPair(symbols, k))
             coloured.push_back(k);
     const int n = static_cast<int>(coloured.size());
     std::vector<Oklab> sum(n + 1);

@@ -1,7 +1,6 @@
 #include "model/nick_code.h"
 
 #include "model/style_codes.h"
-#include "model/utf16.h"
 
 #include <algorithm>
 
@@ -11,12 +10,6 @@ namespace {
 void AppendAscii(std::u16string& out, const std::string& ascii) {
     for (char c : ascii)
         out.push_back(static_cast<char16_t>(c));
-}
-
-// Whether the slot holds the second half of a pair whose first half the slot before it holds.
-bool IsSecondHalf(const SymbolSlot& before, const SymbolSlot& slot) {
-    return slot.glyph.size() == 1 && before.glyph.size() == 1 && IsLowSurrogate(slot.glyph[0]) &&
-           IsHighSurrogate(before.glyph[0]);
 }
 
 } // namespace
@@ -49,7 +42,7 @@ std::u16string BuildNickCode(const SymbolArray& symbols, int count, const StyleF
         const SymbolSlot& slot = symbols[static_cast<std::size_t>(k)];
         const std::string colorCode = ColorCode(slot.color);
         // The second half of a pair goes right after the first, or the character is lost.
-        const bool secondHalf = k > 0 && IsSecondHalf(symbols[static_cast<std::size_t>(k - 1)], slot);
+        const bool secondHalf = IsSecondHalfOfPair(symbols, k);
         // Runs follow the three-digit code, not the colour; a space never opens a run.
         if (colorCode != inForce && slot.glyph != u" " && !secondHalf) {
             inForce = colorCode;

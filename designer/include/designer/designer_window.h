@@ -96,8 +96,9 @@ private:
 
     void createLoadCodeAction();
     void showFieldMenu(QLineEdit* field, const QPoint& position);
-    // Shows what the last load changed (no phrase hides the note).
-    void showLoadNote(const QStringList& phrases);
+    // Says in a note above the code field what the last load changed, or that a picture could not be
+    // saved, until the next edit (no phrase hides the note).
+    void showNote(const QStringList& phrases);
 
     void createCopyCodeAction();
     // "Copy picture" in the preview's context menu, and Ctrl+Shift+I: the profile panel with the

@@ -5,6 +5,4 @@ namespace designer {
 
 enum class Operation { Reset, Fill, Gradient, Symbol, Style, SpecialSymbols };
 
-constexpr int OperationCount = 6;
-
 } // namespace designer

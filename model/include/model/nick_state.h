@@ -3,6 +3,7 @@
 
 #include "model/color.h"
 #include "model/font_spec.h"
+#include "model/utf16.h"
 
 #include <array>
 #include <cstdint>
@@ -62,5 +63,15 @@ struct LabelRecord {
 // Slot k of the designer (1..45) is element k - 1.
 using SymbolArray = std::array<SymbolSlot, MaxSymbols>;
 using LabelArray = std::array<LabelRecord, MaxSymbols>;
+
+// Whether slot k (0-based) holds the second half of a surrogate pair whose first half slot k - 1 holds:
+// the code writes it right after its first half, and the preview draws the two as one character.
+inline bool IsSecondHalfOfPair(const SymbolArray& symbols, int k) {
+    if (k <= 0 || k >= MaxSymbols)
+        return false;
+    const std::u16string& glyph = symbols[static_cast<std::size_t>(k)].glyph;
+    const std::u16string& before = symbols[static_cast<std::size_t>(k - 1)].glyph;
+    return glyph.size() == 1 && before.size() == 1 && IsLowSurrogate(glyph[0]) && IsHighSurrogate(before[0]);
+}
 
 } // namespace model
