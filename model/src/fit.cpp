@@ -40,9 +40,9 @@ Palette::Palette(std::vector<Color> colors) : m_colors(std::move(colors)) {
     for (Color color : m_colors) {
         const Oklab lab = ToOklab(color);
         m_coordinates.push_back(lab);
-        L.push_back(static_cast<float>(lab.L));
-        a.push_back(static_cast<float>(lab.a));
-        b.push_back(static_cast<float>(lab.b));
+        L.push_back(lab.L);
+        a.push_back(lab.a);
+        b.push_back(lab.b);
     }
 }
 
@@ -80,8 +80,16 @@ FittedColouring FitColouring(const SymbolArray& symbols, int count, const StyleF
     std::size_t textLength = StyleCodes(styles).size();
     for (int k = 0; k < count; ++k)
         textLength += symbols[k].glyph == u"$" ? 2 : symbols[k].glyph.size();
+    int defaultIndex = -1, kinIndex = -1;
+    const std::vector<Color>& colors = palette.Colors();
+    for (int c = 0; c < static_cast<int>(colors.size()); ++c) {
+        if (colors[c] == DefaultSymbolColor)
+            defaultIndex = c;
+        else if (ColorCode(colors[c]) == ColorCode(DefaultSymbolColor))
+            kinIndex = c;
+    }
     const std::size_t plainLength = ShortestCodeLength(symbols, count, styles);
-    if (plainLength > limit) {
+    if (plainLength > limit || defaultIndex < 0) {
         fitted.possible = false;
         return fitted;
     }
@@ -102,15 +110,6 @@ FittedColouring FitColouring(const SymbolArray& symbols, int count, const StyleF
         squares[i + 1] = squares[i] + t.L * t.L + t.a * t.a + t.b * t.b;
     }
 
-    int defaultIndex = -1, kinIndex = -1;
-    const std::vector<Color>& colors = palette.Colors();
-    for (int c = 0; c < static_cast<int>(colors.size()); ++c) {
-        if (colors[c] == DefaultSymbolColor)
-            defaultIndex = c;
-        else if (ColorCode(colors[c]) == ColorCode(DefaultSymbolColor))
-            kinIndex = c;
-    }
-
     // The least error of each run of coloured symbols [i, j) in each kind: for a colour x it is
     // sum |t|^2 - 2 x . sum t + (j - i) |x|^2, least for the colour nearest the run's mean.
     std::vector<Run> runs(static_cast<std::size_t>(n) * (n + 1));
@@ -127,14 +126,14 @@ FittedColouring FitColouring(const SymbolArray& symbols, int count, const StyleF
     for (int i = 0; i < n; ++i) {
         for (int j = i + 1; j <= n; ++j) {
             Run& r = run(i, j);
-            const float inverse = 1.0f / static_cast<float>(j - i);
-            const float mL = static_cast<float>(sum[j].L - sum[i].L) * inverse;
-            const float ma = static_cast<float>(sum[j].a - sum[i].a) * inverse;
-            const float mb = static_cast<float>(sum[j].b - sum[i].b) * inverse;
-            float nearest = std::numeric_limits<float>::infinity();
+            const double inverse = 1.0 / (j - i);
+            const double mL = (sum[j].L - sum[i].L) * inverse;
+            const double ma = (sum[j].a - sum[i].a) * inverse;
+            const double mb = (sum[j].b - sum[i].b) * inverse;
+            double nearest = Infinity;
             for (int c = 0; c < paletteSize; ++c) {
-                const float dL = palette.L[c] - mL, da = palette.a[c] - ma, db = palette.b[c] - mb;
-                const float distance = dL * dL + da * da + db * db;
+                const double dL = palette.L[c] - mL, da = palette.a[c] - ma, db = palette.b[c] - mb;
+                const double distance = dL * dL + da * da + db * db;
                 if (distance < nearest && c != defaultIndex && c != kinIndex) {
                     nearest = distance;
                     r.otherColor = c;
@@ -142,8 +141,7 @@ FittedColouring FitColouring(const SymbolArray& symbols, int count, const StyleF
             }
             if (r.otherColor >= 0)
                 r.error[Other] = errorOf(i, j, r.otherColor);
-            if (defaultIndex >= 0)
-                r.error[Default] = errorOf(i, j, defaultIndex);
+            r.error[Default] = errorOf(i, j, defaultIndex);
             if (kinIndex >= 0)
                 r.error[Kin] = errorOf(i, j, kinIndex);
         }
@@ -206,7 +204,7 @@ FittedColouring FitColouring(const SymbolArray& symbols, int count, const StyleF
                     bestCost = cost;
                 }
             }
-        if (bestKind < 0) { // only with a palette that lacks the default colour
+        if (bestKind < 0) { // cannot be: the default colour throughout fits, as checked above
             fitted.possible = false;
             return fitted;
         }

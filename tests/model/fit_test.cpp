@@ -129,6 +129,14 @@ TEST(Fit, TextAndStylesOverTheLimitCannotFit) {
     EXPECT_FALSE(model::FitColouring(link.symbols, 43, link.styles).possible);
 }
 
+TEST(Fit, APaletteWithoutTheDefaultColourFitsNothing) {
+    const State state = Nickname(u"ab", {Red, Blue}); // "$F00a$00Fb"
+    const model::FittedColouring fitted =
+        model::FitColouring(state.symbols, 2, state.styles, 6, model::Palette({Red, Blue}));
+    EXPECT_FALSE(fitted.possible);
+    EXPECT_EQ(SlotColors(fitted.symbols, 2), (std::vector<Color>{Red, Blue}));
+}
+
 TEST(Fit, TwoColoursThatNeedTwoRunsGetTheirExactCodesWhenTheyFit) {
     // 20 red then 20 blue letters: 48 units as they are, 48 fitted too, as nothing shorter is as close.
     std::vector<Color> colors(20, Red);
@@ -198,6 +206,37 @@ TEST(Fit, FindsTheLeastErrorOfEveryColouringThatFits) {
         ++checked;
     }
     EXPECT_GT(checked, 80);
+}
+
+// Two symbols whose mean lies within about 1e-9 as near a second code colour as the nearest: with room
+// for one colour code only, the fit gives both the colouring of least error among all that fit, checked
+// against every colour of the code palette (single precision once picked the second colour here).
+TEST(Fit, FindsTheLeastErrorWhereTwoCodeColoursAreAlmostAsNear) {
+    struct Row {
+        Color first, second, nearest;
+    };
+    const Row rows[] = {
+        {MakeColor(0x7A, 0x86, 0xA0), MakeColor(0x93, 0x79, 0xB7), MakeColor(0x88, 0x77, 0xAA)},
+        {MakeColor(0x0C, 0x90, 0xFD), MakeColor(0x16, 0xEA, 0x3B), MakeColor(0x11, 0xBB, 0xAA)},
+        {MakeColor(0x48, 0x02, 0xFF), MakeColor(0x33, 0xD6, 0x78), MakeColor(0x11, 0x99, 0xCC)}};
+    const std::vector<Color>& palette = model::CodePalette().Colors();
+    for (const Row& row : rows) {
+        const State state = Nickname(u"ab", {row.first, row.second});
+        const std::size_t limit = 6; // "$RGBab", or "a$RGBb" after the default colour
+        double least = std::numeric_limits<double>::infinity();
+        for (Color color : palette)
+            for (Color head : {D, color}) {
+                model::SymbolArray symbols = state.symbols;
+                symbols[0].color = head;
+                symbols[1].color = color;
+                if (Code(state, symbols).size() <= limit && ShowsItsSlots(state, symbols))
+                    least = std::min(least, ErrorOf(state, SlotColors(symbols, 2)));
+            }
+        const model::FittedColouring fitted = model::FitColouring(state.symbols, 2, state.styles, limit);
+        EXPECT_EQ(SlotColors(fitted.symbols, 2), (std::vector<Color>{row.nearest, row.nearest}))
+            << model::ColorCode(row.nearest);
+        EXPECT_NEAR(fitted.error, least, 1e-15) << model::ColorCode(row.nearest);
+    }
 }
 
 // A random nickname of 1..45 units, coloured by one of the tools.

@@ -13,14 +13,15 @@ namespace model {
 // The colours a fitted nickname may take, with their OKLab coordinates.
 class Palette {
 public:
-    // The colours must include DefaultSymbolColor; the others must have codes that differ from each other.
+    // The colours must be ones a code shows exactly: DefaultSymbolColor, and colours whose components are
+    // each 17 d (d = 0..15), with codes that differ from each other.
     explicit Palette(std::vector<Color> colors);
 
     const std::vector<Color>& Colors() const { return m_colors; }
     const std::vector<Oklab>& Coordinates() const { return m_coordinates; }
 
-    // The coordinates again in single precision, one array per axis, for a quick nearest-colour search.
-    std::vector<float> L, a, b;
+    // The coordinates again, one array per axis, which the nearest-colour search walks faster.
+    std::vector<double> L, a, b;
 
 private:
     std::vector<Color> m_colors;
@@ -32,9 +33,11 @@ private:
 const Palette& CodePalette();
 
 struct FittedColouring {
-    bool possible = true; // false when the style codes and the text alone are over the limit
-    SymbolArray symbols;  // the slots given, with the fitted colours in slots 1..count
-    double error = 0;     // the sum of squared OKLab distances from the colours before
+    // False when the code is over the limit and no colouring can fit it: the style codes and the text
+    // alone are over the limit, or the palette lacks DefaultSymbolColor.
+    bool possible = true;
+    SymbolArray symbols; // the slots given, with the fitted colours in slots 1..count
+    double error = 0;    // the sum of squared OKLab distances from the colours before
 };
 
 // The length of the shortest code any colouring of slots 1..count can have: that of the default colour
