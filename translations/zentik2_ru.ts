@@ -109,6 +109,11 @@
         <translation>Лимит знаков (%1/%2)</translation>
     </message>
     <message>
+        <location filename="../designer/src/designer_window_handlers.cpp" line="39"/>
+        <source>the nickname already has %1 units</source>
+        <translation>ник уже %1 знаков</translation>
+    </message>
+    <message>
         <location filename="../designer/src/designer_window_history.cpp" line="19"/>
         <source>Undo</source>
         <translation>Отменить</translation>
@@ -169,52 +174,67 @@
         <translation>Вставить код ника</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window_load.cpp" line="72"/>
+        <location filename="../designer/src/designer_window_load.cpp" line="68"/>
+        <source>looks like a nickname code: %1 loads it</source>
+        <translation>похоже на код ника: %1 загрузит его</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window_load.cpp" line="85"/>
         <source>%1 more in the tooltip</source>
         <translation>ещё %1 — в подсказке</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window_load.cpp" line="86"/>
+        <location filename="../designer/src/designer_window_load.cpp" line="99"/>
         <source>no nickname code on the clipboard</source>
         <translation>в буфере обмена нет кода ника</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window_share.cpp" line="41"/>
+        <location filename="../designer/src/designer_window_share.cpp" line="59"/>
         <source>Copy code</source>
         <translation>Копировать код</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window_share.cpp" line="44"/>
+        <location filename="../designer/src/designer_window_share.cpp" line="62"/>
         <source>Copy the code (%1)</source>
         <translation>Копировать код (%1)</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window_share.cpp" line="61"/>
+        <location filename="../designer/src/designer_window_share.cpp" line="88"/>
         <source>Copy picture</source>
         <translation>Копировать картинку</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window_share.cpp" line="65"/>
+        <location filename="../designer/src/designer_window_share.cpp" line="92"/>
+        <source>Picture copied</source>
+        <translation>Картинка скопирована</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window_share.cpp" line="94"/>
         <source>Save picture…</source>
         <translation>Сохранить картинку…</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window_share.cpp" line="71"/>
+        <location filename="../designer/src/designer_window_share.cpp" line="100"/>
         <source>Save picture</source>
         <translation>Сохранить картинку</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window_share.cpp" line="72"/>
+        <location filename="../designer/src/designer_window_share.cpp" line="101"/>
         <source>PNG pictures (*.png)</source>
         <translation>Картинки PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window_share.cpp" line="95"/>
-        <source>the picture could not be saved in %1</source>
-        <translation>картинку не удалось сохранить в %1</translation>
+        <location filename="../designer/src/designer_window_share.cpp" line="125"/>
+        <source>Saved: %1</source>
+        <translation>Сохранено: %1</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window_share.cpp" line="104"/>
+        <location filename="../designer/src/designer_window_share.cpp" line="129"/>
+        <source>the picture could not be saved in %1: %2</source>
+        <translation>картинку не удалось сохранить в %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window_share.cpp" line="139"/>
         <source>Copied</source>
         <translation>Скопировано</translation>
     </message>

@@ -37,7 +37,7 @@ DesignerWindow::DesignerWindow(std::unique_ptr<shared_ui::ColorDialog> colorDial
     setWindowIcon(shared_ui::ProgramIcon());
     setFixedSize(400, 400);
     shared_ui::PlaceOnScreen(this, {380, 160});
-    SetColors(this, QColor(89, 168, 255), Qt::black);
+    SetColors(this, WindowColor, Qt::black);
     setFont(PixelFont(ArialUnicodeMS, 11));
 
     createControls();

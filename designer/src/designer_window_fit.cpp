@@ -1,7 +1,9 @@
 // "Уложить в 45": one press gives the nickname the closest colouring whose code the game takes.
 #include "designer/designer_window.h"
 
+#include "designer/design.h"
 #include "model/fit.h"
+#include "shared_ui/focus_ring.h"
 #include "shared_ui/fonts.h"
 
 namespace designer {
@@ -18,6 +20,7 @@ void DesignerWindow::createFitAction() {
     m_fitButton->setGeometry(393 - width, 306, width, 19);
     m_fitButton->setAccessibleName(tr("Fit the nickname code in 45 characters"));
     connect(m_fitButton, &QPushButton::clicked, m_fitAction, &QAction::trigger);
+    new shared_ui::FocusRing(m_fitButton, WindowColor, 3);
     m_fitButton->hide();
 }
 

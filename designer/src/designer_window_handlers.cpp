@@ -16,6 +16,12 @@ QString DesignerWindow::counterCaption(std::size_t codeLength) {
         .arg(model::CodeLimit);
 }
 
+void DesignerWindow::showCounter() {
+    m_signTimer.stop();
+    m_counterLabel->setText(counterCaption(m_model.Code.size()));
+    m_counterLabel->adjustSize();
+}
+
 void DesignerWindow::nameChanged() {
     refreshPreview();
     recordStep(m_insertingSymbol ? StepKind::Other : StepKind::Typing);
@@ -26,6 +32,12 @@ void DesignerWindow::insertSymbol(const QString& symbol) {
         const int length = static_cast<int>(m_nameEdit->text().size());
         const int start = std::min(m_nameSelection->first, length);
         m_nameEdit->setSelection(start, std::min(m_nameSelection->second, length - start));
+    }
+    // A full field takes nothing more: said, since the list shows no change of its own.
+    if (m_nameEdit->text().size() - m_nameEdit->selectedText().size() >= model::MaxSymbols) {
+        m_nameEdit->setFocus();
+        showNote({tr("the nickname already has %1 units").arg(model::MaxSymbols)});
+        return;
     }
     m_insertingSymbol = true;
     m_nameEdit->insert(symbol); // the field's validator holds it to 45 units, never half a pair
@@ -40,9 +52,7 @@ void DesignerWindow::refreshPreview() {
     m_preview->setLabels(m_model.ShadowLabels, m_model.DisplayLabels);
     m_codeEdit->setText(QString::fromStdU16String(m_model.Code));
     m_codeEdit->setCursorPosition(0); // show the code from its start, as a freshly set edit does
-    m_copiedSign.stop();
-    m_counterLabel->setText(counterCaption(m_model.Code.size()));
-    m_counterLabel->adjustSize();
+    showCounter();
     updateFitButton();
     m_loadNoteLabel->hide(); // the note of a load stands until the next edit
     emit previewRefreshed();

@@ -42,6 +42,11 @@ bool DesignerWindow::eventFilter(QObject* watched, QEvent* event) {
                               : std::pair{m_nameEdit->cursorPosition(), 0};
     if (event->type() == QEvent::ShortcutOverride && IsHistoryKey(static_cast<QKeyEvent*>(event)))
         return true; // not taken by the field: the window's shortcut runs
+    if (watched == m_nameEdit && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+        pasteIntoName();
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -52,12 +52,25 @@ void DesignerWindow::createLoadCodeAction() {
 
 void DesignerWindow::showFieldMenu(QLineEdit* field, const QPoint& position) {
     // The fields' own undo would bypass the window's history: the menu offers the window's instead.
-    CreateFieldMenu(field, {m_undoAction, m_redoAction}, {m_loadCodeAction})
+    const auto paste = [this, field] {
+        if (field == m_nameEdit)
+            pasteIntoName();
+    };
+    CreateFieldMenu(field, {m_undoAction, m_redoAction}, {m_loadCodeAction}, paste)
         ->popup(field->mapToGlobal(position));
 }
 
-void DesignerWindow::showNote(const QStringList& phrases) {
-    m_loadNoteLabel->setToolTip(Sentence(phrases));
+void DesignerWindow::pasteIntoName() {
+    const QString pasted = QApplication::clipboard()->text();
+    m_nameEdit->paste();
+    // The paste stays text, as pasting does; a code pasted by habit is told the key that loads it.
+    if (model::LooksLikeNickCode(pasted.toStdU16String()))
+        showNote({tr("looks like a nickname code: %1 loads it")
+                      .arg(m_loadCodeAction->shortcut().toString(QKeySequence::NativeText))});
+}
+
+void DesignerWindow::showNote(const QStringList& phrases, const QString& toolTip) {
+    m_loadNoteLabel->setToolTip(toolTip.isEmpty() ? Sentence(phrases) : Sentence({toolTip}));
     m_loadNoteLabel->setVisible(!phrases.isEmpty());
     // The note reads whole: on one line beside "Результат:", else on two lines in a smaller size in
     // the black above the code field, and when even those cannot hold every phrase, the last give way

@@ -2,8 +2,10 @@
 // preview as a picture (its context menu, and Ctrl+Shift+I).
 #include "designer/designer_window.h"
 
+#include "designer/design.h"
 #include "designer/preview_view.h"
 #include "model/picture_name.h"
+#include "shared_ui/focus_ring.h"
 #include "shared_ui/qt_settings_guard.h"
 
 #include <QApplication>
@@ -11,8 +13,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QMenu>
 #include <QPainter>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QToolButton>
 
@@ -33,7 +37,23 @@ QIcon CopyIcon(qreal density) {
     return QIcon(pixmap);
 }
 
-constexpr int CopiedSignMs = 2000;
+constexpr int SignMs = 2000;
+
+// Writes the picture as a PNG file in one piece: a failed write leaves what stood at the path as it was.
+// The error, in the system's words, or empty when it was written.
+QString WritePicture(const QImage& picture, const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    QImageWriter writer(&file, "png");
+    if (!writer.write(picture)) {
+        const QString error =
+            file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
+        file.cancelWriting();
+        return error;
+    }
+    return file.commit() ? QString() : file.errorString();
+}
 
 } // namespace
 
@@ -48,20 +68,32 @@ void DesignerWindow::createCopyCodeAction() {
         button->setObjectName("copyCodeButton");
         button->setFocusPolicy(Qt::TabFocus);
         button->setAccessibleName(m_copyCodeAction->toolTip());
+        new shared_ui::FocusRing(button, WindowColor, 1);
     }
     connect(m_copyCodeAction, &QAction::triggered, this, &DesignerWindow::copyCode);
-    m_copiedSign.setSingleShot(true);
-    m_copiedSign.setInterval(CopiedSignMs);
-    connect(&m_copiedSign, &QTimer::timeout, this,
-            [this] { m_counterLabel->setText(counterCaption(m_model.Code.size())); });
+    m_signTimer.setSingleShot(true);
+    m_signTimer.setInterval(SignMs);
+    connect(&m_signTimer, &QTimer::timeout, this, &DesignerWindow::showCounter);
+}
+
+void DesignerWindow::showSign(const QString& sign) {
+    showNote({}); // what the note said is past now
+    // The whole line from the counter's left to the window's right margin, never cut: a long file
+    // name gives way in its middle.
+    const int room = width() - 2 * m_counterLabel->x();
+    m_counterLabel->setText(m_counterLabel->fontMetrics().elidedText(sign, Qt::ElideMiddle, room));
+    m_counterLabel->adjustSize();
+    m_signTimer.start();
 }
 
 void DesignerWindow::createCopyPictureAction() {
     m_copyPictureAction =
         addWindowAction(tr("Copy picture"), "copyPictureAction", Qt::CTRL | Qt::SHIFT | Qt::Key_I);
     m_copyPictureAction->setShortcutVisibleInContextMenu(true);
-    connect(m_copyPictureAction, &QAction::triggered, this,
-            [this] { QApplication::clipboard()->setImage(m_preview->panelPicture()); });
+    connect(m_copyPictureAction, &QAction::triggered, this, [this] {
+        QApplication::clipboard()->setImage(m_preview->panelPicture());
+        showSign(tr("Picture copied"));
+    });
     m_savePictureAction = addWindowAction(tr("Save picture…"), "savePictureAction", QKeySequence::Save);
     m_savePictureAction->setShortcutVisibleInContextMenu(true);
     connect(m_savePictureAction, &QAction::triggered, this, &DesignerWindow::savePicture);
@@ -83,27 +115,31 @@ void DesignerWindow::createCopyPictureAction() {
 
 void DesignerWindow::savePicture() {
     const QImage picture = m_preview->panelPicture();
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
+    QString start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (start.isEmpty() || !QDir(start).exists())
+        start = QDir::homePath();
     const QString name =
         QString::fromStdU16String(model::PictureFileName(m_nameEdit->text().toStdU16String()));
-    const QString path = m_chooseSaveFile(this, QDir(folder).filePath(name));
+    const QString path = m_chooseSaveFile(this, QDir(start).filePath(name));
     if (path.isEmpty())
         return;
-    if (!picture.save(path, "PNG"))
-        showNote({tr("the picture could not be saved in %1")
-                      .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()))});
+    const QString error = WritePicture(picture, path);
+    if (error.isEmpty()) {
+        showSign(tr("Saved: %1").arg(QFileInfo(path).fileName()));
+        return;
+    }
+    const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+    const QString failure = tr("the picture could not be saved in %1: %2");
+    // A long folder gives way in its middle in the note; the tooltip names it whole.
+    const QString shortFolder = m_loadNoteLabel->fontMetrics().elidedText(folder, Qt::ElideMiddle, 160);
+    showNote({failure.arg(shortFolder, error)}, failure.arg(folder, error));
 }
 
 void DesignerWindow::copyCode() {
     if (m_model.Code.empty())
         return;
     QApplication::clipboard()->setText(QString::fromStdU16String(m_model.Code));
-    // The counter's line says so for a moment, then counts again.
-    m_counterLabel->setText(tr("Copied"));
-    m_counterLabel->adjustSize();
-    m_copiedSign.start();
+    showSign(tr("Copied"));
 }
 
 } // namespace designer

@@ -32,7 +32,8 @@ QString QtText(const char* text) {
 
 } // namespace
 
-QMenu* CreateFieldMenu(QLineEdit* field, const QList<QAction*>& history, const QList<QAction*>& extras) {
+QMenu* CreateFieldMenu(QLineEdit* field, const QList<QAction*>& history, const QList<QAction*>& extras,
+                       const std::function<void()>& paste) {
     auto* menu = new QMenu(field);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const bool editable = !field->isReadOnly();
@@ -55,7 +56,9 @@ QMenu* CreateFieldMenu(QLineEdit* field, const QList<QAction*>& history, const Q
         QString text = QtText(entry.text);
         if (!entry.keys.isEmpty())
             text += '\t' + entry.keys.toString(QKeySequence::NativeText);
-        QAction* action = menu->addAction(text, field, [field, run = entry.run] { run(field); });
+        QAction* action = entry.keys == QKeySequence::Paste && paste
+                              ? menu->addAction(text, field, paste)
+                              : menu->addAction(text, field, [field, run = entry.run] { run(field); });
         if (entry.needsSelection)
             action->setEnabled(field->hasSelectedText());
         else

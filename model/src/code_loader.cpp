@@ -114,6 +114,8 @@ LoadedNick LoadNickCode(std::u16string_view input) {
             }
             if (count < 3)
                 note(LoadChange::ShortColor);
+            else
+                nick.heldCodes = true;
             color = MakeColor(static_cast<std::uint8_t>(17 * digits[0]),
                               static_cast<std::uint8_t>(17 * digits[1]),
                               static_cast<std::uint8_t>(17 * digits[2]));
@@ -124,6 +126,9 @@ LoadedNick LoadNickCode(std::u16string_view input) {
         i += StartsPair(code, i + 1) ? 3 : 2;
         // "$h" is the game's other link code.
         const char16_t letter = Lower(next) == u'h' ? u'l' : Lower(next);
+        if (nick.text.empty() &&
+            (FindStyleCode(letter) || std::u16string_view(u"gmzt").find(letter) != std::u16string_view::npos))
+            nick.heldCodes = true;
         if (const StyleCode* style = FindStyleCode(letter)) {
             styleCode([&] { styles.*(style->flag) = true; });
             if (letter == u'l' && i < code.size() && code[i] == u'[') {
@@ -173,6 +178,11 @@ LoadedNick LoadNickCode(std::u16string_view input) {
     if (firstCapital < nick.text.size())
         note(LoadChange::Capitals);
     return nick;
+}
+
+bool LooksLikeNickCode(std::u16string_view text) {
+    const LoadedNick loaded = LoadNickCode(text);
+    return loaded.heldCodes && !loaded.Changed(LoadChange::ExtraLines);
 }
 
 } // namespace model

@@ -1,6 +1,7 @@
 #include "picker/picker_window.h"
 
 #include "model/color.h"
+#include "shared_ui/focus_ring.h"
 #include "shared_ui/fonts.h"
 #include "shared_ui/pictures.h"
 #include "shared_ui/screen_placement.h"
@@ -50,6 +51,8 @@ PickerWindow::PickerWindow(std::unique_ptr<shared_ui::ColorDialog> colorDialog, 
     m_colourButton->setGeometry(8, 8, 89, 25);
     m_colourButton->setFont(PixelFont(shared_ui::faces::Verdana, 11));
     m_colourButton->setCursor(Qt::PointingHandCursor);
+    // White, as the link below it: the window's light blue would not show against itself.
+    new shared_ui::FocusRing(m_colourButton, Qt::white, 3);
 
     m_codeEdit = new QLineEdit(tr("code"), this);
     m_codeEdit->setObjectName("codeEdit");

@@ -1,12 +1,16 @@
 // Copying the code in one click: the code field's button and Ctrl+Shift+C put the whole code on the
-// clipboard and say so on the counter's line for a moment; an empty code copies nothing.
+// clipboard and say so on the counter's line for a moment; an empty code copies nothing. The picture
+// is copied and saved with a sign of the same kind, and a note says only the last thing that happened.
 #include "support/designer_fixture.h"
 #include "support/qt_test_main.h"
 
 #include "designer/preview_view.h"
 
 #include <QClipboard>
+
+#include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -18,6 +22,15 @@ class CopyCodeTest : public QObject {
     testing_support::DesignerFixture d;
 
     QToolButton* Button() { return d.Control<QToolButton>("copyCodeButton"); }
+    QLabel* Note() { return d.Control<QLabel>("loadNoteLabel"); }
+    QLabel* CounterLabel() { return d.Control<QLabel>("counterLabel"); }
+    // A save that fails: the chooser names a file in a folder that does not exist.
+    void FailToSave() {
+        d.form->setSaveFileChooser(
+            [](QWidget*, const QString&) { return QString("/no-such-folder-here/x.png"); });
+        QTest::keyClick(d.Name(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(Note()->isVisible());
+    }
 
 private slots:
     void init() { QVERIFY(d.Open()); }
@@ -46,6 +59,7 @@ private slots:
         QVERIFY(d.Code().startsWith("$F00"));
         QCOMPARE(d.Counter(), QString("Скопировано"));
         QTRY_COMPARE_WITH_TIMEOUT(d.Counter(), QString("Лимит знаков (%1/45)").arg(d.Code().size()), 3000);
+        QVERIFY(CounterLabel()->width() >= CounterLabel()->fontMetrics().horizontalAdvance(d.Counter()));
     }
 
     void anEmptyCodeCopiesAndSaysNothing() {
@@ -63,6 +77,7 @@ private slots:
         const QImage picture = QApplication::clipboard()->image();
         const QRect panel = designer::PreviewView::PanelArea;
         QCOMPARE(picture.size(), panel.size() * d.form->devicePixelRatio());
+        QCOMPARE(d.Counter(), QString("Картинка скопирована"));
         const QColor colours[] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
         for (std::size_t k = 0; k < 3; ++k) {
             const model::LabelRecord& label = d.model().DisplayLabels[k];
@@ -82,6 +97,7 @@ private slots:
         d.form->loadNickCode(QString("$F00a/b") + block);
         QTest::keyClick(d.Name(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(suggested.endsWith("/a_b" + QString(block) + ".png"));
+        QCOMPARE(d.Counter(), QString("Сохранено: saved.png"));
         const QImage saved(folder.filePath("saved.png"));
         QCOMPARE(saved.size(), designer::PreviewView::PanelArea.size() * d.form->devicePixelRatio());
         const model::LabelRecord& label = d.model().DisplayLabels[3];
@@ -91,19 +107,80 @@ private slots:
     }
 
     void aFolderThatCannotBeWrittenIsSaidAndChangesNothing() {
-        d.form->setSaveFileChooser(
-            [](QWidget*, const QString&) { return QString("/no-such-folder-here/x.png"); });
         d.SetName("abc");
         const QString code = d.Code();
         const int steps = d.form->history().count();
-        QTest::keyClick(d.Name(), Qt::Key_S, Qt::ControlModifier);
-        auto* note = d.Control<QLabel>("loadNoteLabel");
-        QVERIFY(note->isVisible());
-        QVERIFY(note->text().contains("no-such-folder-here"));
+        FailToSave();
+        QVERIFY(Note()->text().contains("no-such-folder-here"));
+        // Why, in the system's words.
+        QFile unwritable("/no-such-folder-here/x.png");
+        QVERIFY(!unwritable.open(QIODevice::WriteOnly));
+        QVERIFY2(Note()->text().endsWith(": " + unwritable.errorString()), qPrintable(Note()->text()));
         QCOMPARE(d.Name()->text(), QString("abc"));
         QCOMPARE(d.Code(), code);
         QCOMPARE(d.form->history().count(), steps);
         QVERIFY(!QFileInfo::exists("/no-such-folder-here"));
+    }
+
+    void aFailedSaveIsPastOnceSomethingElseHappens_data() {
+        QTest::addColumn<int>("next");
+        QTest::newRow("copying the code") << 0;
+        QTest::newRow("copying the picture") << 1;
+        QTest::newRow("an edit") << 2;
+        QTest::newRow("a successful save") << 3;
+    }
+    void aFailedSaveIsPastOnceSomethingElseHappens() {
+        QFETCH(int, next);
+        QTemporaryDir folder;
+        FailToSave();
+        switch (next) {
+        case 0:
+            QTest::keyClick(d.Name(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+            break;
+        case 1:
+            QTest::keyClick(d.Name(), Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+            break;
+        case 2:
+            QTest::keyClick(d.Name(), Qt::Key_X);
+            break;
+        default:
+            d.form->setSaveFileChooser([&](QWidget*, const QString&) { return folder.filePath("ok.png"); });
+            QTest::keyClick(d.Name(), Qt::Key_S, Qt::ControlModifier);
+            QVERIFY(QFileInfo::exists(folder.filePath("ok.png")));
+            break;
+        }
+        QVERIFY(!Note()->isVisible());
+    }
+
+    void aPastedCodeStaysTextAndNamesTheKeyThatLoadsIt_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<bool>("noted");
+        QTest::newRow("a code") << "$F00Red$0F0Green" << true;
+        QTest::newRow("a name with a dollar") << "Ca$h" << false;
+        QTest::newRow("a code of two lines") << "$F00Red\n$0F0Green" << false;
+        QTest::newRow("plain text") << "Red" << false;
+    }
+    void aPastedCodeStaysTextAndNamesTheKeyThatLoadsIt() {
+        QFETCH(QString, pasted);
+        QFETCH(bool, noted);
+        qint64 now = 0;
+        d.form->setClock([&now] { return now; });
+        d.SetName("");
+        now += 5000; // a pause: the paste is a step of its own
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(d.Name(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(d.Name()->text(), pasted);
+        QCOMPARE(Note()->isVisible(), noted);
+        QTest::keyClick(d.Name(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(d.Name()->text(), QString());
+        QTest::keyClick(d.Name(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(d.Name()->text(), pasted);
+        if (!noted)
+            return;
+        QCOMPARE(Note()->text(), QString("Похоже на код ника: %1 загрузит его")
+                                     .arg(QKeySequence("Ctrl+Shift+V").toString(QKeySequence::NativeText)));
+        QTest::keyClick(d.Name(), Qt::Key_Backspace);
+        QVERIFY(!Note()->isVisible());
     }
 
     void tabReachesTheButtonAndItsTooltipNamesTheKeys() {
@@ -113,6 +190,7 @@ private slots:
         d.Control<QLineEdit>("codeEdit")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Button());
+        QVERIFY(d.Control("copyCodeButtonFocusRing")->isVisible());
     }
 };
 

@@ -35,6 +35,11 @@ private slots:
         QVERIFY(Button()->toolTip().contains("45"));
         QVERIFY(
             Button()->toolTip().contains(QKeySequence("Ctrl+Shift+F").toString(QKeySequence::NativeText)));
+        // Tab from the name field reaches it, and a ring shows it has the focus.
+        d.Name()->setFocus();
+        QTest::keyClick(d.Name(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Button());
+        QVERIFY(d.Control("fitButtonFocusRing")->isVisible());
         d.SetName("abc");
         QVERIFY(!Button()->isVisible());
     }

@@ -7,7 +7,9 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTextBlock>
+#include <QWheelEvent>
 
 namespace {
 
@@ -109,6 +111,69 @@ private slots:
                            QPoint(start.left() + 3, box.center().y()));
         QCOMPARE(d.Name()->text(), ListSymbol(NonSpace(1)) + ListSymbol(NonSpace(3)));
         QVERIFY(List()->isReadOnly());
+    }
+
+    void enterInsertsTheSymbolAClickLandedOn_data() {
+        QTest::addColumn<double>("across"); // where in the symbol's width the click lands
+        QTest::newRow("left half") << 0.25;
+        QTest::newRow("right half") << 0.75;
+    }
+    void enterInsertsTheSymbolAClickLandedOn() {
+        QFETCH(double, across);
+        d.SetName("");
+        const int position = NonSpace(5);
+        QTextCursor before(List()->document()), after(List()->document());
+        before.setPosition(position);
+        after.setPosition(position + 1);
+        const QRect left = List()->cursorRect(before), right = List()->cursorRect(after);
+        const int x = left.left() + static_cast<int>(across * (right.left() - left.left()));
+        QTest::mouseClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, left.center().y()));
+        QTest::keyClick(List(), Qt::Key_Return);
+        QCOMPARE(d.Name()->text(), ListSymbol(position));
+    }
+
+    void theWheelAndTheTroughMoveTheListSideways() {
+        QScrollBar* bar = List()->horizontalScrollBar();
+        QCOMPARE(bar->value(), 0);
+        QWheelEvent down(QPointF(100, 20), List()->viewport()->mapToGlobal(QPointF(100, 20)), QPoint(),
+                         QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(List()->viewport(), &down);
+        const int moved = bar->value();
+        QVERIFY2(moved > 0, "the wheel moves the list to the right");
+        QWheelEvent up(QPointF(100, 20), List()->viewport()->mapToGlobal(QPointF(100, 20)), QPoint(),
+                       QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(List()->viewport(), &up);
+        QCOMPARE(bar->value(), 0);
+
+        // A click in the trough right of the handle moves one visible width.
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = Qt::Horizontal;
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = option.sliderValue = bar->value();
+        option.pageStep = bar->pageStep();
+        option.singleStep = bar->singleStep();
+        const QRect trough =
+            bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddPage, bar);
+        QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, trough.center());
+        QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, trough.center());
+        QCOMPARE(bar->value(), List()->viewport()->width());
+    }
+
+    void aFullNicknameSaysWhyNothingWasInserted() {
+        auto* note = d.Control<QLabel>("loadNoteLabel");
+        d.SetName(QString(45, 'x'));
+        PlaceCursor(45, 45);
+        Choose(ListSymbol(NonSpace(0)));
+        QCOMPARE(d.Name()->text(), QString(45, 'x'));
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), QString("Ник уже 45 знаков"));
+        QTest::keyClick(d.Name(), Qt::Key_Backspace);
+        QVERIFY(!note->isVisible());
+        Choose(ListSymbol(NonSpace(0)));
+        QCOMPARE(d.Name()->text(), QString(44, 'x') + ListSymbol(NonSpace(0)));
+        QVERIFY(!note->isVisible());
     }
 };
 

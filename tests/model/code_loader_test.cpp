@@ -104,6 +104,38 @@ INSTANTIATE_TEST_SUITE_P(
         LoadRow{"NoSymbolAtAll", u"$F00$i", u"", "", "", 0}),
     [](const testing::TestParamInfo<LoadRow>& row) { return std::string(row.param.name); });
 
+struct LooksLikeCodeRow {
+    const char* name;
+    std::u16string text;
+    bool code;
+};
+
+void PrintTo(const LooksLikeCodeRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class LooksLikeCodeTable : public testing::TestWithParam<LooksLikeCodeRow> {};
+
+TEST_P(LooksLikeCodeTable, OneLineWithACodeTheGameShows) {
+    EXPECT_EQ(model::LooksLikeNickCode(GetParam().text), GetParam().code);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LooksLikeCodeTable,
+                         testing::Values(LooksLikeCodeRow{"Colours", u"$F00Red$0F0Green", true},
+                                         LooksLikeCodeRow{"AColourAfterText", u"Money$BAD", true},
+                                         LooksLikeCodeRow{"AStyleAtTheHead", u"$wBold", true},
+                                         LooksLikeCodeRow{"AResetAtTheHead", u"$zName", true},
+                                         LooksLikeCodeRow{"ATrailingLineBreak", u"$F00Red\n", true},
+                                         LooksLikeCodeRow{"PlainText", u"Name", false},
+                                         LooksLikeCodeRow{"ADollarInAName", u"Ca$h", false},
+                                         LooksLikeCodeRow{"AStyleAfterTheFirstSymbol", u"Ca$iNo", false},
+                                         LooksLikeCodeRow{"AShortColour", u"Bad$ass", false},
+                                         LooksLikeCodeRow{"ADoubledDollar", u"$$F00", false},
+                                         LooksLikeCodeRow{"TwoLines", u"$F00Red\n$0F0Green", false}),
+                         [](const testing::TestParamInfo<LooksLikeCodeRow>& row) {
+                             return std::string(row.param.name);
+                         });
+
 // For any designer state, its code loads to a state whose code is the same, with every symbol that is
 // not a space or the second half of a pair under the code of its own colour.
 TEST(LoadNickCodeProperty, TheDesignersOwnCodeLoadsBackToItself) {

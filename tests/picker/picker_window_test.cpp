@@ -88,6 +88,8 @@ private slots:
 
     void keyboardReachesTheLinkAndTogglesTheCard() {
         QTest::keyClick(Edit(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Find<QWidget>(m_form.get(), "colourButton"));
+        QVERIFY(Find<QWidget>(m_form.get(), "colourButtonFocusRing")->isVisible());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Find<QWidget>(m_form.get(), "cardLink"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);

@@ -1,6 +1,7 @@
 // Both windows in the language ZENTIK_TEST_LANGUAGE names ("ru" or "en"): their captions speak it, the
 // codes they write do not change, and no caption is cut off by its control.
 #include "designer/designer_window.h"
+#include "designer/panels/special_symbols_panel.h"
 #include "picker/picker_window.h"
 #include "shared_ui/translations.h"
 #include "support/qt_test_main.h"
@@ -11,11 +12,15 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
 #include <QMap>
 #include <QStyleOptionComboBox>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <bitset>
+#include <functional>
 
 using testing_support::Find;
 
@@ -57,7 +62,10 @@ QStringList CutCaptions(QWidget* window) {
         } else if (auto* label = qobject_cast<QLabel*>(control)) {
             const bool cutOff = label->wordWrap() ? label->heightForWidth(label->width()) > label->height()
                                                   : metrics.horizontalAdvance(label->text()) > label->width();
-            if (!label->text().isEmpty() && cutOff)
+            // A label of the window that sized itself to its text is cut where it runs out of it.
+            const bool outside =
+                label->parentWidget() == window && !window->rect().contains(label->geometry());
+            if (!label->text().isEmpty() && (cutOff || outside))
                 cut << label->objectName() + ": " + label->text();
         }
     }
@@ -186,6 +194,59 @@ private slots:
         form.loadNickCode("$i");
         QCOMPARE(note->text(),
                  English() ? "No nickname code on the clipboard" : "В буфере обмена нет кода ника");
+    }
+
+    // What copying and saving say on the counter's line, the notes of the window's own, and the counter
+    // once the sign is over: each reads whole.
+    void signsAndNotesReadWhole() {
+        designer::DesignerWindow form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const auto trigger = [&form](const char* action) { Find<QAction>(&form, action)->trigger(); };
+        auto* name = Find<QLineEdit>(&form, "nameEdit");
+        auto* counter = Find<QLabel>(&form, "counterLabel");
+        auto* note = Find<QLabel>(&form, "loadNoteLabel");
+        testing_support::SelectAllAndType(name, QString(45, QChar(0x0429))); // the widest letter, Щ
+        const QString caption = counter->text();
+        QTemporaryDir folder;
+        const QString longFolder = folder.filePath(QString(60, 'f'));
+        QVERIFY(QDir().mkpath(longFolder));
+        QString chosen;
+        form.setSaveFileChooser(
+            [&chosen](QWidget*, const QString& suggested) { return chosen.isEmpty() ? suggested : chosen; });
+        const std::function<void()> steps[] = {
+            [&] { trigger("copyCodeAction"); },
+            [&] { trigger("copyPictureAction"); },
+            [&] {
+                chosen = longFolder + "/" + QString(45, QChar(0x0429)) + ".png";
+                trigger("savePictureAction");
+            },
+            [&] {
+                chosen = longFolder + "/missing/" + QString(45, 'W') + ".png";
+                trigger("savePictureAction");
+                QVERIFY(note->isVisible());
+            },
+            [&] {
+                QApplication::clipboard()->setText("$F00Red");
+                name->setFocus();
+                name->selectAll();
+                QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+                QVERIFY(note->isVisible());
+                testing_support::SelectAllAndType(name, QString(45, QChar(0x0429)));
+            },
+            [&] {
+                emit Find<designer::SpecialSymbolsPanel>(&form, "specialSymbolsPanel")->symbolChosen("x");
+                QVERIFY(note->isVisible());
+            },
+        };
+        for (const auto& step : steps) {
+            step();
+            QVERIFY2(CutCaptions(&form).isEmpty(), qPrintable(CutCaptions(&form).join("; ")));
+        }
+        trigger("copyCodeAction");
+        QVERIFY(counter->text() != caption);
+        QTRY_COMPARE_WITH_TIMEOUT(counter->text(), caption, 3000);
+        QVERIFY2(CutCaptions(&form).isEmpty(), qPrintable(CutCaptions(&form).join("; ")));
     }
 
     void accessibleNamesAndTooltipsSpeakTheLanguageAndTellControlsApart() {

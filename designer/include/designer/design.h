@@ -10,6 +10,8 @@
 
 namespace designer {
 
+// The window's light blue, also the ring that shows which button has the keyboard's focus.
+inline const QColor WindowColor(89, 168, 255);
 // The background of the operation panels.
 inline const QColor PanelColor(53, 53, 53);
 

@@ -83,6 +83,10 @@ private:
     void insertSymbol(const QString& symbol);
     // The counter's caption for a code of that many UTF-16 units, in the interface's language.
     static QString counterCaption(std::size_t codeLength);
+    // The counter's line counts the code as it is now.
+    void showCounter();
+    // The counter's line says what just happened for a moment, then counts again; the note is past.
+    void showSign(const QString& sign);
 
     // The style box (in the style panel's order) now ticked or not sets its flag.
     void applyStyleBox(std::size_t box, bool ticked);
@@ -95,10 +99,13 @@ private:
     void paintRandomColours();
 
     void createLoadCodeAction();
+    // Pastes the clipboard into the name field as the field would; a code pasted there is noted.
+    void pasteIntoName();
     void showFieldMenu(QLineEdit* field, const QPoint& position);
     // Says in a note above the code field what the last load changed, or that a picture could not be
-    // saved, until the next edit (no phrase hides the note).
-    void showNote(const QStringList& phrases);
+    // saved, until the next edit (no phrase hides the note). The tooltip holds the phrases whole, or
+    // the text given.
+    void showNote(const QStringList& phrases, const QString& toolTip = {});
 
     void createCopyCodeAction();
     // "Copy picture" in the preview's context menu, and Ctrl+Shift+I: the profile panel with the
@@ -150,7 +157,7 @@ private:
     QAction* m_copyPictureAction = nullptr; // Ctrl+Shift+I, and in the preview's context menu
     QAction* m_savePictureAction = nullptr; // Ctrl+S, and in the preview's context menu
     SaveFileChooser m_chooseSaveFile;
-    QTimer m_copiedSign; // how long the counter's line says the code was copied
+    QTimer m_signTimer; // how long the counter's line says what just happened
 
     QtTextMeasurer m_measurer;
     model::NickDesigner m_model{m_measurer};

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <functional>
+
 class QAction;
 class QLineEdit;
 class QMenu;
@@ -12,7 +14,8 @@ namespace designer {
 
 // The window's history actions first (for a field that can be edited), then the field's own editing
 // entries in Qt's wording and language, then the window's extra actions. The caller shows the menu; it
-// deletes itself when closed.
-QMenu* CreateFieldMenu(QLineEdit* field, const QList<QAction*>& history, const QList<QAction*>& extras);
+// deletes itself when closed. Its paste entry runs paste when given, the field's own paste otherwise.
+QMenu* CreateFieldMenu(QLineEdit* field, const QList<QAction*>& history, const QList<QAction*>& extras,
+                       const std::function<void()>& paste = {});
 
 } // namespace designer

@@ -1,6 +1,7 @@
 #include "designer/panels/reset_panel.h"
 
 #include "designer/design.h"
+#include "shared_ui/focus_ring.h"
 #include "shared_ui/fonts.h"
 
 #include <QPushButton>
@@ -17,6 +18,8 @@ ResetPanel::ResetPanel(QWidget* parent) : OperationPanel("resetPanel", parent) {
     connect(random, &QPushButton::clicked, this, &ResetPanel::randomColoursClicked);
     m_resetAllButton = resetAll;
     m_randomColoursButton = random;
+    for (QWidget* button : {m_resetAllButton, m_randomColoursButton})
+        new shared_ui::FocusRing(button, WindowColor, 3);
 }
 
 QList<QWidget*> ResetPanel::focusChain() const {

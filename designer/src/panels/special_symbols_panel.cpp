@@ -5,6 +5,7 @@
 #include "shared_ui/fonts.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -30,28 +31,53 @@ SpecialSymbolsPanel::SpecialSymbolsPanel(QWidget* parent) : OperationPanel("spec
 }
 
 bool SpecialSymbolsPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        const QPoint point =
-            static_cast<QMouseEvent*>(event)->position().toPoint() +
-            QPoint(m_list->horizontalScrollBar()->value(), m_list->verticalScrollBar()->value());
-        const QString symbol = symbolAt(m_list->document()->documentLayout()->hitTest(point, Qt::ExactHit));
-        if (!symbol.isEmpty()) {
-            emit symbolChosen(symbol);
-            return true;
+    if (watched == m_list->viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonDblClick: {
+            const QString symbol = symbolAt(hitPosition(static_cast<QMouseEvent*>(event)->position()));
+            if (!symbol.isEmpty()) {
+                emit symbolChosen(symbol);
+                return true;
+            }
+            break;
+        }
+        case QEvent::MouseButtonRelease:
+            // The press put the cursor before or after the symbol, whichever edge was nearer: Enter
+            // then means the symbol itself.
+            m_click = Click{hitPosition(static_cast<QMouseEvent*>(event)->position()),
+                            m_list->textCursor().position()};
+            break;
+        case QEvent::Wheel:
+            // The list has no room to scroll up and down: the wheel moves it along, as over its bar.
+            if (m_list->verticalScrollBar()->maximum() == 0) {
+                QCoreApplication::sendEvent(m_list->horizontalScrollBar(), event);
+                return true;
+            }
+            break;
+        default:
+            break;
         }
     }
     if (watched == m_list && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             const QTextCursor cursor = m_list->textCursor();
-            const QString symbol =
-                cursor.hasSelection() ? symbolAt(cursor.selectionStart()) : symbolAt(cursor.position());
+            const QString symbol = cursor.hasSelection() ? symbolAt(cursor.selectionStart())
+                                   : m_click && m_click->cursor == cursor.position()
+                                       ? symbolAt(m_click->symbol)
+                                       : symbolAt(cursor.position());
             if (!symbol.isEmpty())
                 emit symbolChosen(symbol);
             return true;
         }
     }
     return OperationPanel::eventFilter(watched, event);
+}
+
+int SpecialSymbolsPanel::hitPosition(const QPointF& point) const {
+    const QPointF inDocument =
+        point + QPointF(m_list->horizontalScrollBar()->value(), m_list->verticalScrollBar()->value());
+    return m_list->document()->documentLayout()->hitTest(inDocument, Qt::ExactHit);
 }
 
 QString SpecialSymbolsPanel::symbolAt(int position) const {

@@ -27,6 +27,9 @@ struct LoadedNick {
     std::vector<Color> colors; // one per unit of text
     StyleFlags styles;
     unsigned changes = 0; // LoadChange bits
+    // It held a code the game shows: a colour of three digits anywhere, or any other known code before
+    // its first symbol (where the designer takes it; "Ca$h" holds none).
+    bool heldCodes = false;
 
     bool Changed(LoadChange change) const { return (changes & static_cast<unsigned>(change)) != 0; }
 };
@@ -38,5 +41,8 @@ struct LoadedNick {
 // and "$n" before the first symbol; "$z" clears the styles before it, and anywhere sets the default
 // colour and ends "$t" capitals. Spaces take the colour in force; a surrogate pair is never split.
 LoadedNick LoadNickCode(std::u16string_view code);
+
+// Whether a text reads as a nickname code rather than a name: one line that held a code the game shows.
+bool LooksLikeNickCode(std::u16string_view text);
 
 } // namespace model

@@ -4,6 +4,8 @@
 
 #include "designer/panels/operation_panel.h"
 
+#include <optional>
+
 class QTextEdit;
 
 namespace designer {
@@ -26,8 +28,16 @@ protected:
 private:
     // The character that starts at position (UTF-16 units) of the list, a pair whole; empty for none.
     QString symbolAt(int position) const;
+    // The position of the character under a point of the list's viewport; -1 for none.
+    int hitPosition(const QPointF& point) const;
 
     QTextEdit* m_list;
+    // Where the last click landed: the character under it, and where it left the cursor.
+    struct Click {
+        int symbol;
+        int cursor;
+    };
+    std::optional<Click> m_click;
 };
 
 } // namespace designer
