@@ -24,7 +24,9 @@ WINDOWS_PACKAGES=(
     g++-mingw-w64-x86-64-posix ninja-build cmake qt6-base-dev qt6-base-dev-tools qt6-tools-dev
     qt6-l10n-tools qt6-translations-l10n googletest dpkg-dev zip unzip
 )
-WINE_PACKAGES=(wine wine64 xvfb xauth xdotool xclip x11-utils imagemagick)
+# The colour emoji font is there so that the tests meet a font that holds bitmaps only, as a player's
+# system may have.
+WINE_PACKAGES=(wine wine64 xvfb xauth xdotool xclip x11-utils imagemagick fonts-noto-color-emoji)
 
 CACHE="${ZENTIK_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zentik-windows}"
 BUILD="$ZENTIK_ROOT/build-windows"
@@ -101,9 +103,26 @@ fetch_qt_source() {
     QT_SOURCE="$(find "$sources" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)"
 }
 
+# Qt 6.4's GDI font engine reads a font's outline metrics without checking that there are any: for a
+# font that holds bitmaps only, such as a colour emoji font (Noto Color Emoji), it then reads past its
+# buffer and crashes while laying text out, as soon as the font fallback reaches that font. Here a font
+# without outline metrics is measured as a bitmap font is, and gives the generic properties.
+mend_qt_source() {
+    local engine="$QT_SOURCE/src/gui/text/windows/qwindowsfontengine.cpp"
+    grep -q 'Bitmap-only fonts have no outline metrics' "$engine" && return
+    perl -0pi -e '
+        $n = 0;
+        $n += s#(const auto size = GetOutlineTextMetrics\(hdc, 0, nullptr\);\n)#$1    if (size == 0) // Bitmap-only fonts have no outline metrics.\n        return nullptr;\n#;
+        $n += s#    if \(cmap\) \{\n        OUTLINETEXTMETRIC \*otm = getOutlineTextMetric\(hdc\);\n#    OUTLINETEXTMETRIC *otm = cmap ? getOutlineTextMetric(hdc) : nullptr;\n    if (otm) {\n#;
+        $n += s#(\n    OUTLINETEXTMETRIC \*otm = getOutlineTextMetric\(hdc\);\n)(    Properties p;\n)#$1    if (!otm) {\n        DeleteObject(SelectObject(hdc, oldfont));\n        return QFontEngine::properties();\n    }\n$2#;
+        die "qwindowsfontengine.cpp: $n of 3 mends applied\n" unless $n == 3;
+    ' "$engine"
+}
+
 # A short fingerprint of everything the Qt build depends on, so a change rebuilds it in a new folder.
 qt_fingerprint() {
-    { qt_source_version; printf '%s\n' "${QT_OPTIONS[@]}"; cat "$TOOLCHAIN_SOURCE"; } | sha256sum | cut -c1-12
+    { qt_source_version; printf '%s\n' "${QT_OPTIONS[@]}"; cat "$TOOLCHAIN_SOURCE"; declare -f mend_qt_source; } |
+        sha256sum | cut -c1-12
 }
 
 build_qt() {
@@ -116,6 +135,7 @@ build_qt() {
     fi
     stage "Qt $version for Windows (into $QT_PREFIX)"
     fetch_qt_source
+    mend_qt_source
     # The toolchain file stays with the Qt it built: qt-cmake chain-loads it from there.
     mkdir -p "$QT_PREFIX"
     cp "$TOOLCHAIN_SOURCE" "$QT_PREFIX/mingw-toolchain.cmake"
