@@ -9,6 +9,7 @@
 #include "shared_ui/qt_settings_guard.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -39,6 +40,7 @@ QIcon CopyIcon(qreal density) {
 
 constexpr int SignMs = 2000;
 
+#ifndef Q_OS_WASM
 // Writes the picture as a PNG file in one piece: a failed write leaves what stood at the path as it was.
 // The error, in the system's words, or empty when it was written.
 QString WritePicture(const QImage& picture, const QString& path) {
@@ -54,6 +56,7 @@ QString WritePicture(const QImage& picture, const QString& path) {
     }
     return file.commit() ? QString() : file.errorString();
 }
+#endif
 
 } // namespace
 
@@ -97,11 +100,8 @@ void DesignerWindow::createCopyPictureAction() {
     m_savePictureAction = addWindowAction(tr("Save picture…"), "savePictureAction", QKeySequence::Save);
     m_savePictureAction->setShortcutVisibleInContextMenu(true);
     connect(m_savePictureAction, &QAction::triggered, this, &DesignerWindow::savePicture);
-    m_chooseSaveFile = [](QWidget* parent, const QString& suggested) {
-        // The dialog keeps its last folder in Qt's shared settings: they stay as they were.
-        const shared_ui::QtSettingsGuard guard;
-        return QFileDialog::getSaveFileName(parent, tr("Save picture"), suggested,
-                                            tr("PNG pictures (*.png)"));
+    m_chooseSaveFile = [this](const QString& suggested, ChosenPath chosen) {
+        openSaveDialog(suggested, std::move(chosen));
     };
     m_preview->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_preview, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
@@ -113,26 +113,58 @@ void DesignerWindow::createCopyPictureAction() {
     });
 }
 
+void DesignerWindow::setSaveFileChooser(SaveFileChooser chooser) {
+    m_chooseSaveFile = [this, chooser = std::move(chooser)](const QString& suggested, ChosenPath chosen) {
+        chosen(chooser(this, suggested));
+    };
+}
+
+void DesignerWindow::openSaveDialog(const QString& suggested, ChosenPath chosen) {
+    // The dialog keeps its last folder in Qt's shared settings, until it is gone: they stay as they were.
+    auto guard = std::make_shared<shared_ui::QtSettingsGuard>();
+    auto* dialog = new QFileDialog(this, tr("Save picture"), suggested, tr("PNG pictures (*.png)"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    connect(dialog, &QObject::destroyed, [guard]() mutable { guard.reset(); });
+    connect(dialog, &QDialog::finished, this, [dialog, chosen = std::move(chosen)](int result) {
+        const QStringList files = dialog->selectedFiles();
+        dialog->deleteLater();
+        chosen(result == QDialog::Accepted && !files.isEmpty() ? files.first() : QString());
+    });
+    dialog->open();
+}
+
 void DesignerWindow::savePicture() {
+    // The picture as the preview shows it now, whatever happens while the user chooses.
     const QImage picture = m_preview->panelPicture();
+    const QString name =
+        QString::fromStdU16String(model::PictureFileName(m_nameEdit->text().toStdU16String()));
+#ifdef Q_OS_WASM
+    // A page writes no files: the browser downloads the picture, or asks where, as it is set to.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    QFileDialog::saveFileContent(png, name);
+    showSign(tr("Saved: %1").arg(name));
+#else
     QString start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (start.isEmpty() || !QDir(start).exists())
         start = QDir::homePath();
-    const QString name =
-        QString::fromStdU16String(model::PictureFileName(m_nameEdit->text().toStdU16String()));
-    const QString path = m_chooseSaveFile(this, QDir(start).filePath(name));
-    if (path.isEmpty())
-        return;
-    const QString error = WritePicture(picture, path);
-    if (error.isEmpty()) {
-        showSign(tr("Saved: %1").arg(QFileInfo(path).fileName()));
-        return;
-    }
-    const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
-    const QString failure = tr("the picture could not be saved in %1: %2");
-    // A long folder gives way in its middle in the note; the tooltip names it whole.
-    const QString shortFolder = m_loadNoteLabel->fontMetrics().elidedText(folder, Qt::ElideMiddle, 160);
-    showNote({failure.arg(shortFolder, error)}, failure.arg(folder, error));
+    m_chooseSaveFile(QDir(start).filePath(name), [this, picture](const QString& path) {
+        if (path.isEmpty())
+            return;
+        const QString error = WritePicture(picture, path);
+        if (error.isEmpty()) {
+            showSign(tr("Saved: %1").arg(QFileInfo(path).fileName()));
+            return;
+        }
+        const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+        const QString failure = tr("the picture could not be saved in %1: %2");
+        // A long folder gives way in its middle in the note; the tooltip names it whole.
+        const QString shortFolder = m_loadNoteLabel->fontMetrics().elidedText(folder, Qt::ElideMiddle, 160);
+        showNote({failure.arg(shortFolder, error)}, failure.arg(folder, error));
+    });
+#endif
 }
 
 void DesignerWindow::copyCode() {

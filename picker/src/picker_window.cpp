@@ -75,8 +75,10 @@ void PickerWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void PickerWindow::pickColour() {
-    if (m_colorDialog->Execute(this))
-        m_codeEdit->setText(QString::fromStdString(model::ColorCode(m_colorDialog->Color())));
+    m_colorDialog->open(this, [this](bool accepted) {
+        if (accepted)
+            m_codeEdit->setText(QString::fromStdString(model::ColorCode(m_colorDialog->color())));
+    });
 }
 
 void PickerWindow::toggleCard() {

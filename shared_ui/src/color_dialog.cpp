@@ -5,6 +5,8 @@
 
 #include <QColorDialog>
 
+#include <memory>
+
 namespace shared_ui {
 
 SystemColorDialog::SystemColorDialog(const std::vector<model::Color>& customColors) {
@@ -13,22 +15,26 @@ SystemColorDialog::SystemColorDialog(const std::vector<model::Color>& customColo
         m_customColors[slot] = slot < customColors.size() ? ToQColor(customColors[slot]).rgb() : 0xFFFFFFFFu;
 }
 
-bool SystemColorDialog::Execute(QWidget* parent) {
-    const QtSettingsGuard guard; // the dialog keeps its custom colours in Qt's shared settings
+void SystemColorDialog::open(QWidget* parent, Answered answered) {
+    // The dialog keeps its custom colours in Qt's shared settings, until it is gone.
+    auto guard = std::make_shared<QtSettingsGuard>();
     for (int slot = 0; slot < CustomColorCount; ++slot)
         QColorDialog::setCustomColor(slot, QColor::fromRgb(m_customColors[static_cast<std::size_t>(slot)]));
-    bool accepted = false;
-    {
-        QColorDialog dialog(ToQColor(m_color), parent);
-        accepted = dialog.exec() == QDialog::Accepted;
-        if (accepted)
-            m_color = FromQColor(dialog.selectedColor());
-    }
-    // Custom colours the user added count only when the dialog was accepted.
-    if (accepted)
-        for (int slot = 0; slot < CustomColorCount; ++slot)
-            m_customColors[static_cast<std::size_t>(slot)] = QColorDialog::customColor(slot).rgb();
-    return accepted;
+    auto* dialog = new QColorDialog(ToQColor(m_color), parent);
+    QObject::connect(dialog, &QObject::destroyed, [guard]() mutable { guard.reset(); });
+    QObject::connect(
+        dialog, &QDialog::finished, parent, [this, dialog, answered = std::move(answered)](int result) {
+            const bool accepted = result == QDialog::Accepted;
+            // Custom colours the user added count only when the dialog was accepted.
+            if (accepted) {
+                m_color = FromQColor(dialog->selectedColor());
+                for (int slot = 0; slot < CustomColorCount; ++slot)
+                    m_customColors[static_cast<std::size_t>(slot)] = QColorDialog::customColor(slot).rgb();
+            }
+            dialog->deleteLater();
+            answered(accepted);
+        });
+    dialog->open();
 }
 
 } // namespace shared_ui

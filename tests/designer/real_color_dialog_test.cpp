@@ -34,7 +34,12 @@ class RealColorDialogTest : public QObject {
         return Control<designer::SpinEdit>("symbolNumberEdit")->findChild<QLineEdit*>();
     }
     QString Code() { return Control<QLineEdit>("codeEdit")->text(); }
-    void ClickSymbolSwatch() { QTest::mouseClick(Control("symbolSwatch"), Qt::LeftButton); }
+    // Clicks the swatch and waits until the dialog it opens has been answered and is gone.
+    void ClickSymbolSwatch() {
+        QTest::mouseClick(Control("symbolSwatch"), Qt::LeftButton);
+        if (!QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }))
+            qWarning("the colour dialog was not answered");
+    }
 
     // The nickname, then "Операция с символом" with the number typed and the focus left in its field.
     void TypeNameAndNumber(const QString& name, const QString& number) {

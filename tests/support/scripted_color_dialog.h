@@ -35,17 +35,20 @@ private:
     class Scripted : public shared_ui::ColorDialog {
     public:
         explicit Scripted(std::shared_ptr<State> state) : m_state(std::move(state)) {}
-        bool Execute(QWidget*) override {
+        // Answers at once, as a person would who knew the answer before the dialog showed.
+        void open(QWidget*, Answered answered) override {
             ++m_state->opened;
-            if (m_state->answers.empty())
-                return false;
+            if (m_state->answers.empty()) {
+                answered(false);
+                return;
+            }
             const Answer answer = m_state->answers.front();
             m_state->answers.pop_front();
             if (answer.accepted && answer.color)
                 m_color = *answer.color;
-            return answer.accepted;
+            answered(answer.accepted);
         }
-        model::Color Color() const override { return m_color; }
+        model::Color color() const override { return m_color; }
 
     private:
         std::shared_ptr<State> m_state;

@@ -55,10 +55,11 @@ public:
     // code field what the designer could not hold, or that the text holds no nickname.
     void loadNickCode(const QString& code);
 
-    // Asks where to save a picture, starting from the suggested path; empty when the user cancels.
-    // The platform's file dialog unless set.
+    // Asks where to save a picture, starting from the suggested path, and answers with the path, or
+    // empty when the user cancels. The platform's file dialog, opened without an event loop of its
+    // own, unless set; a chooser that is set answers at once.
     using SaveFileChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
-    void setSaveFileChooser(SaveFileChooser chooser) { m_chooseSaveFile = std::move(chooser); }
+    void setSaveFileChooser(SaveFileChooser chooser);
 
     // The clock, in milliseconds, that tells a pause in typing apart (the system's unless set).
     using Clock = std::function<qint64()>;
@@ -68,6 +69,8 @@ signals:
     void previewRefreshed();
 
 private:
+    using ChosenPath = std::function<void(const QString& path)>;
+
     void createControls();
     void createPanels();
     void setTabOrderOfControls();
@@ -112,8 +115,11 @@ private:
     // nickname, as the preview shows it, on the clipboard.
     void createCopyPictureAction();
     // "Save picture…" in the preview's context menu, and Ctrl+S: the same picture as a PNG file where
-    // the user says; a failure is said near the code field and changes nothing else.
+    // the user says (in a browser, a download); a failure is said near the code field and changes
+    // nothing else.
     void savePicture();
+    // The platform's file dialog for saving a picture, window-modal.
+    void openSaveDialog(const QString& suggested, ChosenPath chosen);
     // Puts the whole code on the clipboard and says so on the counter's line; an empty code, nothing.
     void copyCode();
 
@@ -156,7 +162,7 @@ private:
     QAction* m_copyCodeAction = nullptr;    // Ctrl+Shift+C, and the code field's button
     QAction* m_copyPictureAction = nullptr; // Ctrl+Shift+I, and in the preview's context menu
     QAction* m_savePictureAction = nullptr; // Ctrl+S, and in the preview's context menu
-    SaveFileChooser m_chooseSaveFile;
+    std::function<void(const QString& suggested, ChosenPath chosen)> m_chooseSaveFile;
     QTimer m_signTimer; // how long the counter's line says what just happened
 
     QtTextMeasurer m_measurer;

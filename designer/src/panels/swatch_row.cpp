@@ -37,11 +37,13 @@ void SwatchRow::reset(int visible) {
 }
 
 void SwatchRow::pick(int k) {
-    if (!m_colorDialog.Execute(m_swatches[0]->window()))
-        return;
-    const model::Color color = m_colorDialog.Color();
-    m_swatches[static_cast<std::size_t>(k - 1)]->setColour(color);
-    emit picked(k, color);
+    m_colorDialog.open(m_swatches[0]->window(), [this, k](bool accepted) {
+        if (!accepted)
+            return;
+        const model::Color color = m_colorDialog.color();
+        m_swatches[static_cast<std::size_t>(k - 1)]->setColour(color);
+        emit picked(k, color);
+    });
 }
 
 } // namespace designer

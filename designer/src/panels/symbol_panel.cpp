@@ -42,13 +42,15 @@ void SymbolPanel::setMaximumNumber(int maximum) {
 }
 
 void SymbolPanel::pickColour() {
-    if (!m_colorDialog.Execute(window()))
-        return;
-    const model::Color color = m_colorDialog.Color();
-    m_codeLabel->setText(QString::fromStdString(model::ColorCode(color)));
-    m_codeLabel->adjustSize();
-    m_swatch->setColour(color);
-    emit colourPicked(color);
+    m_colorDialog.open(window(), [this](bool accepted) {
+        if (!accepted)
+            return;
+        const model::Color color = m_colorDialog.color();
+        m_codeLabel->setText(QString::fromStdString(model::ColorCode(color)));
+        m_codeLabel->adjustSize();
+        m_swatch->setColour(color);
+        emit colourPicked(color);
+    });
 }
 
 } // namespace designer

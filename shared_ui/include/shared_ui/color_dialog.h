@@ -4,6 +4,7 @@
 #include "model/color.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -12,10 +13,15 @@ namespace shared_ui {
 
 class ColorDialog {
 public:
+    // Called once the user has answered: true when the colour was accepted, and color() is the choice.
+    using Answered = std::function<void(bool accepted)>;
+
     virtual ~ColorDialog() = default;
-    // Opens modally on Color(); returns true when the user accepts, and Color() is then the choice.
-    virtual bool Execute(QWidget* parent) = 0;
-    virtual model::Color Color() const = 0;
+    // Opens modally over the parent's window on color() and returns at once; no event loop of its own
+    // runs, so the answer comes later, as an event (or at once, from a scripted dialog). The answer is
+    // dropped when the parent goes first.
+    virtual void open(QWidget* parent, Answered answered) = 0;
+    virtual model::Color color() const = 0;
 };
 
 // The platform's colour dialog. It opens on the colour last accepted (black at first) and keeps, in
@@ -27,8 +33,8 @@ public:
     // The first custom colour slots are preset to these; the rest start empty.
     explicit SystemColorDialog(const std::vector<model::Color>& customColors = {});
 
-    bool Execute(QWidget* parent) override;
-    model::Color Color() const override { return m_color; }
+    void open(QWidget* parent, Answered answered) override;
+    model::Color color() const override { return m_color; }
 
 private:
     model::Color m_color = 0;
