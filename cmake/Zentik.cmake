@@ -48,16 +48,33 @@ function(zentik_add_windows_resources target description)
     endif()
 endfunction()
 
+# A page sees no system fonts and has no system Qt translations: each program's page carries the fonts
+# scripts/web.sh cut down (ZENTIK_WEB_FONTS) and Qt's own translations in its resources.
+set(ZENTIK_WEB_FONTS "" CACHE PATH "Folder of the fonts a page carries (scripts/web.sh makes it)")
+set(ZENTIK_WEB_QT_TRANSLATIONS /usr/share/qt6/translations CACHE PATH "Qt's own translations a page carries")
+function(zentik_add_page_resources target)
+    if(NOT EMSCRIPTEN)
+        return()
+    endif()
+    file(GLOB fonts LIST_DIRECTORIES false ${ZENTIK_WEB_FONTS}/*.ttf ${ZENTIK_WEB_FONTS}/*.otf)
+    qt_add_resources(${target} zentik_page_fonts PREFIX /fonts/carried BASE ${ZENTIK_WEB_FONTS} FILES ${fonts})
+    qt_add_resources(${target} zentik_page_qt_i18n PREFIX /i18n BASE ${ZENTIK_WEB_QT_TRANSLATIONS}
+                     FILES ${ZENTIK_WEB_QT_TRANSLATIONS}/qtbase_ru.qm)
+endfunction()
+
 # zentik_add_program(TARGET DESCRIPTION SOURCES...): the program's window library, which its window tests
 # link too, and a GUI executable around main.cpp.
 function(zentik_add_program target description)
     add_library(${target}_window STATIC ${ARGN})
     target_include_directories(${target}_window PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
     target_link_libraries(${target}_window PUBLIC zentik_shared_ui)
-    add_executable(${target} WIN32 main.cpp)
+    qt_add_executable(${target} WIN32 main.cpp)
     target_link_libraries(${target} PRIVATE ${target}_window)
+    # The page's loader hands the program its environment (the preferred languages) through ENV.
+    set_target_properties(${target} PROPERTIES QT_WASM_EXTRA_EXPORTED_METHODS ENV)
     zentik_add_assets(${target})
     zentik_add_windows_resources(${target} "${description}")
+    zentik_add_page_resources(${target})
 endfunction()
 
 # The Qt platform the window tests run on: offscreen, or the system's own where a display is at hand (the

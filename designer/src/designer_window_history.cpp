@@ -1,6 +1,10 @@
 // Undo and redo: one history for the whole window, whichever control has the focus.
 #include "designer/designer_window.h"
 
+#include "shared_ui/web_page.h"
+
+#include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 
 namespace designer {
@@ -42,10 +46,16 @@ bool DesignerWindow::eventFilter(QObject* watched, QEvent* event) {
                               : std::pair{m_nameEdit->cursorPosition(), 0};
     if (event->type() == QEvent::ShortcutOverride && IsHistoryKey(static_cast<QKeyEvent*>(event)))
         return true; // not taken by the field: the window's shortcut runs
-    if (watched == m_nameEdit && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
-        pasteIntoName();
-        return true;
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+        // A paste into the code field loads the code, as does one a page was handed by Ctrl+Shift+V.
+        if (watched == m_codeEdit || shared_ui::PasteWasMeantToLoadCode()) {
+            loadNickCode(QApplication::clipboard()->text());
+            return true;
+        }
+        if (watched == m_nameEdit) {
+            pasteIntoName();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -4,6 +4,7 @@
 #include "designer/field_menu.h"
 #include "model/code_loader.h"
 #include "shared_ui/fonts.h"
+#include "shared_ui/web_page.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -52,11 +53,13 @@ void DesignerWindow::createLoadCodeAction() {
 
 void DesignerWindow::showFieldMenu(QLineEdit* field, const QPoint& position) {
     // The fields' own undo would bypass the window's history: the menu offers the window's instead.
-    const auto paste = [this, field] {
-        if (field == m_nameEdit)
-            pasteIntoName();
-    };
-    CreateFieldMenu(field, {m_undoAction, m_redoAction}, {m_loadCodeAction}, paste)
+    // A page gets the clipboard only with Ctrl+V or Ctrl+Shift+V: entries that would read it are left out.
+    const bool readable = shared_ui::CanReadClipboardAtWill();
+    std::function<void()> paste;
+    if (readable && field == m_nameEdit)
+        paste = [this] { pasteIntoName(); };
+    CreateFieldMenu(field, {m_undoAction, m_redoAction},
+                    readable ? QList<QAction*>{m_loadCodeAction} : QList<QAction*>{}, paste)
         ->popup(field->mapToGlobal(position));
 }
 

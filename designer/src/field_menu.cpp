@@ -14,8 +14,8 @@ namespace {
 struct EditEntry {
     const char* text; // Qt's own text for it, translated in Qt's "QLineEdit" context
     QKeySequence keys;
-    void (*run)(QLineEdit*);
-    bool changesText; // offered only where the field can be edited
+    void (*run)(QLineEdit*); // none for pasting, which the window does its own way
+    bool changesText;        // offered only where the field can be edited
     bool needsSelection;
 };
 
@@ -47,18 +47,17 @@ QMenu* CreateFieldMenu(QLineEdit* field, const QList<QAction*>& history, const Q
     const EditEntry entries[] = {
         {CutText, QKeySequence::Cut, [](QLineEdit* f) { f->cut(); }, true, true},
         {CopyText, QKeySequence::Copy, [](QLineEdit* f) { f->copy(); }, false, true},
-        {PasteText, QKeySequence::Paste, [](QLineEdit* f) { f->paste(); }, true, false},
+        {PasteText, QKeySequence::Paste, nullptr, true, false},
         {DeleteText, QKeySequence(), [](QLineEdit* f) { f->del(); }, true, true},
     };
     for (const EditEntry& entry : entries) {
-        if (entry.changesText && !editable)
+        if ((entry.changesText && !editable) || (!entry.run && !paste))
             continue;
         QString text = QtText(entry.text);
         if (!entry.keys.isEmpty())
             text += '\t' + entry.keys.toString(QKeySequence::NativeText);
-        QAction* action = entry.keys == QKeySequence::Paste && paste
-                              ? menu->addAction(text, field, paste)
-                              : menu->addAction(text, field, [field, run = entry.run] { run(field); });
+        QAction* action = entry.run ? menu->addAction(text, field, [field, run = entry.run] { run(field); })
+                                    : menu->addAction(text, field, paste);
         if (entry.needsSelection)
             action->setEnabled(field->hasSelectedText());
         else

@@ -6,6 +6,7 @@
 #include "shared_ui/fonts.h"
 #include "shared_ui/pictures.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace designer {
@@ -57,6 +58,10 @@ QImage PreviewView::panelPicture() {
     // The preview paints itself into the picture, as on the screen, only moved to the panel's corner.
     render(&picture, QPoint(), QRegion(PanelArea), RenderFlag::DrawWindowBackground);
     return picture;
+}
+
+void PreviewView::mousePressEvent(QMouseEvent* event) {
+    event->accept();
 }
 
 void PreviewView::paintEvent(QPaintEvent*) {

@@ -29,7 +29,10 @@ void InstallTranslations(const QString& program, Language language) {
     g_language = language;
     auto* qt = new QTranslator(QCoreApplication::instance());
     const QLocale locale(language == Language::Russian ? QLocale::Russian : QLocale::English);
-    if (qt->load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    // Qt's own translation from the system's, or from the program's resources where there is no system
+    // to have it (a page).
+    if (qt->load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        qt->load(locale, "qtbase", "_", ":/i18n"))
         QCoreApplication::installTranslator(qt);
     if (language == Language::Russian) {
         auto* own = new QTranslator(QCoreApplication::instance());

@@ -58,6 +58,16 @@ private slots:
         QVERIFY(!Note()->isVisible());
     }
 
+    void aPasteIntoTheCodeFieldLoadsTheCode() {
+        // The code field cannot be typed into: a paste there can only mean the code.
+        QApplication::clipboard()->setText("$F00Red$i");
+        QLineEdit* code = d.Control<QLineEdit>("codeEdit");
+        code->setFocus();
+        QTest::keyClick(code, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(d.Name()->text(), QString("Red"));
+        QCOMPARE(d.Code(), QString("$i$F00Red"));
+    }
+
     void thePreviewShowsTheLoadedColours() {
         QApplication::clipboard()->setText(QString("$00F") + QChar(0x2588) + "$g" + QChar(0x2588));
         PressLoadKeys(d.Control<QLineEdit>("codeEdit"));

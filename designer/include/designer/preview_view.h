@@ -27,6 +27,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A press on the picture ends here. Passed on, it reaches a page's window manager, which raises the
+    // window on it and so closes the context menu the press has just opened.
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     QPixmap m_background;

@@ -5,6 +5,7 @@
 #include "shared_ui/fonts.h"
 #include "shared_ui/pictures.h"
 #include "shared_ui/translations.h"
+#include "shared_ui/web_page.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -24,6 +25,7 @@ inline void PrepareApplication(const ProgramIdentity& identity) {
     QApplication::setApplicationName(identity.applicationName);
     QGuiApplication::setDesktopFileName(identity.desktopFileName);
     QApplication::setWindowIcon(ProgramIcon());
+    RegisterCarriedFonts();
     InstallFontSubstitutions();
     InstallTranslations(identity.translationName, LanguageFor(QLocale().uiLanguages()));
 }
@@ -32,7 +34,7 @@ template <typename Window> int RunApplication(int& argc, char* argv[], const Pro
     QApplication application(argc, argv);
     PrepareApplication(identity);
     Window window;
-    window.show();
+    ShowMainWindow(window);
     return QApplication::exec();
 }
 
