@@ -10,6 +10,7 @@
 set -euo pipefail
 shopt -s inherit_errexit
 source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/qt_source.sh"
 
 mode=all
 case "${1:-}" in
@@ -44,20 +45,6 @@ QT_OPTIONS=(
     -no-feature-xml -no-feature-testlib -no-feature-pdf -no-feature-tabletevent -no-feature-library
 )
 
-stage_started=0
-stage() {
-    stage_started=$SECONDS
-    echo "== $*"
-}
-stage_done() {
-    echo "== done in $((SECONDS - stage_started)) s"
-}
-
-# The version of Debian's Qt source, which is the host Qt's: its moc, rcc and uic build the page's side.
-qt_source_version() {
-    dpkg-query -W -f='${source:Version}' qt6-base-dev
-}
-
 install_packages() {
     stage "Packages"
     local packages=("${WEB_PACKAGES[@]}")
@@ -85,33 +72,6 @@ prepare_emsdk() {
     fi
     # emscripten's optimiser needs Debian's node modules; its tools run on the system's Python.
     export NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3
-}
-
-# Debian's Qt source, unpacked with its patches, through an apt configuration of this script's own with
-# a deb-src entry made from the machine's own apt sources: /etc stays as it is.
-fetch_qt_source() {
-    local version sources apt mirror
-    version="$(qt_source_version)"
-    sources="$CACHE/sources/qt6-base-$version"
-    if [ ! -f "$sources/.complete" ]; then
-        apt="$CACHE/apt"
-        rm -rf "$apt" "$sources"
-        mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/sources.list.d" "$sources"
-        mirror="$(zentik_debian_mirror)"
-        printf 'deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] %s %s main\n' \
-            "$mirror" bookworm "$mirror" bookworm-updates >"$apt/sources.list"
-        printf '%s\n' "Dir::Etc::SourceList \"$apt/sources.list\";" \
-            "Dir::Etc::SourceParts \"$apt/sources.list.d\";" "Dir::State::Lists \"$apt/lists\";" \
-            "Dir::Cache \"$apt/cache\";" >"$apt/apt.conf"
-        if ! (export APT_CONFIG="$apt/apt.conf" && apt-get update -qq &&
-            cd "$sources" && apt-get source -qq --download-only "qt6-base=$version" &&
-            dpkg-source -x --no-check ./*.dsc) >"$CACHE/qt-source.log" 2>&1; then
-            cat "$CACHE/qt-source.log" >&2
-            exit 1
-        fi
-        touch "$sources/.complete"
-    fi
-    QT_SOURCE="$(find "$sources" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)"
 }
 
 # A short fingerprint of everything the Qt build depends on, so a change rebuilds it in a new folder.
@@ -193,7 +153,13 @@ build_site() {
         cp "$built/$program.js" "$built/$program.wasm" "$SITE/"
     done
     cp "$QT_PREFIX/plugins/platforms/qtloader.js" "$SITE/"
-    cp "$ZENTIK_ROOT"/scripts/web/site/* "$SITE/"
+    cp "$ZENTIK_ROOT"/scripts/web/site/{index.html,page.js,page.css} "$SITE/"
+    # Each program's page from the one template: its title, its module, and for the designer the line
+    # on loading a code.
+    local template="$ZENTIK_ROOT/scripts/web/site/program.html"
+    sed -e 's/@TITLE@/Zentik2/' -e 's/@MODULE@/zentik2/' \
+        -e 's|@HINT@|<span data-text="loadHint"></span> |' "$template" >"$SITE/designer.html"
+    sed -e 's/@TITLE@/Zentik/' -e 's/@MODULE@/zentik/' -e 's/@HINT@//' "$template" >"$SITE/picker.html"
     cp "$ZENTIK_ROOT/assets/icons/hicolor/32x32/apps/zentik.png" "$SITE/zentik.png"
     local transfer
     transfer="$(transfer_size designer.html)"

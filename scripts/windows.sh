@@ -9,6 +9,7 @@
 set -euo pipefail
 shopt -s inherit_errexit
 source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/qt_source.sh"
 
 run_wine=1
 case "${1:-}" in
@@ -48,59 +49,12 @@ QT_OPTIONS=(
     -DFEATURE_testlib=ON -DFEATURE_tabletevent=OFF
 )
 
-stage_started=0
-stage() {
-    stage_started=$SECONDS
-    echo "== $*"
-}
-stage_done() {
-    echo "== done in $((SECONDS - stage_started)) s"
-}
-
-# The version of Debian's Qt source, which is the host Qt's: its moc, rcc and uic build the Windows side.
-qt_source_version() {
-    dpkg-query -W -f='${source:Version}' qt6-base-dev
-}
-
 install_packages() {
     stage "Packages"
-    # Qt's source comes from Debian's source package; apt needs a deb-src entry for it.
-    local targets
-    targets="$(apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null || true)"
-    if ! grep -qx 'Sources' <<<"$targets"; then
-        local entry=/etc/apt/sources.list.d/zentik-deb-src.sources
-        echo "Adding $entry (Debian's source packages, for Qt's source)"
-        local sudo=()
-        [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-        local mirror
-        mirror="$(zentik_debian_mirror)"
-        printf '%s\n' "Types: deb-src" "URIs: $mirror" \
-            "Suites: bookworm bookworm-updates" "Components: main" \
-            "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" | "${sudo[@]}" tee "$entry" >/dev/null
-        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-    fi
     local packages=("${WINDOWS_PACKAGES[@]}")
     [ -z "$run_wine" ] || packages+=("${WINE_PACKAGES[@]}")
     zentik_install_missing "${packages[@]}"
     stage_done
-}
-
-# Debian's Qt source, unpacked with its patches into QT_SOURCE (kept in the cache: the zip carries its
-# licences).
-fetch_qt_source() {
-    local version sources
-    version="$(qt_source_version)"
-    sources="$CACHE/sources/qt6-base-$version"
-    if [ ! -f "$sources/.complete" ]; then
-        rm -rf "$sources"
-        mkdir -p "$sources"
-        if ! (cd "$sources" && apt-get source -qq "qt6-base=$version") >"$CACHE/qt-source.log" 2>&1; then
-            cat "$CACHE/qt-source.log" >&2
-            exit 1
-        fi
-        touch "$sources/.complete"
-    fi
-    QT_SOURCE="$(find "$sources" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)"
 }
 
 # Qt 6.4's GDI font engine reads a font's outline metrics without checking that there are any: for a

@@ -60,7 +60,7 @@ private slots:
 
     void aPasteIntoTheCodeFieldLoadsTheCode() {
         // The code field cannot be typed into: a paste there can only mean the code.
-        QApplication::clipboard()->setText("$F00Red$i");
+        QApplication::clipboard()->setText("$i$F00Red");
         QLineEdit* code = d.Control<QLineEdit>("codeEdit");
         code->setFocus();
         QTest::keyClick(code, Qt::Key_V, Qt::ControlModifier);

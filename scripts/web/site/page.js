@@ -1,22 +1,41 @@
-// The site's pages speak the first of the browser's preferred languages they have, Russian or English,
-// by the same rule as the programs; a program's page starts it in the canvas that covers the page.
+// The site's pages speak the first of the browser's preferred languages they have, by the same rule as
+// the programs; a program's page starts it in the canvas that covers the page.
 "use strict";
+
+// Every text of the pages, by language; an element shows the one its data-text names.
+const zentikTexts = {
+    en: {
+        loading: "Loading…",
+        designer: "Nickname designer",
+        designerLine: "type a nickname, colour it, see it as the game shows it, and copy its code.",
+        picker: "Colour code picker",
+        pickerLine: "pick a colour and get its three-digit code.",
+        loadHint: "Ctrl+Shift+V, or a paste into the code field, loads a nickname code.",
+    },
+    ru: {
+        loading: "Загрузка…",
+        designer: "Конструктор ника",
+        designerLine: "введите ник, раскрасьте его, посмотрите, как его покажет игра, и скопируйте код.",
+        picker: "Подбор кода цвета",
+        pickerLine: "выберите цвет и получите его трёхзначный код.",
+        loadHint: "Ctrl+Shift+V или вставка в поле кода загружает код ника.",
+    },
+};
 
 function zentikLanguage() {
     for (const tag of navigator.languages || [navigator.language]) {
         const language = tag.split(/[-_]/)[0].toLowerCase();
-        if (language === "ru" || language === "en")
+        if (language in zentikTexts)
             return language;
     }
     return "en";
 }
 
-// Fills every element that has data-en and data-ru with the text of the page's language.
 function zentikTranslatePage() {
     const language = zentikLanguage();
     document.documentElement.lang = language;
-    for (const element of document.querySelectorAll("[data-" + language + "]"))
-        element.innerHTML = element.dataset[language];
+    for (const element of document.querySelectorAll("[data-text]"))
+        element.textContent = zentikTexts[language][element.dataset.text];
 }
 
 function zentikStart(module) {
@@ -48,8 +67,7 @@ function zentikStart(module) {
         },
         showCanvas: () => {
             status.style.display = "none";
-            if (hint)
-                hint.style.display = "block";
+            hint.style.display = "block";
             window.zentikStarted = performance.now();
         },
     });
