@@ -173,9 +173,10 @@ build_site() {
 
 # transfer_size PAGE: what a browser fetches for the page, gzip-compressed, in kilobytes.
 transfer_size() {
-    local page="$1" total=0 file
-    for file in "$page" page.js page.css qtloader.js zentik.png \
-        $(sed -n 's/.*data-module="\([^"]*\)".*/\1.js \1.wasm/p' "$SITE/$page"); do
+    local page="$1" total=0 file module
+    module="$(sed -n "s/.*zentikStart('\([^']*\)').*/\1/p" "$SITE/$page")"
+    [ -n "$module" ] || { echo "$page starts no program" >&2; exit 1; }
+    for file in "$page" page.js page.css qtloader.js zentik.png "$module.js" "$module.wasm"; do
         total=$((total + $(gzip -9c "$SITE/$file" | wc -c)))
     done
     echo $((total / 1024))
