@@ -1,22 +1,38 @@
-// The designer's window as designed: its controls, their places, looks, tab order and wiring.
 #include "designer/designer_window.h"
 
 #include "designer/controls/choice_box.h"
+#include "designer/counter_line.h"
 #include "designer/design.h"
+#include "designer/field_menu.h"
+#include "designer/fit_button.h"
+#include "designer/load_notes.h"
 #include "designer/name_length_validator.h"
+#include "designer/note_label.h"
+#include "designer/operation.h"
 #include "designer/panels/fill_panel.h"
 #include "designer/panels/gradient_panel.h"
 #include "designer/panels/reset_panel.h"
 #include "designer/panels/special_symbols_panel.h"
+#include "designer/panels/style_panel.h"
 #include "designer/panels/symbol_panel.h"
 #include "designer/preview_view.h"
 #include "designer/selection_frame.h"
+#include "designer/window_action.h"
+#include "model/nick_code.h"
 #include "shared_ui/fonts.h"
 #include "shared_ui/pictures.h"
 #include "shared_ui/screen_placement.h"
 #include "shared_ui/translations.h"
+#include "shared_ui/web_page.h"
 
-#include <QIcon>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScopedValueRollback>
+#include <QStackedWidget>
 
 namespace designer {
 namespace {
@@ -25,10 +41,15 @@ using shared_ui::PixelFont;
 using shared_ui::faces::ArialUnicodeMS;
 using shared_ui::faces::Verdana;
 
+std::u16string_view StartNickname() {
+    return shared_ui::CurrentLanguage() == shared_ui::Language::English ? model::EnglishStartNickname
+                                                                        : model::StartNickname;
+}
+
 } // namespace
 
 DesignerWindow::DesignerWindow(std::unique_ptr<shared_ui::ColorDialog> colorDialog, QWidget* parent)
-    : QWidget(parent), m_colorDialog(std::move(colorDialog)) {
+    : QWidget(parent), m_design(m_measurer, StartNickname()), m_colorDialog(std::move(colorDialog)) {
     if (!m_colorDialog)
         m_colorDialog = std::make_unique<shared_ui::SystemColorDialog>(
             std::vector<model::Color>{model::DefaultSymbolColor, model::MakeColor(255, 170, 221)});
@@ -42,9 +63,13 @@ DesignerWindow::DesignerWindow(std::unique_ptr<shared_ui::ColorDialog> colorDial
 
     createControls();
     setTabOrderOfControls();
-    connectHandlers();
-    refreshPreview();
-    createHistoryActions();
+    connectControls();
+    showDesign();
+    m_history = new EditHistory(m_design, this);
+    m_history->watchShortcuts(this);
+    for (QWidget* control : findChildren<QWidget*>())
+        control->installEventFilter(this);
+    m_design.AddListener([this] { designChanged(); });
 }
 
 DesignerWindow::~DesignerWindow() {
@@ -64,35 +89,22 @@ void DesignerWindow::createControls() {
     SetColors(m_resultLabel, Qt::black, QColor(128, 128, 128));
     m_resultLabel->adjustSize();
 
-    const std::u16string_view startNickname = shared_ui::CurrentLanguage() == shared_ui::Language::English
-                                                  ? model::EnglishStartNickname
-                                                  : model::StartNickname;
-    m_counterLabel = Place(new QLabel(counterCaption(startNickname.size()), this), "counterLabel",
-                           QRect(8, 328, 164, 16), tr("Length of the nickname code"));
-    m_counterLabel->setFont(PixelFont(Verdana, 13, true));
-    SetColors(m_counterLabel, Qt::black, QColor(192, 192, 192));
-    m_counterLabel->adjustSize();
+    m_counter = new CounterLine(this);
 
     m_selectionFrame =
         Place(new SelectionFrame(this), "selectionFrame", QRect(40, model::PreviewTop, 25, 25));
     m_selectionFrame->setAccessibleName(tr("Frame of the chosen symbol"));
     m_selectionFrame->hide();
 
-    m_nameEdit = Place(new QLineEdit(QString::fromUtf16(startNickname.data(), startNickname.size()), this),
-                       "nameEdit", QRect(8, 40, 201, 24), tr("Enter a name"));
+    m_nameEdit = Place(new QLineEdit(QString::fromStdU16String(m_design.Text()), this), "nameEdit",
+                       QRect(8, 40, 201, 24), tr("Enter a name"));
     m_nameEdit->setFont(PixelFont(ArialUnicodeMS, 13));
     // 45 UTF-16 units, as the slots count them. The field itself takes one unit more, so that the
     // validator sees whether its cut would split a pair, and no more, so a huge paste costs nothing.
     m_nameEdit->setMaxLength(model::MaxSymbols + 1);
     m_nameEdit->setValidator(new NameLengthValidator(m_nameEdit));
 
-    m_operationBox = Place(new ChoiceBox({tr("Reset"), tr("Solid fill"), tr("Gradient fill"),
-                                          tr("Single symbol"), tr("Text style"), tr("Special symbols zt")},
-                                         this),
-                           "operationBox", QRect(216, 40, 177, 24), tr("Choice of operation"));
-    m_operationBox->setFont(PixelFont(Verdana, 13));
-
-    createPanels();
+    createOperationPanels();
 
     m_codeEdit =
         Place(new QLineEdit(this), "codeEdit", QRect(8, 368, 385, 24), tr("Nickname code for the game"));
@@ -100,29 +112,15 @@ void DesignerWindow::createControls() {
     m_codeEdit->setFont(PixelFont(ArialUnicodeMS, 13));
     SetFieldColors(m_codeEdit, QColor(20, 20, 20), QColor(51, 51, 51));
 
-    // Shown only after a nickname code was loaded, on the black between the counter and the code field.
-    m_loadNoteLabel = Place(new QLabel(this), "loadNoteLabel", QRect(72, 350, 321, 15));
-    m_loadNoteLabel->setAccessibleName(tr("What loading changed"));
-    m_loadNoteLabel->setFont(PixelFont(Verdana, 11));
-    m_loadNoteLabel->setWordWrap(true);
-    SetColors(m_loadNoteLabel, Qt::black, QColor(252, 195, 35));
-    m_loadNoteLabel->hide();
-    createLoadCodeAction();
-    createFitAction();
-    createCopyCodeAction();
-    createCopyPictureAction();
+    // Shown after a load and the like, on the black between the counter and the code field.
+    m_note = new NoteLabel(this);
+    m_loadCodeAction =
+        AddWindowAction(this, tr("Paste nickname code"), "loadCodeAction", Qt::CTRL | Qt::SHIFT | Qt::Key_V);
+    m_fitButton = new FitButton(this);
+    m_sharing = new SharingActions(m_design, this, m_codeEdit, m_preview);
 }
 
-QAction* DesignerWindow::addWindowAction(const QString& text, const char* name, const QKeySequence& keys) {
-    auto* action = new QAction(text, this);
-    action->setObjectName(name);
-    action->setShortcut(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    addAction(action);
-    return action;
-}
-
-void DesignerWindow::createPanels() {
+void DesignerWindow::createOperationPanels() {
     m_operationPanels = Place(new QStackedWidget(this), "operationPanels", QRect(8, 72, 385, 57));
     m_resetPanel = new ResetPanel(m_operationPanels);
     m_fillPanel = new FillPanel(*m_colorDialog, m_operationPanels);
@@ -130,12 +128,28 @@ void DesignerWindow::createPanels() {
     m_symbolPanel = new SymbolPanel(*m_colorDialog, m_operationPanels);
     m_stylePanel = new StylePanel(m_operationPanels);
     m_specialSymbolsPanel = new SpecialSymbolsPanel(m_operationPanels);
-    // Pages in the order of Operation, which is the operation list's.
-    for (QWidget* panel : {static_cast<QWidget*>(m_resetPanel), static_cast<QWidget*>(m_fillPanel),
-                           static_cast<QWidget*>(m_gradientPanel), static_cast<QWidget*>(m_symbolPanel),
-                           static_cast<QWidget*>(m_stylePanel), static_cast<QWidget*>(m_specialSymbolsPanel)})
-        m_operationPanels->addWidget(panel);
+    // The operation list's items and the pages they show, in the order of Operation.
+    const struct {
+        Operation operation;
+        QString caption;
+        QWidget* panel;
+    } operations[] = {
+        {Operation::Reset, tr("Reset"), m_resetPanel},
+        {Operation::Fill, tr("Solid fill"), m_fillPanel},
+        {Operation::Gradient, tr("Gradient fill"), m_gradientPanel},
+        {Operation::Symbol, tr("Single symbol"), m_symbolPanel},
+        {Operation::Style, tr("Text style"), m_stylePanel},
+        {Operation::SpecialSymbols, tr("Special symbols zt"), m_specialSymbolsPanel},
+    };
+    QStringList captions;
+    for (const auto& page : operations) {
+        captions << page.caption;
+        m_operationPanels->insertWidget(static_cast<int>(page.operation), page.panel);
+    }
     m_operationPanels->setCurrentIndex(static_cast<int>(Operation::Reset));
+    m_operationBox = Place(new ChoiceBox(captions, this), "operationBox", QRect(216, 40, 177, 24),
+                           tr("Choice of operation"));
+    m_operationBox->setFont(PixelFont(Verdana, 13));
 }
 
 void DesignerWindow::setTabOrderOfControls() {
@@ -151,7 +165,7 @@ void DesignerWindow::setTabOrderOfControls() {
         setTabOrder(chain[k - 1], chain[k]);
 }
 
-void DesignerWindow::connectHandlers() {
+void DesignerWindow::connectControls() {
     connect(m_nameEdit, &QLineEdit::textChanged, this, &DesignerWindow::nameChanged);
     for (QLineEdit* field : {m_nameEdit, m_codeEdit}) {
         field->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -159,14 +173,154 @@ void DesignerWindow::connectHandlers() {
                 [this, field](const QPoint& position) { showFieldMenu(field, position); });
     }
     connect(m_operationBox, &ChoiceBox::changed, this, &DesignerWindow::showOperationPanel);
-    connect(m_resetPanel, &ResetPanel::resetAllClicked, this, &DesignerWindow::resetAll);
-    connect(m_resetPanel, &ResetPanel::randomColoursClicked, this, &DesignerWindow::paintRandomColours);
-    connect(m_fillPanel, &FillPanel::colourPicked, this, &DesignerWindow::paintSegment);
-    connect(m_gradientPanel, &GradientPanel::stopPicked, this, &DesignerWindow::paintGradientStop);
-    connect(m_symbolPanel, &SymbolPanel::numberChanged, this, &DesignerWindow::refreshPreview);
-    connect(m_symbolPanel, &SymbolPanel::colourPicked, this, &DesignerWindow::paintSymbol);
-    connect(m_stylePanel, &StylePanel::toggled, this, &DesignerWindow::applyStyleBox);
+    connect(m_resetPanel, &ResetPanel::resetAllClicked, this, [this] { m_design.Reset(); });
+    connect(m_resetPanel, &ResetPanel::randomColorsClicked, this, [this] { m_design.PaintRandomColors(); });
+    connect(m_fillPanel, &FillPanel::segmentPicked, this,
+            [this](int segmentCount, int k, model::Color color) {
+                m_design.PaintSegment(segmentCount, k, color);
+            });
+    connect(m_gradientPanel, &GradientPanel::stopPicked, this,
+            [this](int stopCount, int runLength, const model::GradientStop& stop) {
+                m_design.PaintGradientStop(stopCount, runLength, stop);
+            });
+    connect(m_symbolPanel, &SymbolPanel::numberChanged, this, &DesignerWindow::showDesign);
+    // A number typed outside 1..45 names no slot: the design colours none.
+    connect(m_symbolPanel, &SymbolPanel::colorPicked, this,
+            [this](model::Color color) { m_design.PaintSymbol(m_symbolPanel->number(), color); });
+    connect(m_stylePanel, &StylePanel::toggled, this,
+            [this](model::Style style, bool ticked) { m_design.SetStyle(style, ticked); });
     connect(m_specialSymbolsPanel, &SpecialSymbolsPanel::symbolChosen, this, &DesignerWindow::insertSymbol);
+    connect(m_loadCodeAction, &QAction::triggered, this,
+            [this] { loadNickCode(QApplication::clipboard()->text()); });
+    connect(m_fitButton, &FitButton::fitRequested, this, [this] { m_design.Fit(); });
+    connect(m_sharing, &SharingActions::done, this, [this](const QString& sign) {
+        m_note->clear(); // what the note said is past now
+        m_counter->showSign(sign);
+    });
+    connect(m_sharing, &SharingActions::saveFailed, this, &DesignerWindow::showSaveFailure);
+}
+
+void DesignerWindow::setSaveFileChooser(SharingActions::SaveFileChooser chooser) {
+    m_sharing->setSaveFileChooser(std::move(chooser));
+}
+
+void DesignerWindow::setClock(EditHistory::Clock clock) {
+    m_history->setClock(std::move(clock));
+}
+
+void DesignerWindow::designChanged() {
+    // A load or a step of the history changes what the name field and the style boxes show.
+    const QString text = QString::fromStdU16String(m_design.Text());
+    if (m_nameEdit->text() != text)
+        m_nameEdit->setText(text);
+    m_stylePanel->showStyles(m_design.Styles());
+    showDesign();
+    m_history->record(m_editKind);
+}
+
+void DesignerWindow::showDesign() {
+    const model::NickLayout& layout = m_design.Layout();
+    m_symbolPanel->setMaximumNumber(m_design.Length());
+    if (const std::optional<int> frameLeft = layout.FrameLeft(m_symbolPanel->number()))
+        m_selectionFrame->move(*frameLeft, model::PreviewTop);
+    m_preview->setLabels(layout.ShadowLabels(), layout.DisplayLabels());
+    m_codeEdit->setText(QString::fromStdU16String(m_design.Code()));
+    m_codeEdit->setCursorPosition(0); // show the code from its start, as a freshly set edit does
+    const std::size_t codeLength = m_design.Code().size();
+    m_counter->showCount(codeLength);
+    const bool overLimit = codeLength > model::CodeLimit;
+    m_fitButton->showFor(overLimit, overLimit && m_design.CanFit());
+    m_note->clear();
+}
+
+void DesignerWindow::nameChanged() {
+    const QScopedValueRollback<StepKind> kind(m_editKind,
+                                              m_insertingSymbol ? StepKind::Other : StepKind::Typing);
+    m_design.SetText(m_nameEdit->text().toStdU16String());
+}
+
+void DesignerWindow::insertSymbol(const QString& symbol) {
+    if (!m_nameEdit->hasFocus() && m_nameSelection) {
+        const int length = static_cast<int>(m_nameEdit->text().size());
+        const int start = std::min(m_nameSelection->first, length);
+        m_nameEdit->setSelection(start, std::min(m_nameSelection->second, length - start));
+    }
+    // A full field takes nothing more: said, since the list shows no change of its own.
+    if (m_nameEdit->text().size() - m_nameEdit->selectedText().size() >= model::MaxSymbols) {
+        m_nameEdit->setFocus();
+        m_note->showNote({tr("the nickname already has %1 units").arg(model::MaxSymbols)});
+        return;
+    }
+    const QScopedValueRollback<bool> inserting(m_insertingSymbol, true);
+    m_nameEdit->insert(symbol); // the field's validator holds it to 45 units, never half a pair
+    m_nameEdit->setFocus();
+}
+
+void DesignerWindow::showOperationPanel() {
+    const int index = m_operationBox->itemIndex();
+    // Typed text that names no operation shows no panel.
+    m_operationPanels->setVisible(index >= 0);
+    if (index >= 0)
+        m_operationPanels->setCurrentIndex(index);
+    m_selectionFrame->setVisible(index == static_cast<int>(Operation::Symbol));
+}
+
+void DesignerWindow::loadNickCode(const QString& code) {
+    const model::LoadedNick loaded = m_design.LoadCode(code.toStdU16String());
+    if (loaded.text.empty()) {
+        m_note->showNote({tr("no nickname code on the clipboard")});
+        return;
+    }
+    m_note->showNote(LoadNotes::of(loaded));
+}
+
+void DesignerWindow::pasteIntoName() {
+    const QString pasted = QApplication::clipboard()->text();
+    m_nameEdit->paste();
+    // The paste stays text, as pasting does; a code pasted by habit is told the key that loads it.
+    if (model::LooksLikeNickCode(pasted.toStdU16String()))
+        m_note->showNote({tr("looks like a nickname code: %1 loads it")
+                              .arg(m_loadCodeAction->shortcut().toString(QKeySequence::NativeText))});
+}
+
+void DesignerWindow::showFieldMenu(QLineEdit* field, const QPoint& position) {
+    // The fields' own undo would bypass the window's history: the menu offers the window's instead.
+    // A page gets the clipboard only with Ctrl+V or Ctrl+Shift+V: entries that would read it are left out.
+    const bool readable = shared_ui::CanReadClipboardAtWill();
+    std::function<void()> paste;
+    if (readable && field == m_nameEdit)
+        paste = [this] { pasteIntoName(); };
+    CreateFieldMenu(field, {m_history->undoAction(), m_history->redoAction()},
+                    readable ? QList<QAction*>{m_loadCodeAction} : QList<QAction*>{}, paste)
+        ->popup(field->mapToGlobal(position));
+}
+
+void DesignerWindow::showSaveFailure(const QString& folder, const QString& error) {
+    const QString failure = tr("the picture could not be saved in %1: %2");
+    // A long folder gives way in its middle in the note; the tooltip names it whole.
+    const QString shortFolder = m_note->fontMetrics().elidedText(folder, Qt::ElideMiddle, 160);
+    m_note->showNote({failure.arg(shortFolder, error)}, failure.arg(folder, error));
+}
+
+bool DesignerWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The name field forgets its selection as the focus leaves it: a symbol chosen in the list then
+    // still replaces what was selected.
+    if (watched == m_nameEdit && event->type() == QEvent::FocusOut)
+        m_nameSelection = m_nameEdit->hasSelectedText()
+                              ? std::pair{m_nameEdit->selectionStart(), m_nameEdit->selectionLength()}
+                              : std::pair{m_nameEdit->cursorPosition(), 0};
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+        // A paste into the code field loads the code, as does one a page was handed by Ctrl+Shift+V.
+        if (watched == m_codeEdit || shared_ui::PasteWasMeantToLoadCode()) {
+            loadNickCode(QApplication::clipboard()->text());
+            return true;
+        }
+        if (watched == m_nameEdit) {
+            pasteIntoName();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace designer

@@ -75,7 +75,7 @@ LoadedNick LoadNickCode(std::u16string_view input) {
     Color color = DefaultSymbolColor;
     bool capitals = false;
     std::size_t firstCapital = std::u16string::npos; // where "$t" first changed a letter
-    StyleFlags styles;
+    StyleSet styles;
     const auto addSymbol = [&](char16_t glyph) {
         if (capitals && Capital(glyph) != glyph) {
             glyph = Capital(glyph);
@@ -130,7 +130,7 @@ LoadedNick LoadNickCode(std::u16string_view input) {
             (FindStyleCode(letter) || std::u16string_view(u"gmzt").find(letter) != std::u16string_view::npos))
             nick.heldCodes = true;
         if (const StyleCode* style = FindStyleCode(letter)) {
-            styleCode([&] { styles.*(style->flag) = true; });
+            styleCode([&] { styles.Set(style->style); });
             if (letter == u'l' && i < code.size() && code[i] == u'[') {
                 // Without its "]" the bracket is no target: it and what follows are text.
                 const std::size_t close = code.find(u']', i);
@@ -152,7 +152,10 @@ LoadedNick LoadNickCode(std::u16string_view input) {
             break;
         case u'm':
             // Normal width ends the width codes "$w" and "$n"; "$o" is a weight and stays.
-            styleCode([&] { styles.StyleBold = styles.StyleNarrow = false; });
+            styleCode([&] {
+                styles.Set(Style::Bold, false);
+                styles.Set(Style::Narrow, false);
+            });
             break;
         case u'z':
             // Anywhere, the colour and the capitals end here; only the styles are the whole nickname's.

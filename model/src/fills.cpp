@@ -40,22 +40,18 @@ int SegmentEnd(int n, int k, int length) {
     return static_cast<int>(roundUp ? quotient + 1 : quotient);
 }
 
-int GradientStepFromIndex(int optimizedItemIndex) {
-    return optimizedItemIndex >= 1 ? optimizedItemIndex + 1 : 0;
-}
-
 int GradientComponent(std::uint8_t start, std::uint8_t end, int span, int p) {
     span = AtLeastOne(span);
     return start + static_cast<int>(FloorDiv(static_cast<long long>(end - start) * p, span));
 }
 
-void PaintRange(SymbolArray& symbols, PaintMode mode, int first, int last, Color startColor, Color endColor,
+void PaintRange(ColorArray& colors, PaintMode mode, int first, int last, Color startColor, Color endColor,
                 int step) {
     if (last < first)
         last = first;
     const int span = AtLeastOne(last - first);
     for (int i = std::max(first, 1); i <= std::min(last, MaxSymbols); ++i) {
-        Color& color = symbols[static_cast<std::size_t>(i - 1)].color;
+        Color& color = colors[static_cast<std::size_t>(i - 1)];
         if (mode == PaintMode::Solid) {
             color = startColor;
             continue;
@@ -66,31 +62,29 @@ void PaintRange(SymbolArray& symbols, PaintMode mode, int first, int last, Color
     }
 }
 
-void PaintSolidSegment(SymbolArray& symbols, int length, int variantItemIndex, int k, Color color) {
-    const int n = variantItemIndex + 1;
-    PaintRange(symbols, PaintMode::Solid, SegmentStart(n, k, length), SegmentEnd(n, k, length), color, 0);
+void PaintSolidSegment(ColorArray& colors, int length, int segmentCount, int k, Color color) {
+    const int n = segmentCount;
+    PaintRange(colors, PaintMode::Solid, SegmentStart(n, k, length), SegmentEnd(n, k, length), color, 0);
 }
 
-void PaintGradientStop(SymbolArray& symbols, int length, int variantItemIndex, int optimizedItemIndex,
+void PaintGradientStop(ColorArray& colors, int length, int stopCount, int runLength,
                        const GradientStop& stop) {
-    const int stops = std::max(variantItemIndex, 0) + 2;
-    const int n = stops - 1;
-    const int step = GradientStepFromIndex(optimizedItemIndex);
+    const int n = stopCount - 1;
     const auto paintSegment = [&](int segment, Color from, Color to) {
-        PaintRange(symbols, PaintMode::Gradient, SegmentStart(n, segment, length),
-                   SegmentEnd(n, segment, length), from, to, step);
+        PaintRange(colors, PaintMode::Gradient, SegmentStart(n, segment, length),
+                   SegmentEnd(n, segment, length), from, to, runLength);
     };
     // The segment before the stop first, so that a symbol both segments share ends with the picked colour.
     if (stop.k > 1)
         paintSegment(stop.k - 1, stop.previous, stop.picked);
-    if (stop.k != stops)
+    if (stop.k != stopCount)
         paintSegment(stop.k, stop.picked, stop.next);
 }
 
-bool PaintSingleSymbol(SymbolArray& symbols, int number, Color color) {
+bool PaintSingleSymbol(ColorArray& colors, int number, Color color) {
     if (number < 1 || number > MaxSymbols)
         return false;
-    symbols[static_cast<std::size_t>(number - 1)].color = color;
+    colors[static_cast<std::size_t>(number - 1)] = color;
     return true;
 }
 
@@ -99,12 +93,12 @@ std::uint8_t RandomColorGenerator::Draw() {
     return static_cast<std::uint8_t>(m_state >> 24);
 }
 
-void RandomColorGenerator::Paint(SymbolArray& symbols) {
-    for (SymbolSlot& slot : symbols) {
+void RandomColorGenerator::Paint(ColorArray& colors) {
+    for (Color& color : colors) {
         const std::uint8_t blue = Draw();
         const std::uint8_t green = Draw();
         const std::uint8_t red = Draw();
-        slot.color = MakeColor(red, green, blue);
+        color = MakeColor(red, green, blue);
     }
 }
 

@@ -30,7 +30,7 @@ struct Step {
     int color = -1;    // palette index of the run's colour
 };
 
-std::size_t CodeLength(const SymbolArray& symbols, int count, const StyleFlags& styles) {
+std::size_t CodeLength(const SymbolArray& symbols, int count, StyleSet styles) {
     return BuildNickCode(symbols, count, styles).size();
 }
 
@@ -60,15 +60,15 @@ const Palette& CodePalette() {
     return palette;
 }
 
-std::size_t ShortestCodeLength(const SymbolArray& symbols, int count, const StyleFlags& styles) {
+std::size_t ShortestCodeLength(const SymbolArray& symbols, int count, StyleSet styles) {
     SymbolArray plain = symbols;
     for (SymbolSlot& slot : plain)
         slot.color = DefaultSymbolColor;
     return CodeLength(plain, count, styles);
 }
 
-FittedColouring FitColouring(const SymbolArray& symbols, int count, const StyleFlags& styles,
-                             std::size_t limit, const Palette& palette) {
+FittedColouring FitColouring(const SymbolArray& symbols, int count, StyleSet styles, std::size_t limit,
+                             const Palette& palette) {
     FittedColouring fitted;
     fitted.symbols = symbols;
     count = std::clamp(count, 0, MaxSymbols);

@@ -14,11 +14,11 @@ void AppendAscii(std::u16string& out, const std::string& ascii) {
 
 } // namespace
 
-std::u16string StyleCodes(const StyleFlags& styles) {
+std::u16string StyleCodes(StyleSet styles) {
     std::u16string codes;
     bool widthWritten = false;
     for (const StyleCode& style : StyleCodeTable) {
-        if (!(styles.*style.flag) || (style.widthGroup && widthWritten))
+        if (!styles.Has(style.style) || (style.widthGroup && widthWritten))
             continue;
         codes += u'$';
         codes += style.letter;
@@ -27,7 +27,7 @@ std::u16string StyleCodes(const StyleFlags& styles) {
     return codes;
 }
 
-std::u16string BuildNickCode(const SymbolArray& symbols, int count, const StyleFlags& styles) {
+std::u16string BuildNickCode(const SymbolArray& symbols, int count, StyleSet styles) {
     count = std::clamp(count, 0, MaxSymbols);
     if (count == 0)
         return {};

@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(d.Counter(), QString("Картинка скопирована"));
         const QColor colours[] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
         for (std::size_t k = 0; k < 3; ++k) {
-            const model::LabelRecord& label = d.model().DisplayLabels[k];
+            const model::LabelRecord& label = d.design().Layout().DisplayLabels()[k];
             const QPoint middle(label.left + label.width / 2 - panel.left(), label.top + 12 - panel.top());
             QCOMPARE(picture.pixelColor(middle * d.form->devicePixelRatio()), colours[k]);
         }
@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(d.Counter(), QString("Сохранено: saved.png"));
         const QImage saved(folder.filePath("saved.png"));
         QCOMPARE(saved.size(), designer::PreviewView::PanelArea.size() * d.form->devicePixelRatio());
-        const model::LabelRecord& label = d.model().DisplayLabels[3];
+        const model::LabelRecord& label = d.design().Layout().DisplayLabels()[3];
         const QPoint middle =
             QPoint(label.left + label.width / 2, label.top + 12) - designer::PreviewView::PanelArea.topLeft();
         QCOMPARE(saved.pixelColor(middle * d.form->devicePixelRatio()), QColor(255, 0, 0));

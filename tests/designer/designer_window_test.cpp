@@ -2,6 +2,7 @@
 #include "support/qt_test_main.h"
 
 #include <QClipboard>
+#include <QPushButton>
 #include <QSignalSpy>
 
 using testing_support::Find;
@@ -46,13 +47,13 @@ private slots:
         QCOMPARE(ShownPanels(m_form.get()), QString("100000"));
         QCOMPARE(Code(), QString("Ввȩдитȩ ηик"));
         QCOMPARE(Counter(), QString("Лимит знаков (11/45)"));
-        const model::NickDesigner& model = m_form->model();
+        const model::NickLayout& layout = m_form->design().Layout();
         for (std::size_t k = 0; k < 11; ++k) {
-            QVERIFY(model.DisplayLabels[k].visible);
-            QVERIFY(model.ShadowLabels[k].visible);
-            QCOMPARE(model.DisplayLabels[k].color, model::DefaultSymbolColor);
+            QVERIFY(layout.DisplayLabels()[k].visible);
+            QVERIFY(layout.ShadowLabels()[k].visible);
+            QCOMPARE(layout.DisplayLabels()[k].color, model::DefaultSymbolColor);
         }
-        QVERIFY(!model.DisplayLabels[11].visible);
+        QVERIFY(!layout.DisplayLabels()[11].visible);
     }
 
     void operationSwitchShowsOnePanel_data() {
@@ -67,12 +68,13 @@ private slots:
     void operationSwitchShowsOnePanel() {
         QFETCH(int, item);
         QFETCH(QString, shown);
-        QSignalSpy refreshes(m_form.get(), &designer::DesignerWindow::previewRefreshed);
+        const int steps = m_form->history().count();
         ShowOperation(item);
         QCOMPARE(ShownPanels(m_form.get()), shown);
         ShowOperation(0);
         QCOMPARE(ShownPanels(m_form.get()), QString("100000"));
-        QCOMPARE(refreshes.count(), 0);
+        QCOMPARE(m_form->history().count(), steps); // showing a panel edits nothing
+        QCOMPARE(Code(), QString("Ввȩдитȩ ηик"));
     }
 
     void typedOperationTextShowsNoPanel() {
@@ -85,17 +87,17 @@ private slots:
         QCOMPARE(ShownPanels(m_form.get()), QString("000010"));
     }
 
-    void styleBoxSetsItsFlagAndRefreshesOnce() {
+    void styleBoxSetsItsStyleAsOneStep() {
         ShowOperation(4);
-        QSignalSpy refreshes(m_form.get(), &designer::DesignerWindow::previewRefreshed);
+        const int steps = m_form->history().count();
         QTest::mouseClick(Box(3), Qt::LeftButton);
-        QVERIFY(m_form->model().Styles.StyleWide);
-        QCOMPARE(refreshes.count(), 1);
+        QVERIFY(m_form->design().Styles().Has(model::Style::Wide));
+        QCOMPARE(m_form->history().count(), steps + 1);
         QCOMPARE(Code(), QString("$oВвȩдитȩ ηик"));
-        QVERIFY(!m_form->model().ShadowLabels[0].visible);
+        QVERIFY(!m_form->design().Layout().ShadowLabels()[0].visible);
         QTest::mouseClick(Box(3), Qt::LeftButton);
-        QVERIFY(!m_form->model().Styles.StyleWide);
-        QCOMPARE(refreshes.count(), 2);
+        QVERIFY(!m_form->design().Styles().Has(model::Style::Wide));
+        QCOMPARE(m_form->history().count(), steps + 2);
         QCOMPARE(Code(), QString("Ввȩдитȩ ηик"));
     }
 
@@ -118,28 +120,24 @@ private slots:
         QCOMPARE(Code(), code + "ab");
     }
 
-    void resetRefreshesOncePerTickedBoxThenOnceMore_data() {
+    void resetUnticksEveryBoxAsOneStep_data() {
         QTest::addColumn<QList<int>>("ticked");
-        QTest::addColumn<int>("refreshes");
-        QTest::newRow("none ticked") << QList<int>{} << 1;
-        QTest::newRow("italic and narrow") << QList<int>{2, 5} << 3;
-        QTest::newRow("all six") << QList<int>{1, 2, 3, 4, 5, 6} << 7;
+        QTest::newRow("none ticked") << QList<int>{};
+        QTest::newRow("italic and narrow") << QList<int>{2, 5};
+        QTest::newRow("all six") << QList<int>{1, 2, 3, 4, 5, 6};
     }
-    void resetRefreshesOncePerTickedBoxThenOnceMore() {
+    void resetUnticksEveryBoxAsOneStep() {
         QFETCH(QList<int>, ticked);
-        QFETCH(int, refreshes);
         ShowOperation(4);
         for (int k : ticked)
             QTest::mouseClick(Box(k), Qt::LeftButton);
         ShowOperation(0);
-        QSignalSpy spy(m_form.get(), &designer::DesignerWindow::previewRefreshed);
+        const int steps = m_form->history().count();
         QTest::mouseClick(Find<QPushButton>(m_form.get(), "resetAllButton"), Qt::LeftButton);
-        QCOMPARE(spy.count(), refreshes);
+        QCOMPARE(m_form->history().count(), steps + (ticked.isEmpty() ? 0 : 1));
         for (int k = 1; k <= 6; ++k)
             QVERIFY(!Box(k)->isChecked());
-        const model::StyleFlags& flags = m_form->model().Styles;
-        QVERIFY(!flags.StyleBold && !flags.StyleItalic && !flags.StyleWide && !flags.StyleLink &&
-                !flags.StyleNarrow && !flags.StyleTransparent);
+        QVERIFY(m_form->design().Styles().Empty());
         QCOMPARE(Code(), QString("Ввȩдитȩ ηик"));
         QCOMPARE(Name()->text(), QString("Ввȩдитȩ ηик"));
     }
@@ -151,8 +149,8 @@ private slots:
         QCOMPARE(Code(), QString());
         QCOMPARE(Counter(), QString("Лимит знаков (0/45)"));
         for (std::size_t k = 0; k < model::MaxSymbols; ++k) {
-            QVERIFY(!m_form->model().DisplayLabels[k].visible);
-            QVERIFY(!m_form->model().ShadowLabels[k].visible);
+            QVERIFY(!m_form->design().Layout().DisplayLabels()[k].visible);
+            QVERIFY(!m_form->design().Layout().ShadowLabels()[k].visible);
         }
         TypeText(Name(), "$");
         QCOMPARE(Code(), QString("$w$$"));
@@ -191,7 +189,7 @@ private slots:
         QTest::keyClick(Name(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(Name(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(Name()->text(), kept);
-        QCOMPARE(m_form->model().Nickname.SymbolCount, kept.size());
+        QCOMPARE(m_form->design().Length(), kept.size());
         QCOMPARE(Code(), kept);
         // Typing fills what is left up to 45 units, and no more.
         TypeText(Name(), "ab");
@@ -271,7 +269,7 @@ private slots:
     void previewPaintsGlyphsInTheirColourInTheNameBar() {
         SelectAllAndType(Name(), QString(3, QChar(0x2588))); // full blocks cover their box
         const QImage shot = m_form->grab().toImage();
-        const model::LabelRecord& first = m_form->model().DisplayLabels[0];
+        const model::LabelRecord& first = m_form->design().Layout().DisplayLabels()[0];
         const QColor inside = shot.pixelColor(first.left + first.width / 2, first.top + 12);
         QCOMPARE(inside, QColor(252, 195, 35));
         QCOMPARE(shot.pixelColor(380, 380), QColor(20, 20, 20)); // the code field, not the preview

@@ -1,3 +1,4 @@
+#include "designer/panels/gradient_panel.h"
 #include "support/designer_fixture.h"
 #include "support/qt_test_main.h"
 
@@ -38,7 +39,7 @@ private slots:
         testing_support::TypeText(d.Name(), QString(QChar(0x2588)));
         QCOMPARE(d.Code(), QString("$F00") + QChar(0x2588));
         // What a person sees: the glyph in the name bar is red.
-        const model::LabelRecord& glyph = d.model().DisplayLabels[0];
+        const model::LabelRecord& glyph = d.design().Layout().DisplayLabels()[0];
         QCOMPARE(d.form->grab().toImage().pixelColor(glyph.left + glyph.width / 2, glyph.top + 12),
                  QColor(Qt::red));
     }
@@ -102,11 +103,11 @@ private slots:
         d.SetName("abc");
         d.colors.Accept(Red);
         d.ClickSwatch(6);
-        QSignalSpy refreshes(d.form.get(), &designer::DesignerWindow::previewRefreshed);
+        const model::NickSnapshot before = d.form->design().Snapshot();
         PickVariant("gradientStepBox", 2);
         QCOMPARE(d.Swatch(6)->colour(), model::DefaultSymbolColor);
         QCOMPARE(d.SlotColor(1), Red);
-        QCOMPARE(refreshes.count(), 0);
+        QVERIFY(d.form->design().Snapshot() == before);
     }
 
     void typedVariantTextActsAsOneColour() {
@@ -123,6 +124,39 @@ private slots:
         QCOMPARE(d.Code(), QString("$00Fabcd"));
     }
 
+    // The panel alone turns its drop-downs' items into counts; typed text means the fewest.
+    void theGradientPanelSaysItsStopsAndRuns_data() {
+        QTest::addColumn<QString>("stopItem"); // an item's number, or text typed into the box
+        QTest::addColumn<QString>("stepItem");
+        QTest::addColumn<int>("stopCount");
+        QTest::addColumn<int>("runLength");
+        QTest::newRow("first items") << "0" << "0" << 2 << 0;
+        QTest::newRow("3 stops, runs of 2") << "1" << "1" << 3 << 2;
+        QTest::newRow("4 stops, runs of 3") << "2" << "2" << 4 << 3;
+        QTest::newRow("5 stops, runs of 4") << "3" << "3" << 5 << 4;
+        QTest::newRow("typed text") << "x" << "y" << 2 << 0;
+    }
+    void theGradientPanelSaysItsStopsAndRuns() {
+        QFETCH(QString, stopItem);
+        QFETCH(QString, stepItem);
+        d.ShowOperation(2);
+        for (const auto& [box, item] : {std::pair{"stopCountBox", stopItem}, {"gradientStepBox", stepItem}}) {
+            bool isNumber = false;
+            const int number = item.toInt(&isNumber);
+            if (isNumber)
+                PickVariant(box, number);
+            else
+                SelectAllAndType(d.Control<QComboBox>(box)->lineEdit(), item);
+        }
+        std::pair<int, int> said{-1, -1};
+        connect(d.Control<designer::GradientPanel>("gradientPanel"), &designer::GradientPanel::stopPicked, this,
+                [&said](int stopCount, int runLength, const model::GradientStop&) { said = {stopCount, runLength}; });
+        d.colors.Accept(Red);
+        d.ClickSwatch(6);
+        QTEST(said.first, "stopCount");
+        QTEST(said.second, "runLength");
+    }
+
     void cancellingAnyDialogChangesNothing_data() {
         QTest::addColumn<int>("operation");
         QTest::addColumn<int>("swatch");
@@ -134,11 +168,11 @@ private slots:
         QFETCH(int, operation);
         QFETCH(int, swatch);
         d.ShowOperation(operation);
-        QSignalSpy refreshes(d.form.get(), &designer::DesignerWindow::previewRefreshed);
+        const model::NickSnapshot before = d.form->design().Snapshot();
         d.colors.Cancel();
         d.ClickSwatch(swatch);
         QCOMPARE(d.colors.Opened(), 1);
-        QCOMPARE(refreshes.count(), 0);
+        QVERIFY(d.form->design().Snapshot() == before);
         QCOMPARE(d.Swatch(swatch)->colour(), model::DefaultSymbolColor);
         QCOMPARE(d.Control<QLabel>("colourCodeLabel")->text(), QString("?"));
         QCOMPARE(d.Code(), QString("Ввȩдитȩ ηик"));
@@ -172,10 +206,10 @@ private slots:
         d.SetName("abc");
         d.ShowOperation(3);
         SelectAllAndType(d.NumberText(), "99");
-        QSignalSpy refreshes(d.form.get(), &designer::DesignerWindow::previewRefreshed);
+        const model::NickSnapshot before = d.form->design().Snapshot();
         d.colors.Accept(Red);
         d.ClickSwatch(11);
-        QCOMPARE(refreshes.count(), 1);
+        QVERIFY(d.form->design().Snapshot() == before);
         QCOMPARE(d.Control<QLabel>("colourCodeLabel")->text(), QString("$F00"));
         QCOMPARE(d.Swatch(11)->colour(), Red);
         for (int i = 1; i <= model::MaxSymbols; ++i)

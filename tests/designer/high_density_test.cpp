@@ -32,7 +32,7 @@ private slots:
         const QString nickname = d.Name()->text();
         int left = 46;
         for (int k = 0; k < nickname.size(); ++k) {
-            QCOMPARE(d.model().DisplayLabels[static_cast<std::size_t>(k)].left, left);
+            QCOMPARE(d.design().Layout().DisplayLabels()[static_cast<std::size_t>(k)].left, left);
             left += metrics.horizontalAdvance(nickname.mid(k, 1));
         }
     }

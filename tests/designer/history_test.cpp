@@ -143,7 +143,7 @@ class HistoryTest : public QObject {
 
     qint64 m_now = 0; // the window's clock, in milliseconds
     // A pause in typing, as long as the history tells apart, passes on the window's clock.
-    void Pause() { m_now += designer::NickStep::TypingPauseMs; }
+    void Pause() { m_now += designer::EditHistory::TypingPauseMs; }
 
 private slots:
     void init() {

@@ -51,7 +51,8 @@ private slots:
         QCOMPARE(d.Counter(), QString("Лимит знаков (19/45)"));
         for (int k = 1; k <= 6; ++k)
             QCOMPARE(d.Box(k)->isChecked(), k == 2);
-        QVERIFY(d.model().Styles.StyleItalic && !d.model().Styles.StyleBold);
+        QVERIFY(d.design().Styles().Has(model::Style::Italic) &&
+                !d.design().Styles().Has(model::Style::Bold));
         QCOMPARE(d.SlotColor(1), MakeColor(255, 0, 0));
         QCOMPARE(d.SlotColor(2), model::DefaultSymbolColor);
         QCOMPARE(d.SlotColor(7), model::DefaultSymbolColor); // past the nickname
@@ -72,8 +73,8 @@ private slots:
         QApplication::clipboard()->setText(QString("$00F") + QChar(0x2588) + "$g" + QChar(0x2588));
         PressLoadKeys(d.Control<QLineEdit>("codeEdit"));
         const QImage shot = d.form->grab().toImage();
-        const model::LabelRecord& first = d.model().DisplayLabels[0];
-        const model::LabelRecord& second = d.model().DisplayLabels[1];
+        const model::LabelRecord& first = d.design().Layout().DisplayLabels()[0];
+        const model::LabelRecord& second = d.design().Layout().DisplayLabels()[1];
         QCOMPARE(shot.pixelColor(first.left + first.width / 2, first.top + 12), QColor(0, 0, 255));
         QCOMPARE(shot.pixelColor(second.left + second.width / 2, second.top + 12), QColor(252, 195, 35));
     }
@@ -123,9 +124,9 @@ private slots:
     void aClipboardWithoutANicknameChangesNothing() {
         QFETCH(QString, clipboard);
         QApplication::clipboard()->setText(clipboard);
-        QSignalSpy refreshes(d.form.get(), &designer::DesignerWindow::previewRefreshed);
+        const model::NickSnapshot before = d.form->design().Snapshot();
         PressLoadKeys(d.Name());
-        QCOMPARE(refreshes.count(), 0);
+        QVERIFY(d.form->design().Snapshot() == before);
         QCOMPARE(d.Code(), QString("Ввȩдитȩ ηик"));
         QVERIFY(Note()->isVisible());
         QCOMPARE(Note()->toolTip(), QString("В буфере обмена нет кода ника"));

@@ -182,19 +182,21 @@ class MonkeyTest : public QObject {
         const std::u16string name = d.Name()->text().toStdU16String();
         if (name.size() > model::MaxSymbols)
             return "the name field holds more than 45 units";
-        const model::NickDesigner& model = d.model();
-        if (d.Code() != QString::fromStdU16String(model.Code) ||
+        const model::NickDesign& design = d.design();
+        const model::NickLayout& layout = design.Layout();
+        if (d.Code() != QString::fromStdU16String(design.Code()) ||
             !d.Counter().endsWith(QString("(%1/45)").arg(d.Code().size())))
             return "the code field or the counter differs from the model";
         const std::string problem =
-            testing_support::CheckNickCode(d.Code().toStdU16String(), name, model.Symbols, model.Styles);
+            testing_support::CheckNickCode(d.Code().toStdU16String(), name, layout.Slots(), design.Styles());
         if (!problem.empty())
             return QString::fromStdString(problem);
-        const bool shadows = !(model.Styles.StyleWide || model.Styles.StyleTransparent);
+        const bool shadows =
+            !(design.Styles().Has(model::Style::Wide) || design.Styles().Has(model::Style::Transparent));
         for (std::size_t k = 0; k < model::MaxSymbols; ++k) {
-            const model::SymbolSlot& slot = model.Symbols[k];
-            const model::LabelRecord& display = model.DisplayLabels[k];
-            const model::LabelRecord& shadow = model.ShadowLabels[k];
+            const model::SymbolSlot& slot = layout.Slots()[k];
+            const model::LabelRecord& display = layout.DisplayLabels()[k];
+            const model::LabelRecord& shadow = layout.ShadowLabels()[k];
             const bool shown = k < name.size();
             if (display.visible != shown || shadow.visible != (shown && shadows))
                 return QString("label %1 visibility").arg(k + 1);

@@ -93,20 +93,20 @@ private slots:
         QCOMPARE(Control<QLabel>("colourCodeLabel")->text(), QString("$F00"));
         QCOMPARE(Control<designer::Swatch>("symbolSwatch")->colour(), model::MakeColor(255, 0, 0));
         for (int slot = 1; slot <= model::MaxSymbols; ++slot)
-            QCOMPARE(m_form->model().Slot(slot).color,
+            QCOMPARE(m_form->design().ColorOf(slot),
                      slot == colouredSlot ? model::MakeColor(255, 0, 0) : model::DefaultSymbolColor);
     }
 
     void aCancelledDialogChangesNothing() {
         TypeNameAndNumber("abc", "99");
         const QPoint frame = Control("selectionFrame")->pos();
-        QSignalSpy refreshes(m_form.get(), &designer::DesignerWindow::previewRefreshed);
+        const model::NickSnapshot before = m_form->design().Snapshot();
         CancelNextColorDialog();
         ClickSymbolSwatch();
         QCOMPARE(NumberText()->text(), QString("99"));
         QCOMPARE(Control("selectionFrame")->pos(), frame);
         QCOMPARE(Control<QLabel>("colourCodeLabel")->text(), QString("?"));
-        QCOMPARE(refreshes.count(), 0);
+        QVERIFY(m_form->design().Snapshot() == before);
     }
 
     void customColoursAreKeptOnlyWhenAcceptedAndNeverSaved() {

@@ -3,7 +3,8 @@
 // text loaded as a code must give a nickname within those limits whose own code loads to the same.
 #include "model/code_loader.h"
 #include "model/fills.h"
-#include "model/nick_designer.h"
+#include "model/nick_code.h"
+#include "model/nick_design.h"
 #include "model/utf16.h"
 #include "support/code_oracle.h"
 #include "support/style_letters.h"
@@ -32,7 +33,7 @@ public:
     char16_t Unit() { return static_cast<char16_t>(Byte() | Byte() << 8); }
     int Range(int low, int high) { return low + Byte() % (high - low + 1); }
     model::Color Color() { return model::MakeColor(Byte(), Byte(), Byte()); }
-    model::StyleFlags Flags() { return testing_support::StylesFromBits(Byte()); }
+    model::StyleSet Flags() { return testing_support::StylesFromBits(Byte()); }
 
 private:
     const std::uint8_t* m_data;
@@ -45,23 +46,31 @@ void Fail(const std::string& problem) {
     std::abort();
 }
 
-void Check(const model::NickDesigner& designer, const std::u16string& name) {
-    const std::u16string shown = name.substr(0, model::MaxSymbols);
-    if (designer.Nickname.SymbolCount != shown.size())
-        Fail("symbol count " + std::to_string(designer.Nickname.SymbolCount));
+// The text the design holds of a name: its first 45 units, or 44 where the 45th would split a pair.
+std::u16string HeldText(const std::u16string& name) {
+    const std::size_t cut = name.size() > model::MaxSymbols && model::StartsPair(name, model::MaxSymbols - 1)
+                                ? model::MaxSymbols - 1
+                                : model::MaxSymbols;
+    return name.substr(0, cut);
+}
+
+void Check(const model::NickDesign& design, const std::u16string& name) {
+    const std::u16string shown = HeldText(name);
+    if (design.Text() != shown)
+        Fail("held " + std::to_string(design.Length()) + " units of " + std::to_string(name.size()));
     const std::string problem =
-        testing_support::CheckNickCode(designer.Code, shown, designer.Symbols, designer.Styles);
+        testing_support::CheckNickCode(design.Code(), shown, design.Layout().Slots(), design.Styles());
     if (!problem.empty())
         Fail(problem);
     for (std::size_t k = 0; k < model::MaxSymbols; ++k) {
-        const model::LabelRecord& display = designer.DisplayLabels[k];
+        const model::LabelRecord& display = design.Layout().DisplayLabels()[k];
         const bool inNickname = k < shown.size();
         if (display.visible != inNickname)
             Fail("display label " + std::to_string(k + 1) + " visibility");
         if (!inNickname)
             continue;
         if (display.caption != testing_support::ExpectedLabelCaption(shown, k) ||
-            display.color != designer.Symbols[k].color)
+            display.color != design.ColorOf(static_cast<int>(k) + 1))
             Fail("display label " + std::to_string(k + 1) + " differs from its slot");
     }
 }
@@ -119,53 +128,49 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckLoad(data, size);
     ByteReader in(data, size);
     GlyphMeasurer measurer;
-    model::NickDesigner designer(measurer);
-    model::RandomColorGenerator random;
 
     std::u16string name;
     const int length = in.Range(0, 60);
     for (int k = 0; k < length; ++k)
         name += in.Unit();
-    designer.Styles = in.Flags();
-    int selected = 1;
-    designer.RefreshPreview(name, selected);
-    Check(designer, name);
+    model::NickDesign design(measurer, name);
+    const auto setStyles = [&design](model::StyleSet styles) {
+        for (const auto& [letter, style] : testing_support::StyleLetters)
+            design.SetStyle(style, styles.Has(style));
+    };
+    setStyles(in.Flags());
+    Check(design, name);
 
     while (!in.Empty()) {
-        const int count = designer.Nickname.SymbolCount;
         switch (in.Byte() % 7) {
-        case 0: {
-            const int variant = in.Range(-1, 4);
-            const int k = in.Range(1, 5);
-            model::PaintSolidSegment(designer.Symbols, count, variant, k, in.Color());
+        case 0:
+            design.PaintSegment(in.Range(1, 5), in.Range(1, 5), in.Color());
             break;
-        }
         case 1: {
-            const int variant = in.Range(-1, 3);
-            const int optimized = in.Range(-1, 3);
-            const model::GradientStop stop{in.Range(1, 5), in.Color(), in.Color(), in.Color()};
-            model::PaintGradientStop(designer.Symbols, count, variant, optimized, stop);
+            const int stopCount = in.Range(2, 5);
+            const int runLength = in.Range(0, 4);
+            design.PaintGradientStop(stopCount, runLength,
+                                     {in.Range(1, 5), in.Color(), in.Color(), in.Color()});
             break;
         }
         case 2:
-            selected = in.Range(-9, 99);
-            model::PaintSingleSymbol(designer.Symbols, selected, in.Color());
+            design.PaintSymbol(in.Range(-9, 99), in.Color());
             break;
         case 3:
-            random.Paint(designer.Symbols);
+            design.PaintRandomColors();
             break;
         case 4:
-            designer.ResetAll();
+            design.Reset();
             break;
         case 5:
-            designer.Styles = in.Flags();
+            setStyles(in.Flags());
             break;
         default:
             EditName(in, name);
+            design.SetText(name);
             break;
         }
-        designer.RefreshPreview(name, selected);
-        Check(designer, name);
+        Check(design, name);
     }
     return 0;
 }

@@ -157,7 +157,7 @@ TEST(LoadNickCodeProperty, TheDesignersOwnCodeLoadsBackToItself) {
             symbols[k].color = random() % 3 == 0 ? model::DefaultSymbolColor
                                                  : static_cast<model::Color>(random() & 0xFFFFFF);
         }
-        const model::StyleFlags styles = testing_support::StylesFromBits(random());
+        const model::StyleSet styles = testing_support::StylesFromBits(random());
         const std::u16string code = model::BuildNickCode(symbols, static_cast<int>(length), styles);
 
         const model::LoadedNick loaded = model::LoadNickCode(code);

@@ -60,10 +60,10 @@ TEST(GradientComponent, ReachesTheEndExactly) {
             << row.start << " to " << row.end << " over " << row.span << " at " << row.p;
 }
 
-std::vector<std::pair<int, int>> RedBlue(const model::SymbolArray& symbols, int count) {
+std::vector<std::pair<int, int>> RedBlue(const model::ColorArray& colors, int count) {
     std::vector<std::pair<int, int>> components;
     for (int i = 0; i < count; ++i) {
-        const model::Color color = symbols[static_cast<std::size_t>(i)].color;
+        const model::Color color = colors[static_cast<std::size_t>(i)];
         EXPECT_EQ(model::GreenOf(color), 0);
         components.emplace_back(model::RedOf(color), model::BlueOf(color));
     }
@@ -111,32 +111,26 @@ TEST(PaintRange, RedToBlueOverTenSymbols) {
           {0, 255}}},
     };
     for (const auto& row : rows) {
-        model::SymbolArray symbols;
+        model::ColorArray symbols = model::DefaultColors();
         model::PaintRange(symbols, model::PaintMode::Gradient, 1, 10, MakeColor(255, 0, 0),
                           MakeColor(0, 0, 255), row.step);
         EXPECT_EQ(RedBlue(symbols, 10), row.colours) << "step " << row.step;
-        EXPECT_EQ(symbols[10].color, model::DefaultSymbolColor) << "slot 11 is left alone";
+        EXPECT_EQ(symbols[10], model::DefaultSymbolColor) << "slot 11 is left alone";
     }
 }
 
 TEST(PaintRange, LastBelowFirstPaintsFirstAloneAndNothingPastSlot45) {
-    model::SymbolArray symbols;
+    model::ColorArray symbols = model::DefaultColors();
     model::PaintRange(symbols, model::PaintMode::Gradient, 3, 2, MakeColor(1, 2, 3), MakeColor(9, 9, 9));
-    EXPECT_EQ(symbols[2].color, MakeColor(1, 2, 3));
-    EXPECT_EQ(symbols[1].color, model::DefaultSymbolColor);
-    EXPECT_EQ(symbols[3].color, model::DefaultSymbolColor);
+    EXPECT_EQ(symbols[2], MakeColor(1, 2, 3));
+    EXPECT_EQ(symbols[1], model::DefaultSymbolColor);
+    EXPECT_EQ(symbols[3], model::DefaultSymbolColor);
 
     model::PaintRange(symbols, model::PaintMode::Solid, 40, 200, MakeColor(7, 7, 7), 0);
-    EXPECT_EQ(symbols[44].color, MakeColor(7, 7, 7));
+    EXPECT_EQ(symbols[44], MakeColor(7, 7, 7));
     model::PaintRange(symbols, model::PaintMode::Solid, 46, 90, MakeColor(8, 8, 8),
                       0); // must not write past the end
-    EXPECT_EQ(symbols[44].color, MakeColor(7, 7, 7));
-}
-
-TEST(GradientStep, ComesFromTheOptimisationItem) {
-    const struct { int itemIndex, step; } rows[] = {{-1, 0}, {0, 0}, {1, 2}, {2, 3}, {3, 4}};
-    for (const auto& row : rows)
-        EXPECT_EQ(model::GradientStepFromIndex(row.itemIndex), row.step) << "item " << row.itemIndex;
+    EXPECT_EQ(symbols[44], MakeColor(7, 7, 7));
 }
 
 constexpr model::Color D = model::DefaultSymbolColor;
@@ -148,8 +142,8 @@ constexpr model::Color Blue = MakeColor(0, 0, 255);
 struct StopRow {
     const char* name;
     int length;
-    int variantItemIndex;
-    int optimizedItemIndex;
+    int stopCount;
+    int runLength;
     std::vector<model::GradientStop> stops;          // picked in this order
     std::vector<std::pair<int, model::Color>> slots; // slot number, its colour afterwards
 };
@@ -162,11 +156,11 @@ class GradientStopTable : public testing::TestWithParam<StopRow> {};
 
 TEST_P(GradientStopTable, PaintsTheSegmentsBesideTheStop) {
     const StopRow& row = GetParam();
-    model::SymbolArray symbols;
+    model::ColorArray symbols = model::DefaultColors();
     for (const model::GradientStop& stop : row.stops)
-        model::PaintGradientStop(symbols, row.length, row.variantItemIndex, row.optimizedItemIndex, stop);
+        model::PaintGradientStop(symbols, row.length, row.stopCount, row.runLength, stop);
     for (const auto& [slot, color] : row.slots)
-        EXPECT_EQ(symbols[static_cast<std::size_t>(slot - 1)].color, color) << "slot " << slot;
+        EXPECT_EQ(symbols[static_cast<std::size_t>(slot - 1)], color) << "slot " << slot;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -174,45 +168,45 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         StopRow{"TheLastSymbolTakesThePickedEndColour",
                 28,
-                0,
+                2,
                 0,
                 {{1, D, Black, D}, {2, Black, White, D}},
                 {{1, Black}, {2, MakeColor(9, 9, 9)}, {27, MakeColor(245, 245, 245)}, {28, White}}},
         StopRow{"TheLastSymbolTakesTheDefaultColourExactly",
                 12,
-                0,
+                2,
                 0,
                 {{1, D, Black, D}, {2, Black, D, D}},
                 {{11, MakeColor(229, 177, 31)}, {12, D}}},
-        StopRow{"TheFirstStopRunsToTheUntouchedSecond", 10, 0, 0, {{1, D, Black, D}}, {{1, Black}, {10, D}}},
-        StopRow{"OneSymbolKeepsTheStartOfItsRange", 1, 0, 0, {{1, D, Red, D}, {2, Red, Blue, D}}, {{1, Red}}},
+        StopRow{"TheFirstStopRunsToTheUntouchedSecond", 10, 2, 0, {{1, D, Black, D}}, {{1, Black}, {10, D}}},
+        StopRow{"OneSymbolKeepsTheStartOfItsRange", 1, 2, 0, {{1, D, Red, D}, {2, Red, Blue, D}}, {{1, Red}}},
         StopRow{"AnInnerStopOwnsTheSharedSymbol",
                 7,
-                1,
+                3,
                 0,
                 {{2, Black, Red, White}},
                 {{1, Black}, {3, MakeColor(170, 0, 0)}, {4, Red}, {5, MakeColor(255, 85, 85)}, {7, White}}},
         StopRow{"StepTwoStopsShortOfTheEnd",
                 10,
-                0,
-                1,
+                2,
+                2,
                 {{1, D, Red, Blue}},
                 {{1, Red}, {2, Red}, {9, MakeColor(28, 0, 226)}, {10, MakeColor(28, 0, 226)}}},
         StopRow{"StepThreeLeavesTheLastSymbolARunOfItsOwn",
                 10,
-                0,
                 2,
+                3,
                 {{1, D, Red, Blue}},
                 {{3, Red}, {4, MakeColor(170, 0, 85)}, {9, MakeColor(85, 0, 170)}, {10, Blue}}},
-        StopRow{"TypedVariantTextMeansTwoStops",
+        StopRow{"TheSecondOfTwoStopsPaintsUpToIt",
                 10,
-                -1,
-                -1,
+                2,
+                0,
                 {{2, Red, Blue, D}},
                 {{1, Red}, {10, Blue}, {11, D}}},
         StopRow{"TheLastOfFiveStopsPaintsOnlyBeforeIt",
                 9,
-                3,
+                5,
                 0,
                 {{5, Red, Blue, D}},
                 {{7, Red}, {9, Blue}, {6, D}}}),
@@ -220,13 +214,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RandomColors, AFreshGeneratorGivesTheSameColoursEveryRun) {
     model::RandomColorGenerator generator;
-    model::SymbolArray symbols;
+    model::ColorArray symbols = model::DefaultColors();
     generator.Paint(symbols);
-    EXPECT_EQ(symbols[0].color, MakeColor(220, 8, 0));
-    EXPECT_EQ(symbols[1].color, MakeColor(171, 69, 51));
-    EXPECT_EQ(symbols[2].color, MakeColor(95, 41, 81));
+    EXPECT_EQ(symbols[0], MakeColor(220, 8, 0));
+    EXPECT_EQ(symbols[1], MakeColor(171, 69, 51));
+    EXPECT_EQ(symbols[2], MakeColor(95, 41, 81));
     generator.Paint(symbols);
-    EXPECT_EQ(symbols[0].color, MakeColor(185, 141, 189));
+    EXPECT_EQ(symbols[0], MakeColor(185, 141, 189));
 }
 
 } // namespace

@@ -57,11 +57,11 @@ std::vector<std::size_t> ColouredUnits(const std::u16string& name) {
 struct State {
     std::u16string name;
     model::SymbolArray symbols;
-    model::StyleFlags styles;
+    model::StyleSet styles;
     int Count() const { return static_cast<int>(name.size()); }
 };
 
-State Nickname(const std::u16string& name, const std::vector<Color>& colors, model::StyleFlags styles = {}) {
+State Nickname(const std::u16string& name, const std::vector<Color>& colors, model::StyleSet styles = {}) {
     State state{name, {}, styles};
     for (std::size_t k = 0; k < name.size(); ++k) {
         state.symbols[k].glyph = name.substr(k, 1);
@@ -120,11 +120,10 @@ TEST(Fit, ACodeWithinTheLimitStaysAsItIs) {
 }
 
 TEST(Fit, TextAndStylesOverTheLimitCannotFit) {
-    model::StyleFlags styles;
-    styles.StyleLink = styles.StyleItalic = true;
+    model::StyleSet styles{model::Style::Link, model::Style::Italic};
     const State state = Nickname(std::u16string(45, u'a'), {Red}, styles); // 49 units in any colour
     EXPECT_FALSE(model::FitColouring(state.symbols, 45, state.styles).possible);
-    styles.StyleItalic = false;
+    styles.Set(model::Style::Italic, false);
     const State link = Nickname(u"[" + std::u16string(42, u'a'), {Red}, styles); // "$l$g[": 47 at least
     EXPECT_FALSE(model::FitColouring(link.symbols, 43, link.styles).possible);
 }
@@ -164,8 +163,8 @@ TEST(Fit, FindsTheLeastErrorOfEveryColouringThatFits) {
             targets.push_back(random() % 3 == 0   ? colors[random() % 2]
                               : random() % 3 == 0 ? colors[random() % colors.size()]
                                                   : Color(random() & 0xFFFFFF));
-        model::StyleFlags styles;
-        styles.StyleLink = random() % 2 == 0;
+        model::StyleSet styles;
+        styles.Set(model::Style::Link, random() % 2 == 0);
         const State state = Nickname(name, targets, styles);
         model::SymbolArray plain = state.symbols;
         for (model::SymbolSlot& slot : plain)
@@ -239,6 +238,16 @@ TEST(Fit, FindsTheLeastErrorWhereTwoCodeColoursAreAlmostAsNear) {
     }
 }
 
+// Runs a colouring tool over the slots' colours.
+template <typename Tool> void PaintSlots(model::SymbolArray& symbols, Tool tool) {
+    model::ColorArray colors{};
+    for (std::size_t k = 0; k < colors.size(); ++k)
+        colors[k] = symbols[k].color;
+    tool(colors);
+    for (std::size_t k = 0; k < colors.size(); ++k)
+        symbols[k].color = colors[k];
+}
+
 // A random nickname of 1..45 units, coloured by one of the tools.
 State RandomState(std::mt19937& random) {
     State state = Nickname(RandomName(random, {u"a", u"b", u" ", u"$", u"Ж", u"\U0001F600"}, 45), {D});
@@ -246,19 +255,25 @@ State RandomState(std::mt19937& random) {
     const int count = state.Count();
     switch (random() % 4) {
     case 0:
-        model::PaintRange(state.symbols, model::PaintMode::Gradient, 1, count, color(), color());
+        PaintSlots(state.symbols, [&](model::ColorArray& colors) {
+            model::PaintRange(colors, model::PaintMode::Gradient, 1, count, color(), color());
+        });
         break;
     case 1:
         for (int k = 1; k <= 5; ++k)
-            model::PaintSolidSegment(state.symbols, count, 4, k, color());
+            PaintSlots(state.symbols, [&](model::ColorArray& colors) {
+                model::PaintSolidSegment(colors, count, 5, k, color());
+            });
         break;
     case 2:
         for (int k = 0; k < 6; ++k)
-            model::PaintSingleSymbol(state.symbols, 1 + static_cast<int>(random() % 45), color());
+            PaintSlots(state.symbols, [&](model::ColorArray& colors) {
+                model::PaintSingleSymbol(colors, 1 + static_cast<int>(random() % 45), color());
+            });
         break;
     default: {
         model::RandomColorGenerator generator;
-        generator.Paint(state.symbols);
+        PaintSlots(state.symbols, [&](model::ColorArray& colors) { generator.Paint(colors); });
         break;
     }
     }
@@ -307,11 +322,15 @@ TEST(FitProperty, NoWorseThanAnyGradientStepThatFits) {
         const int count = 8 + static_cast<int>(random() % 38);
         State state = Nickname(std::u16string(static_cast<std::size_t>(count), u'x'), {D});
         const Color from = random() & 0xFFFFFF, to = random() & 0xFFFFFF;
-        model::PaintRange(state.symbols, model::PaintMode::Gradient, 1, count, from, to);
+        PaintSlots(state.symbols, [&](model::ColorArray& colors) {
+            model::PaintRange(colors, model::PaintMode::Gradient, 1, count, from, to);
+        });
         const model::FittedColouring fitted = model::FitColouring(state.symbols, count, state.styles);
         for (int step = 2; step <= 4; ++step) {
             model::SymbolArray stepped = state.symbols;
-            model::PaintRange(stepped, model::PaintMode::Gradient, 1, count, from, to, step);
+            PaintSlots(stepped, [&](model::ColorArray& colors) {
+                model::PaintRange(colors, model::PaintMode::Gradient, 1, count, from, to, step);
+            });
             const std::u16string code = Code(state, stepped);
             if (code.size() > 45)
                 continue;

@@ -29,7 +29,7 @@ TEST(NickCodeProperty, DecodingGivesBackTheGlyphsUnderTheirSlotsColours) {
             symbols[k].color = random() % 3 == 0 ? static_cast<model::Color>(random() & 0xFFFFFF)
                                                  : Palette[random() % std::size(Palette)];
         }
-        const model::StyleFlags flags = testing_support::StylesFromBits(random());
+        const model::StyleSet flags = testing_support::StylesFromBits(random());
         const std::u16string code = model::BuildNickCode(symbols, static_cast<int>(length), flags);
         const std::string problem = testing_support::CheckNickCode(code, nickname, symbols, flags);
         ASSERT_EQ(problem, "") << "round " << round;

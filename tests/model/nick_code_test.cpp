@@ -10,7 +10,7 @@ namespace {
 
 using model::Color;
 using model::MakeColor;
-using model::StyleFlags;
+using model::StyleSet;
 using testing_support::StylesFromLetters;
 
 constexpr Color D = model::DefaultSymbolColor;
@@ -18,8 +18,7 @@ constexpr Color R = MakeColor(255, 0, 0);
 constexpr Color B = MakeColor(0, 0, 255);
 constexpr Color N = MakeColor(250, 190, 40); // shares "$FB2" with D without being D
 
-std::u16string Build(const std::u16string& name, const std::vector<Color>& colors,
-                     const StyleFlags& styles = {}) {
+std::u16string Build(const std::u16string& name, const std::vector<Color>& colors, StyleSet styles = {}) {
     model::SymbolArray symbols;
     for (std::size_t k = 0; k < name.size(); ++k) {
         symbols[k].glyph = std::u16string(1, name[k]);

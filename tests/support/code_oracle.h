@@ -8,19 +8,20 @@
 
 namespace testing_support {
 
-inline std::string ExpectedStyles(const model::StyleFlags& flags) {
+inline std::string ExpectedStyles(model::StyleSet flags) {
+    using model::Style;
     std::string styles;
-    if (flags.StyleLink)
+    if (flags.Has(Style::Link))
         styles += 'l';
-    if (flags.StyleTransparent)
+    if (flags.Has(Style::Transparent))
         styles += 's';
-    if (flags.StyleItalic)
+    if (flags.Has(Style::Italic))
         styles += 'i';
-    if (flags.StyleBold)
+    if (flags.Has(Style::Bold))
         styles += 'w';
-    else if (flags.StyleWide)
+    else if (flags.Has(Style::Wide))
         styles += 'o';
-    else if (flags.StyleNarrow)
+    else if (flags.Has(Style::Narrow))
         styles += 'n';
     return styles;
 }
@@ -39,7 +40,7 @@ inline std::u16string ExpectedLabelCaption(const std::u16string& nickname, std::
 // Empty when the code is right for the nickname (at most 45 units), slot colours and flags; otherwise
 // what is wrong.
 inline std::string CheckNickCode(const std::u16string& code, const std::u16string& nickname,
-                                 const model::SymbolArray& symbols, const model::StyleFlags& flags) {
+                                 const model::SymbolArray& symbols, model::StyleSet flags) {
     if (code.size() > 278)
         return "code longer than 278 units";
     const DecodedNick decoded = DecodeNickCode(code);

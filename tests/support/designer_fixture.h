@@ -8,6 +8,7 @@
 #include "support/widget_driver.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 
@@ -49,8 +50,8 @@ struct DesignerFixture {
     }
     designer::SpinEdit* Number() { return Control<designer::SpinEdit>("symbolNumberEdit"); }
     QLineEdit* NumberText() { return Number()->findChild<QLineEdit*>(); }
-    const model::NickDesigner& model() { return form->model(); }
-    model::Color SlotColor(int i) { return model().Slot(i).color; }
+    const model::NickDesign& design() { return form->design(); }
+    model::Color SlotColor(int i) { return design().ColorOf(i); }
 
     void ShowOperation(int item) { PickItem(Control<QComboBox>("operationBox"), item); }
     void SetName(const QString& text) { SelectAllAndType(Name(), text); }

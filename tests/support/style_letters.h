@@ -1,59 +1,40 @@
-// Style flags as the letters of their codes, the same in every test: l link, s transparent, i italic,
+// Styles as the letters of their codes, the same in every test: l link, s transparent, i italic,
 // w bold, o wide, n narrow. Plain C++: model, fuzz and window tests use it.
 #pragma once
 
-#include "model/nick_state.h"
+#include "model/style.h"
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace testing_support {
 
-inline model::StyleFlags StylesFromLetters(std::string_view letters) {
-    model::StyleFlags styles;
-    for (char letter : letters) {
-        switch (letter) {
-        case 'l':
-            styles.StyleLink = true;
-            break;
-        case 's':
-            styles.StyleTransparent = true;
-            break;
-        case 'i':
-            styles.StyleItalic = true;
-            break;
-        case 'w':
-            styles.StyleBold = true;
-            break;
-        case 'o':
-            styles.StyleWide = true;
-            break;
-        case 'n':
-            styles.StyleNarrow = true;
-            break;
-        default:
-            break;
-        }
-    }
+// The style each code letter sets, in that order.
+inline constexpr std::pair<char, model::Style> StyleLetters[] = {
+    {'l', model::Style::Link}, {'s', model::Style::Transparent}, {'i', model::Style::Italic},
+    {'w', model::Style::Bold}, {'o', model::Style::Wide},        {'n', model::Style::Narrow},
+};
+
+inline model::StyleSet StylesFromLetters(std::string_view letters) {
+    model::StyleSet styles;
+    for (const auto& [letter, style] : StyleLetters)
+        if (letters.find(letter) != std::string_view::npos)
+            styles.Set(style);
     return styles;
 }
 
-// The letters of the set flags, in that order ("lsiwon").
-inline std::string LettersOfStyles(const model::StyleFlags& styles) {
+// The letters of the styles in the set, in that order ("lsiwon").
+inline std::string LettersOfStyles(model::StyleSet styles) {
     std::string letters;
-    for (const auto& [set, letter] : {std::pair{styles.StyleLink, 'l'},
-                                      {styles.StyleTransparent, 's'},
-                                      {styles.StyleItalic, 'i'},
-                                      {styles.StyleBold, 'w'},
-                                      {styles.StyleWide, 'o'},
-                                      {styles.StyleNarrow, 'n'}})
-        if (set)
+    for (const auto& [letter, style] : StyleLetters)
+        if (styles.Has(style))
             letters += letter;
     return letters;
 }
 
-// Six bits of a random number as the six flags, in the order of "lsiwon".
-inline model::StyleFlags StylesFromBits(unsigned long long bits) {
+// Six bits of a random number as the six styles, in the order of "lsiwon".
+inline model::StyleSet StylesFromBits(unsigned long long bits) {
     std::string letters;
     for (int k = 0; k < 6; ++k)
         if ((bits >> k & 1u) != 0)

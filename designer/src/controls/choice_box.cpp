@@ -24,8 +24,8 @@ private:
 
 constexpr int ListRowHeight = 16;
 
-// A narrow arrow button (12 px), so that the designed items ("5 цветов" in 81 px) fit beside it
-// whatever width the style would give it.
+// A narrow arrow button (12 px), so that the designed items ("5 stops" in 81 px, longer in Russian) fit
+// beside it whatever width the style would give it.
 class DesignedArrowWidth : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;

@@ -15,15 +15,15 @@ ResetPanel::ResetPanel(QWidget* parent) : OperationPanel("resetPanel", parent) {
     auto* random = Place(new QPushButton("RandomColor", this), "randomColoursButton", QRect(8, 32, 123, 17));
     random->setFont(shared_ui::PixelFont(Verdana, 13, false, true));
     connect(resetAll, &QPushButton::clicked, this, &ResetPanel::resetAllClicked);
-    connect(random, &QPushButton::clicked, this, &ResetPanel::randomColoursClicked);
+    connect(random, &QPushButton::clicked, this, &ResetPanel::randomColorsClicked);
     m_resetAllButton = resetAll;
-    m_randomColoursButton = random;
-    for (QWidget* button : {m_resetAllButton, m_randomColoursButton})
+    m_randomColorsButton = random;
+    for (QWidget* button : {m_resetAllButton, m_randomColorsButton})
         new shared_ui::FocusRing(button, WindowColor, 3);
 }
 
 QList<QWidget*> ResetPanel::focusChain() const {
-    return {m_resetAllButton, m_randomColoursButton};
+    return {m_resetAllButton, m_randomColorsButton};
 }
 
 } // namespace designer

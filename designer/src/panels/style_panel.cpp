@@ -19,7 +19,7 @@ StylePanel::StylePanel(QWidget* parent) : OperationPanel("stylePanel", parent) {
         QFont font;
         QColor color;
     };
-    const BoxDesign designs[BoxCount] = {
+    const BoxDesign designs[model::StyleCount] = {
         {"boldBox", tr("Bold"), {8, 8, 97, 17}, PixelFont(Verdana, 13, true), Qt::black},
         {"italicBox", tr("Italic"), {8, 24, 97, 17}, PixelFont(Verdana, 13, false, true), Qt::black},
         {"wideBox",
@@ -36,18 +36,19 @@ StylePanel::StylePanel(QWidget* parent) : OperationPanel("stylePanel", parent) {
         // Wider than its designed 105 px, which the caption outgrows in the substitute of Verdana.
         {"transparentBox", tr("Transparent"), {248, 24, 129, 17}, PixelFont(Verdana, 13), QColor(27, 27, 27)},
     };
-    for (std::size_t k = 0; k < BoxCount; ++k) {
+    for (std::size_t k = 0; k < model::StyleCount; ++k) {
         const BoxDesign& design = designs[k];
+        const model::StyleCode& style = model::StyleCodeOfBox(k);
         QCheckBox* box = Place(new QCheckBox(design.caption, this), design.name, design.place);
         box->setFont(design.font);
         QPalette palette = box->palette();
         palette.setColor(QPalette::WindowText, design.color);
         box->setPalette(palette);
         // A player who knows the codes from the picker's card sees which one the box writes.
-        const QString code = QString("$") + QChar(model::StyleCodeOfBox(k).letter);
+        const QString code = QString("$") + QChar(style.letter);
         box->setToolTip(tr("%1: writes %2").arg(design.caption, code));
-        // toggled, unlike clicked, also follows changes made by code, which the reset relies on.
-        connect(box, &QCheckBox::toggled, this, [this, k](bool ticked) { emit toggled(k, ticked); });
+        connect(box, &QCheckBox::toggled, this,
+                [this, style = style.style](bool ticked) { emit toggled(style, ticked); });
         m_boxes[k] = box;
     }
 }
@@ -56,15 +57,10 @@ QList<QWidget*> StylePanel::focusChain() const {
     return {m_boxes.begin(), m_boxes.end()};
 }
 
-void StylePanel::untickAll() {
-    for (QCheckBox* box : m_boxes)
-        box->setChecked(false);
-}
-
-void StylePanel::showTicks(const Ticks& ticks) {
-    for (std::size_t k = 0; k < BoxCount; ++k) {
+void StylePanel::showStyles(model::StyleSet styles) {
+    for (std::size_t k = 0; k < model::StyleCount; ++k) {
         const QSignalBlocker blocker(m_boxes[k]);
-        m_boxes[k]->setChecked(ticks[k]);
+        m_boxes[k]->setChecked(styles.Has(model::StyleCodeOfBox(k).style));
     }
 }
 

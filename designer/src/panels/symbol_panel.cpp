@@ -26,7 +26,7 @@ SymbolPanel::SymbolPanel(shared_ui::ColorDialog& colorDialog, QWidget* parent)
     m_codeLabel->setFont(shared_ui::PixelFont(Verdana, 13));
     m_codeLabel->adjustSize();
     connect(m_numberEdit, &SpinEdit::changed, this, &SymbolPanel::numberChanged);
-    connect(m_swatch, &Swatch::activated, this, &SymbolPanel::pickColour);
+    connect(m_swatch, &Swatch::activated, this, &SymbolPanel::pickColor);
 }
 
 QList<QWidget*> SymbolPanel::focusChain() const {
@@ -41,7 +41,7 @@ void SymbolPanel::setMaximumNumber(int maximum) {
     m_numberEdit->setMaximum(maximum);
 }
 
-void SymbolPanel::pickColour() {
+void SymbolPanel::pickColor() {
     m_colorDialog.open(window(), [this](bool accepted) {
         if (!accepted)
             return;
@@ -49,7 +49,7 @@ void SymbolPanel::pickColour() {
         m_codeLabel->setText(QString::fromStdString(model::ColorCode(color)));
         m_codeLabel->adjustSize();
         m_swatch->setColour(color);
-        emit colourPicked(color);
+        emit colorPicked(color);
     });
 }
 

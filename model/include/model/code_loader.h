@@ -25,7 +25,7 @@ enum class LoadChange : unsigned {
 struct LoadedNick {
     std::u16string text;       // at most 45 UTF-16 units, never ending in half a pair that was whole
     std::vector<Color> colors; // one per unit of text
-    StyleFlags styles;
+    StyleSet styles;
     unsigned changes = 0; // LoadChange bits
     // It held a code the game shows: a colour of three digits anywhere, or any other known code before
     // its first symbol (where the designer takes it; "Ca$h" holds none).

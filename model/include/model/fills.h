@@ -15,20 +15,18 @@ int SegmentEnd(int n, int k, int length);
 
 enum class PaintMode { Solid, Gradient };
 
-// Runs of step symbols share one colour in a gradient; 0 means no step.
-int GradientStepFromIndex(int optimizedItemIndex);
-
 // The component at position p of span (p 0..span, span at least 1): the integer part of
 // start + (end - start) * p / span, computed exactly so that p == span gives end.
 int GradientComponent(std::uint8_t start, std::uint8_t end, int span, int p);
 
 // Colours slots first..last (1-based; last below first paints first alone; nothing beyond slot 45).
-// Solid mode gives every slot startColor; gradient mode runs from startColor to endColor.
-void PaintRange(SymbolArray& symbols, PaintMode mode, int first, int last, Color startColor, Color endColor,
+// Solid mode gives every slot startColor; gradient mode runs from startColor to endColor, in runs of
+// step symbols that share one colour (0 or 1: every symbol its own).
+void PaintRange(ColorArray& colors, PaintMode mode, int first, int last, Color startColor, Color endColor,
                 int step = 0);
 
-// The solid fill of segment k, with the number of segments taken from the variant's item index.
-void PaintSolidSegment(SymbolArray& symbols, int length, int variantItemIndex, int k, Color color);
+// The solid fill of segment k of segmentCount over a nickname of length symbols.
+void PaintSolidSegment(ColorArray& colors, int length, int segmentCount, int k, Color color);
 
 struct GradientStop {
     int k;          // the stop's number, 1..5
@@ -37,13 +35,13 @@ struct GradientStop {
     Color next;     // colour of stop k + 1 (unused for the last stop)
 };
 
-// Paints the segments on both sides of a gradient stop; the variant's item index gives the number of
-// stops, the optimisation's item index the step.
-void PaintGradientStop(SymbolArray& symbols, int length, int variantItemIndex, int optimizedItemIndex,
+// Paints the segments on both sides of a gradient stop of stopCount (2..5) over a nickname of length
+// symbols, in runs of runLength symbols that share one colour (0: no runs).
+void PaintGradientStop(ColorArray& colors, int length, int stopCount, int runLength,
                        const GradientStop& stop);
 
 // Colours the slot the symbol number names; a number outside 1..45 names none. True when a slot changed.
-bool PaintSingleSymbol(SymbolArray& symbols, int number, Color color);
+bool PaintSingleSymbol(ColorArray& colors, int number, Color color);
 
 // A fixed sequence of random colours: every run of the program draws the same colours.
 class RandomColorGenerator {
@@ -51,7 +49,7 @@ public:
     // One draw, 0..255: the top byte of the next linear congruential state.
     std::uint8_t Draw();
     // Gives all 45 slots a colour, drawing blue, green and red for each in turn.
-    void Paint(SymbolArray& symbols);
+    void Paint(ColorArray& colors);
 
 private:
     std::uint32_t m_state = 0;

@@ -42,7 +42,7 @@ struct FittedColouring {
 
 // The length of the shortest code any colouring of slots 1..count can have: that of the default colour
 // throughout (UTF-16 units).
-std::size_t ShortestCodeLength(const SymbolArray& symbols, int count, const StyleFlags& styles);
+std::size_t ShortestCodeLength(const SymbolArray& symbols, int count, StyleSet styles);
 
 // Gives slots 1..count the colouring with the least error among those whose code, as BuildNickCode
 // writes it, is at most limit UTF-16 units, every colour from the palette; ties go to the shorter code.
@@ -50,7 +50,7 @@ std::size_t ShortestCodeLength(const SymbolArray& symbols, int count, const Styl
 // the colour shown and the slot's colour before; a surrogate pair counts once, in its first half's
 // colour. Spaces and second halves take the colour in force, so the preview shows what the game will.
 // A colouring whose code is within the limit already is given back as it is.
-FittedColouring FitColouring(const SymbolArray& symbols, int count, const StyleFlags& styles,
+FittedColouring FitColouring(const SymbolArray& symbols, int count, StyleSet styles,
                              std::size_t limit = CodeLimit, const Palette& palette = CodePalette());
 
 } // namespace model

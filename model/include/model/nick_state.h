@@ -1,8 +1,9 @@
-// The designer's state: the nickname record, the 45 symbol slots, the style flags and the preview labels.
+// What the designer holds of a nickname: its 45 symbol slots, their colours and the preview's labels.
 #pragma once
 
 #include "model/color.h"
 #include "model/font_spec.h"
+#include "model/style.h"
 #include "model/utf16.h"
 
 #include <array>
@@ -12,12 +13,6 @@
 namespace model {
 
 constexpr int MaxSymbols = 45;
-
-struct Nick {
-    std::uint8_t SymbolCount = 0; // UTF-16 code units of the nickname, 0..45
-    std::int16_t CursorX = 0;     // layout cursor, window pixels
-    std::int16_t CursorY = 0;     // top of the preview line
-};
 
 // One symbol of the nickname: a measured record that is never drawn itself.
 struct SymbolSlot {
@@ -32,15 +27,6 @@ struct SymbolSlot {
     // What the preview draws for the slot: its glyph, but the whole character on the first half of a
     // surrogate pair and nothing on the second.
     std::u16string shown;
-};
-
-struct StyleFlags {
-    bool StyleNarrow = false;
-    bool StyleWide = false;
-    bool StyleTransparent = false;
-    bool StyleBold = false;
-    bool StyleItalic = false;
-    bool StyleLink = false;
 };
 
 // What one preview label shows and where; the window paints these records.
@@ -61,8 +47,16 @@ struct LabelRecord {
 };
 
 // Slot k of the designer (1..45) is element k - 1.
+using ColorArray = std::array<Color, MaxSymbols>;
 using SymbolArray = std::array<SymbolSlot, MaxSymbols>;
 using LabelArray = std::array<LabelRecord, MaxSymbols>;
+
+// Every slot in the default colour.
+inline ColorArray DefaultColors() {
+    ColorArray colors;
+    colors.fill(DefaultSymbolColor);
+    return colors;
+}
 
 // Whether slot k (0-based) holds the second half of a surrogate pair whose first half slot k - 1 holds:
 // the code writes it right after its first half, and the preview draws the two as one character.

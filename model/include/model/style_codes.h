@@ -1,8 +1,8 @@
-// The six style codes in one table: the order they are written in, their letters, the flags they set
+// The six style codes in one table: the order they are written in, their letters, the styles they set
 // and the place of each one's box on the styles panel.
 #pragma once
 
-#include "model/nick_state.h"
+#include "model/style.h"
 
 #include <array>
 #include <cstddef>
@@ -10,7 +10,7 @@
 namespace model {
 
 struct StyleCode {
-    bool StyleFlags::*flag;
+    Style style;
     char16_t letter; // "$" and this letter is the code
     std::size_t box; // the box's place on the panel: bold, italic, wide, link, narrow, transparent
     bool widthGroup; // "$w", "$o" and "$n": of those set, only the first is written
@@ -18,12 +18,12 @@ struct StyleCode {
 
 // In the order the codes stand at the head of a nickname's code.
 inline constexpr std::array<StyleCode, 6> StyleCodeTable{{
-    {&StyleFlags::StyleLink, u'l', 3, false},
-    {&StyleFlags::StyleTransparent, u's', 5, false},
-    {&StyleFlags::StyleItalic, u'i', 1, false},
-    {&StyleFlags::StyleBold, u'w', 0, true},
-    {&StyleFlags::StyleWide, u'o', 2, true},
-    {&StyleFlags::StyleNarrow, u'n', 4, true},
+    {Style::Link, u'l', 3, false},
+    {Style::Transparent, u's', 5, false},
+    {Style::Italic, u'i', 1, false},
+    {Style::Bold, u'w', 0, true},
+    {Style::Wide, u'o', 2, true},
+    {Style::Narrow, u'n', 4, true},
 }};
 
 // The entry of a code's letter (lower case), or nullptr for a letter that is no style code.

@@ -1,4 +1,4 @@
-// A number field with arrows whose bounds can change without touching its text or raising Change.
+// A number field with arrows whose bounds can change without touching its text or announcing a change.
 #pragma once
 
 #include <QAbstractSpinBox>

@@ -1,43 +1,27 @@
-// "Заливка градиентом": the number of stops with a swatch for each, and the step of the gradient.
+// The gradient: the number of stops with a swatch for each, and how many symbols share each colour.
 #pragma once
 
-#include "designer/panels/operation_panel.h"
+#include "designer/panels/swatch_panel.h"
 #include "model/fills.h"
-
-namespace shared_ui {
-class ColorDialog;
-}
 
 namespace designer {
 
-class ChoiceBox;
-class SwatchRow;
-
-class GradientPanel : public OperationPanel {
+class GradientPanel : public SwatchPanel {
     Q_OBJECT
 public:
     GradientPanel(shared_ui::ColorDialog& colorDialog, QWidget* parent);
     QList<QWidget*> focusChain() const override;
 
-    // The item index of the number of stops (0 for two stops), -1 for typed text.
-    int variantIndex() const;
-    // The item index of the step ("Оптимизация": 0 for none), -1 for typed text.
-    int stepIndex() const;
-
 signals:
-    // A colour was accepted for a stop, whose swatch shows it already; the stop holds its neighbours'
-    // colours as their swatches show them.
-    void stopPicked(const model::GradientStop& stop);
+    // A colour was accepted for a stop of stopCount, whose swatch shows it already, with its neighbours'
+    // colours as their swatches show them; runs of runLength symbols share one colour (0: no runs).
+    void stopPicked(int stopCount, int runLength, const model::GradientStop& stop);
 
 private:
-    // A new number of stops or a new step shows the stops' swatches, all in the default colour again.
-    void showSwatches();
-    // The stop k whose colour was picked, with its neighbours' colours as their swatches show them.
-    void reportStop(int k, model::Color color);
+    // The symbols that share one colour, as the step box says: none (0) for its first item and typed text.
+    int runLength() const;
 
-    ChoiceBox* m_stopCountBox;
     ChoiceBox* m_stepBox;
-    SwatchRow* m_swatches;
 };
 
 } // namespace designer

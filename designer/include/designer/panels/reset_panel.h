@@ -1,4 +1,4 @@
-// "Отмена действий": resetting everything, and random colours.
+// Undoing the colouring: resetting everything, and random colours.
 #pragma once
 
 #include "designer/panels/operation_panel.h"
@@ -13,11 +13,11 @@ public:
 
 signals:
     void resetAllClicked();
-    void randomColoursClicked();
+    void randomColorsClicked();
 
 private:
     QWidget* m_resetAllButton;
-    QWidget* m_randomColoursButton;
+    QWidget* m_randomColorsButton;
 };
 
 } // namespace designer

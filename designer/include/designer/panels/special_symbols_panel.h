@@ -1,4 +1,4 @@
-// "Спец. символы zt": a read-only list of special characters to select and copy; a double-click or
+// The special symbols: a read-only list of special characters to select and copy; a double-click or
 // Enter on one of them chooses it.
 #pragma once
 

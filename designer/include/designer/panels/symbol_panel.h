@@ -1,4 +1,4 @@
-// "Операция с символом": the number of one symbol, and a swatch whose colour that symbol takes.
+// One symbol: the number of one symbol, and a swatch whose colour that symbol takes.
 #pragma once
 
 #include "designer/panels/operation_panel.h"
@@ -29,10 +29,10 @@ public:
 signals:
     void numberChanged();
     // A colour was accepted for the symbol; the swatch and the code beside it show it already.
-    void colourPicked(model::Color color);
+    void colorPicked(model::Color color);
 
 private:
-    void pickColour();
+    void pickColor();
 
     shared_ui::ColorDialog& m_colorDialog;
     SpinEdit* m_numberEdit;

@@ -1,9 +1,8 @@
-// Copying the code in one click (a button at the right end of the code field, and Ctrl+Shift+C), and the
-// preview as a picture (its context menu, and Ctrl+Shift+I).
-#include "designer/designer_window.h"
+#include "designer/sharing_actions.h"
 
 #include "designer/design.h"
 #include "designer/preview_view.h"
+#include "designer/window_action.h"
 #include "model/picture_name.h"
 #include "shared_ui/focus_ring.h"
 #include "shared_ui/qt_settings_guard.h"
@@ -15,11 +14,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QToolButton>
+
+#include <QLineEdit>
 
 namespace designer {
 namespace {
@@ -37,8 +39,6 @@ QIcon CopyIcon(qreal density) {
     painter.drawRoundedRect(QRectF(5.5, 5.5, 8, 9), 1.5, 1.5);
     return QIcon(pixmap);
 }
-
-constexpr int SignMs = 2000;
 
 #ifndef Q_OS_WASM
 // Writes the picture as a PNG file in one piece: a failed write leaves what stood at the path as it was.
@@ -60,46 +60,42 @@ QString WritePicture(const QImage& picture, const QString& path) {
 
 } // namespace
 
-void DesignerWindow::createCopyCodeAction() {
-    m_copyCodeAction = addWindowAction(tr("Copy code"), "copyCodeAction", Qt::CTRL | Qt::SHIFT | Qt::Key_C);
-    m_copyCodeAction->setIcon(CopyIcon(devicePixelRatioF()));
+SharingActions::SharingActions(const model::NickDesign& design, QWidget* window, QLineEdit* codeField,
+                               PreviewView* preview)
+    : QObject(window), m_design(design), m_window(window), m_codeField(codeField), m_preview(preview) {
+    createCopyCodeAction();
+    createPictureActions();
+}
+
+void SharingActions::createCopyCodeAction() {
+    m_copyCodeAction =
+        AddWindowAction(m_window, tr("Copy code"), "copyCodeAction", Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    m_copyCodeAction->setIcon(CopyIcon(m_window->devicePixelRatioF()));
     m_copyCodeAction->setToolTip(
         tr("Copy the code (%1)").arg(m_copyCodeAction->shortcut().toString(QKeySequence::NativeText)));
-    m_codeEdit->addAction(m_copyCodeAction, QLineEdit::TrailingPosition);
+    m_codeField->addAction(m_copyCodeAction, QLineEdit::TrailingPosition);
     // The field's button for the action takes no focus of its own: Tab reaches it like any button.
-    if (auto* button = m_codeEdit->findChild<QToolButton*>()) {
+    if (auto* button = m_codeField->findChild<QToolButton*>()) {
         button->setObjectName("copyCodeButton");
         button->setFocusPolicy(Qt::TabFocus);
         button->setAccessibleName(m_copyCodeAction->toolTip());
         new shared_ui::FocusRing(button, WindowColor, 1);
     }
-    connect(m_copyCodeAction, &QAction::triggered, this, &DesignerWindow::copyCode);
-    m_signTimer.setSingleShot(true);
-    m_signTimer.setInterval(SignMs);
-    connect(&m_signTimer, &QTimer::timeout, this, &DesignerWindow::showCounter);
+    connect(m_copyCodeAction, &QAction::triggered, this, &SharingActions::copyCode);
 }
 
-void DesignerWindow::showSign(const QString& sign) {
-    showNote({}); // what the note said is past now
-    // The whole line from the counter's left to the window's right margin, never cut: a long file
-    // name gives way in its middle.
-    const int room = width() - 2 * m_counterLabel->x();
-    m_counterLabel->setText(m_counterLabel->fontMetrics().elidedText(sign, Qt::ElideMiddle, room));
-    m_counterLabel->adjustSize();
-    m_signTimer.start();
-}
-
-void DesignerWindow::createCopyPictureAction() {
+void SharingActions::createPictureActions() {
     m_copyPictureAction =
-        addWindowAction(tr("Copy picture"), "copyPictureAction", Qt::CTRL | Qt::SHIFT | Qt::Key_I);
+        AddWindowAction(m_window, tr("Copy picture"), "copyPictureAction", Qt::CTRL | Qt::SHIFT | Qt::Key_I);
     m_copyPictureAction->setShortcutVisibleInContextMenu(true);
     connect(m_copyPictureAction, &QAction::triggered, this, [this] {
         QApplication::clipboard()->setImage(m_preview->panelPicture());
-        showSign(tr("Picture copied"));
+        emit done(tr("Picture copied"));
     });
-    m_savePictureAction = addWindowAction(tr("Save picture…"), "savePictureAction", QKeySequence::Save);
+    m_savePictureAction =
+        AddWindowAction(m_window, tr("Save picture…"), "savePictureAction", QKeySequence::Save);
     m_savePictureAction->setShortcutVisibleInContextMenu(true);
-    connect(m_savePictureAction, &QAction::triggered, this, &DesignerWindow::savePicture);
+    connect(m_savePictureAction, &QAction::triggered, this, &SharingActions::savePicture);
     m_chooseSaveFile = [this](const QString& suggested, ChosenPath chosen) {
         openSaveDialog(suggested, std::move(chosen));
     };
@@ -113,16 +109,16 @@ void DesignerWindow::createCopyPictureAction() {
     });
 }
 
-void DesignerWindow::setSaveFileChooser(SaveFileChooser chooser) {
+void SharingActions::setSaveFileChooser(SaveFileChooser chooser) {
     m_chooseSaveFile = [this, chooser = std::move(chooser)](const QString& suggested, ChosenPath chosen) {
-        chosen(chooser(this, suggested));
+        chosen(chooser(m_window, suggested));
     };
 }
 
-void DesignerWindow::openSaveDialog(const QString& suggested, ChosenPath chosen) {
+void SharingActions::openSaveDialog(const QString& suggested, ChosenPath chosen) {
     // The dialog keeps its last folder in Qt's shared settings, until it is gone: they stay as they were.
     auto guard = std::make_shared<shared_ui::QtSettingsGuard>();
-    auto* dialog = new QFileDialog(this, tr("Save picture"), suggested, tr("PNG pictures (*.png)"));
+    auto* dialog = new QFileDialog(m_window, tr("Save picture"), suggested, tr("PNG pictures (*.png)"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     connect(dialog, &QObject::destroyed, [guard]() mutable { guard.reset(); });
     connect(dialog, &QDialog::finished, this, [dialog, chosen = std::move(chosen)](int result) {
@@ -133,11 +129,10 @@ void DesignerWindow::openSaveDialog(const QString& suggested, ChosenPath chosen)
     dialog->open();
 }
 
-void DesignerWindow::savePicture() {
+void SharingActions::savePicture() {
     // The picture as the preview shows it now, whatever happens while the user chooses.
     const QImage picture = m_preview->panelPicture();
-    const QString name =
-        QString::fromStdU16String(model::PictureFileName(m_nameEdit->text().toStdU16String()));
+    const QString name = QString::fromStdU16String(model::PictureFileName(m_design.Text()));
 #ifdef Q_OS_WASM
     // A page writes no files: the browser downloads the picture, or asks where, as it is set to.
     QByteArray png;
@@ -145,7 +140,7 @@ void DesignerWindow::savePicture() {
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "PNG");
     QFileDialog::saveFileContent(png, name);
-    showSign(tr("Saved: %1").arg(name));
+    emit done(tr("Saved: %1").arg(name));
 #else
     QString start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (start.isEmpty() || !QDir(start).exists())
@@ -155,23 +150,19 @@ void DesignerWindow::savePicture() {
             return;
         const QString error = WritePicture(picture, path);
         if (error.isEmpty()) {
-            showSign(tr("Saved: %1").arg(QFileInfo(path).fileName()));
+            emit done(tr("Saved: %1").arg(QFileInfo(path).fileName()));
             return;
         }
-        const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
-        const QString failure = tr("the picture could not be saved in %1: %2");
-        // A long folder gives way in its middle in the note; the tooltip names it whole.
-        const QString shortFolder = m_loadNoteLabel->fontMetrics().elidedText(folder, Qt::ElideMiddle, 160);
-        showNote({failure.arg(shortFolder, error)}, failure.arg(folder, error));
+        emit saveFailed(QDir::toNativeSeparators(QFileInfo(path).absolutePath()), error);
     });
 #endif
 }
 
-void DesignerWindow::copyCode() {
-    if (m_model.Code.empty())
+void SharingActions::copyCode() {
+    if (m_design.Code().empty())
         return;
-    QApplication::clipboard()->setText(QString::fromStdU16String(m_model.Code));
-    showSign(tr("Copied"));
+    QApplication::clipboard()->setText(QString::fromStdU16String(m_design.Code()));
+    emit done(tr("Copied"));
 }
 
 } // namespace designer

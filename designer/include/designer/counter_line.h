@@ -1,0 +1,33 @@
+// The counter's line: the code's length against the game's limit, or for a moment what just happened
+// (the code or the picture copied, a picture saved).
+#pragma once
+
+#include <QLabel>
+#include <QTimer>
+
+#include <cstddef>
+
+namespace designer {
+
+class CounterLine : public QLabel {
+    Q_OBJECT
+public:
+    // How long a sign stands before the count comes back.
+    static constexpr int SignMs = 2000;
+
+    explicit CounterLine(QWidget* window);
+
+    // The caption for a code of that many UTF-16 units, in the interface's language.
+    static QString caption(std::size_t codeLength);
+    // Counts a code of that many units, ending any sign.
+    void showCount(std::size_t codeLength);
+    // Says what just happened on the whole line, never cut (a long file name gives way in its middle),
+    // then counts again.
+    void showSign(const QString& sign);
+
+private:
+    std::size_t m_codeLength = 0;
+    QTimer m_signTimer;
+};
+
+} // namespace designer

@@ -1,0 +1,28 @@
+// "Fit in 45": a button, shown while the code is over the limit, and Ctrl+Shift+F, which give the
+// nickname the closest colouring whose code the game takes.
+#pragma once
+
+#include <QPushButton>
+
+class QAction;
+
+namespace designer {
+
+class FitButton : public QPushButton {
+    Q_OBJECT
+public:
+    // On the black above the counter's right end, where even the longest warning leaves room.
+    explicit FitButton(QWidget* window);
+
+    QAction* action() const { return m_action; }
+    // Shown while the code is over the limit, enabled (with the key) when some colouring can fit.
+    void showFor(bool overLimit, bool canFit);
+
+signals:
+    void fitRequested();
+
+private:
+    QAction* m_action;
+};
+
+} // namespace designer

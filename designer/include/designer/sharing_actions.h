@@ -1,0 +1,62 @@
+// Sharing the design: copying the code in one click (a button at the right end of the code field, and
+// Ctrl+Shift+C), and the preview as a picture, copied or saved as a PNG file (its context menu,
+// Ctrl+Shift+I and Ctrl+S).
+#pragma once
+
+#include "model/nick_design.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QLineEdit;
+class QWidget;
+
+namespace designer {
+
+class PreviewView;
+
+class SharingActions : public QObject {
+    Q_OBJECT
+public:
+    // Asks where to save a picture, starting from the suggested path; empty when the user cancels.
+    using SaveFileChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
+
+    SharingActions(const model::NickDesign& design, QWidget* window, QLineEdit* codeField,
+                   PreviewView* preview);
+
+    QAction* copyCodeAction() const { return m_copyCodeAction; }
+    // The platform's file dialog unless set.
+    void setSaveFileChooser(SaveFileChooser chooser);
+
+signals:
+    // What just happened, in a few words for the counter's line.
+    void done(const QString& sign);
+    // The picture could not be saved in the folder, for the reason the system gives.
+    void saveFailed(const QString& folder, const QString& error);
+
+private:
+    using ChosenPath = std::function<void(const QString& path)>;
+
+    void createCopyCodeAction();
+    void createPictureActions();
+    // Puts the whole code on the clipboard; an empty code, nothing.
+    void copyCode();
+    // The same picture as the preview shows now as a PNG file where the user says.
+    void savePicture();
+    // The platform's file dialog, opened without an event loop of its own; chosen hears the answer.
+    void openSaveDialog(const QString& suggested, ChosenPath chosen);
+
+    const model::NickDesign& m_design;
+    QWidget* m_window;
+    QLineEdit* m_codeField;
+    PreviewView* m_preview;
+    QAction* m_copyCodeAction = nullptr;    // Ctrl+Shift+C, and the code field's button
+    QAction* m_copyPictureAction = nullptr; // Ctrl+Shift+I, and in the preview's context menu
+    QAction* m_savePictureAction = nullptr; // Ctrl+S, and in the preview's context menu
+    std::function<void(const QString& suggested, ChosenPath chosen)> m_chooseSaveFile;
+};
+
+} // namespace designer

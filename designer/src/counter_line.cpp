@@ -1,0 +1,41 @@
+#include "designer/counter_line.h"
+
+#include "designer/design.h"
+#include "model/nick_code.h"
+#include "shared_ui/fonts.h"
+
+namespace designer {
+
+CounterLine::CounterLine(QWidget* window) : QLabel(window) {
+    Place(this, "counterLabel", QRect(8, 328, 164, 16), tr("Length of the nickname code"));
+    setFont(shared_ui::PixelFont(shared_ui::faces::Verdana, 13, true));
+    SetColors(this, Qt::black, QColor(192, 192, 192));
+    m_signTimer.setSingleShot(true);
+    m_signTimer.setInterval(SignMs);
+    connect(&m_signTimer, &QTimer::timeout, this, [this] { showCount(m_codeLength); });
+}
+
+QString CounterLine::caption(std::size_t codeLength) {
+    // A code of exactly the limit is still within it; the warning begins one character past it.
+    return (codeLength > model::CodeLimit ? tr("Warning! Character limit exceeded (%1/%2)")
+                                          : tr("Character limit (%1/%2)"))
+        .arg(codeLength)
+        .arg(model::CodeLimit);
+}
+
+void CounterLine::showCount(std::size_t codeLength) {
+    m_codeLength = codeLength;
+    m_signTimer.stop();
+    setText(caption(codeLength));
+    adjustSize();
+}
+
+void CounterLine::showSign(const QString& sign) {
+    // From the counter's left to the window's right margin.
+    const int room = parentWidget()->width() - 2 * x();
+    setText(fontMetrics().elidedText(sign, Qt::ElideMiddle, room));
+    adjustSize();
+    m_signTimer.start();
+}
+
+} // namespace designer

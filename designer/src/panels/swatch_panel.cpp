@@ -1,0 +1,41 @@
+#include "designer/panels/swatch_panel.h"
+
+#include "designer/controls/bevel.h"
+#include "designer/controls/choice_box.h"
+#include "designer/design.h"
+#include "designer/panels/swatch_row.h"
+#include "shared_ui/fonts.h"
+
+#include <algorithm>
+
+namespace designer {
+
+SwatchPanel::SwatchPanel(const Design& design, shared_ui::ColorDialog& colorDialog, QWidget* parent)
+    : OperationPanel(design.name, parent), m_fewest(design.fewest) {
+    PanelLabel(this, design.countLabelName, tr("Variant:"), QRect(8, 6, 61, 16), design.countHint);
+    m_countBox = Place(new ChoiceBox(design.countItems, this), design.countBoxName, QRect(8, 25, 81, 24),
+                       design.countBoxHint);
+    m_countBox->setFont(shared_ui::PixelFont(shared_ui::faces::Verdana, 13));
+    SetFieldColors(m_countBox, Qt::white);
+    Place(new Bevel(this), design.separatorName, design.separator);
+    PanelLabel(this, design.captionName, design.caption, design.captionPlace);
+    m_swatches =
+        new SwatchRow(colorDialog, this, design.swatchName, design.swatchLeft, design.swatchAccessibleName);
+    showSwatches();
+    connect(m_swatches, &SwatchRow::picked, this, &SwatchPanel::swatchPicked);
+    connect(m_countBox, &ChoiceBox::changed, this, &SwatchPanel::showSwatches);
+}
+
+QList<QWidget*> SwatchPanel::focusChain() const {
+    return QList<QWidget*>{m_countBox} << m_swatches->focusChain();
+}
+
+int SwatchPanel::count() const {
+    return std::max(m_fewest, m_countBox->itemIndex() + m_fewest);
+}
+
+void SwatchPanel::showSwatches() {
+    m_swatches->reset(count());
+}
+
+} // namespace designer

@@ -1,0 +1,89 @@
+// The nickname being designed, as one document: its text, the colour of each of its 45 slots and its
+// styles. Every edit is a method; the preview's layout and the nickname code follow each edit, and the
+// listeners hear of it once.
+#pragma once
+
+#include "model/code_loader.h"
+#include "model/fills.h"
+#include "model/nick_layout.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace model {
+
+// The nickname the name field holds at start (11 UTF-16 units), and the English interface's, decorated
+// in the same way (12 units); both are their own code.
+inline constexpr std::u16string_view StartNickname = u"Ввȩдитȩ ηик";
+inline constexpr std::u16string_view EnglishStartNickname = u"Ȩηtȩr α ηick";
+
+// What an edit changes, and so what undoing it puts back.
+struct NickSnapshot {
+    std::u16string text;
+    ColorArray colors{};
+    StyleSet styles;
+
+    bool operator==(const NickSnapshot& other) const {
+        return text == other.text && colors == other.colors && styles == other.styles;
+    }
+    bool operator!=(const NickSnapshot& other) const { return !(*this == other); }
+};
+
+class NickDesign {
+public:
+    using Listener = std::function<void()>;
+
+    // Every slot in the default colour, no style.
+    NickDesign(const TextMeasurer& measurer, std::u16string_view text);
+
+    // Called after every edit, once, the layout and the code already following it.
+    void AddListener(Listener listener);
+
+    const std::u16string& Text() const { return m_text; }
+    // Symbol number i is 1..45.
+    Color ColorOf(int i) const { return m_colors[static_cast<std::size_t>(i - 1)]; }
+    StyleSet Styles() const { return m_styles; }
+    int Length() const { return static_cast<int>(m_text.size()); }
+    const NickLayout& Layout() const { return m_layout; }
+    // The nickname code: the style codes, then each symbol with a colour code where a colour run opens.
+    const std::u16string& Code() const { return m_code; }
+    // Whether some colouring gives a code within the limit: the text and styles alone are not over it.
+    bool CanFit() const;
+    NickSnapshot Snapshot() const;
+
+    // The text, held to 45 UTF-16 units and never cut between the halves of a pair. Nothing happens
+    // when the text stays as it is.
+    void SetText(std::u16string_view text);
+    void SetStyle(Style style, bool on);
+    // Segment k (1..segmentCount) of a solid fill in that many segments takes the colour.
+    void PaintSegment(int segmentCount, int k, Color color);
+    // The segments beside a gradient stop of stopCount take their colours, in runs of runLength symbols
+    // that share one colour (0: no runs).
+    void PaintGradientStop(int stopCount, int runLength, const GradientStop& stop);
+    // A number outside 1..45 names no symbol: nothing is coloured.
+    void PaintSymbol(int number, Color color);
+    // Every slot a colour from a fixed sequence, which goes on from one press to the next.
+    void PaintRandomColors();
+    // No style, and every slot in the default colour and font again.
+    void Reset();
+    // Takes the nickname a code describes; a code without one (no text) changes nothing and tells no one.
+    LoadedNick LoadCode(std::u16string_view code);
+    // The closest colouring whose code fits the limit; nothing when none can.
+    void Fit();
+    void Restore(const NickSnapshot& snapshot);
+
+private:
+    void Changed();
+
+    std::u16string m_text;
+    ColorArray m_colors;
+    StyleSet m_styles;
+    NickLayout m_layout;
+    std::u16string m_code;
+    RandomColorGenerator m_random;
+    std::vector<Listener> m_listeners;
+};
+
+} // namespace model
