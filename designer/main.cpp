@@ -2,5 +2,5 @@
 #include "shared_ui/application.h"
 
 int main(int argc, char* argv[]) {
-    return shared_ui::RunApplication<designer::DesignerWindow>(argc, argv, designer::Identity);
+    return shared_ui::runApplication<designer::DesignerWindow>(argc, argv, designer::Identity);
 }

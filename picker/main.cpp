@@ -2,5 +2,5 @@
 #include "shared_ui/application.h"
 
 int main(int argc, char* argv[]) {
-    return shared_ui::RunApplication<picker::PickerWindow>(argc, argv, picker::Identity);
+    return shared_ui::runApplication<picker::PickerWindow>(argc, argv, picker::Identity);
 }

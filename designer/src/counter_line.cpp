@@ -7,9 +7,9 @@
 namespace designer {
 
 CounterLine::CounterLine(QWidget* window) : QLabel(window) {
-    Place(this, "counterLabel", QRect(8, 328, 164, 16), tr("Length of the nickname code"));
-    setFont(shared_ui::PixelFont(shared_ui::faces::Verdana, 13, true));
-    SetColors(this, Qt::black, QColor(192, 192, 192));
+    placeControl(this, "counterLabel", QRect(8, 328, 164, 16), tr("Length of the nickname code"));
+    setFont(shared_ui::pixelFont(shared_ui::faces::Verdana, 13, true));
+    setColors(this, Qt::black, QColor(192, 192, 192));
     m_signTimer.setSingleShot(true);
     m_signTimer.setInterval(SignMs);
     connect(&m_signTimer, &QTimer::timeout, this, [this] { showCount(m_codeLength); });

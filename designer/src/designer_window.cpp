@@ -37,29 +37,29 @@
 namespace designer {
 namespace {
 
-using shared_ui::PixelFont;
+using shared_ui::pixelFont;
 using shared_ui::faces::ArialUnicodeMS;
 using shared_ui::faces::Verdana;
 
-std::u16string_view StartNickname() {
-    return shared_ui::CurrentLanguage() == shared_ui::Language::English ? model::EnglishStartNickname
+std::u16string_view startNickname() {
+    return shared_ui::currentLanguage() == shared_ui::Language::English ? model::EnglishStartNickname
                                                                         : model::StartNickname;
 }
 
 } // namespace
 
 DesignerWindow::DesignerWindow(std::unique_ptr<shared_ui::ColorDialog> colorDialog, QWidget* parent)
-    : QWidget(parent), m_design(m_measurer, StartNickname()), m_colorDialog(std::move(colorDialog)) {
+    : QWidget(parent), m_design(m_measurer, startNickname()), m_colorDialog(std::move(colorDialog)) {
     if (!m_colorDialog)
         m_colorDialog = std::make_unique<shared_ui::SystemColorDialog>(
             std::vector<model::Color>{model::DefaultSymbolColor, model::MakeColor(255, 170, 221)});
     setObjectName("designerWindow");
     setWindowTitle("zentik2");
-    setWindowIcon(shared_ui::ProgramIcon());
+    setWindowIcon(shared_ui::programIcon());
     setFixedSize(400, 400);
-    shared_ui::PlaceOnScreen(this, {380, 160});
-    SetColors(this, WindowColor, Qt::black);
-    setFont(PixelFont(ArialUnicodeMS, 11));
+    shared_ui::placeOnScreen(this, {380, 160});
+    setColors(this, WindowColor, Qt::black);
+    setFont(pixelFont(ArialUnicodeMS, 11));
 
     createControls();
     setTabOrderOfControls();
@@ -80,25 +80,25 @@ DesignerWindow::~DesignerWindow() {
 }
 
 void DesignerWindow::createControls() {
-    m_preview = Place(new PreviewView(this), "preview", QRect(0, 0, 400, 400));
+    m_preview = placeControl(new PreviewView(this), "preview", QRect(0, 0, 400, 400));
     m_preview->setAccessibleName(tr("Nickname preview"));
 
     m_resultLabel =
-        Place(new QLabel(tr("Result:"), this), "resultLabel", QRect(8, 350, 55, 15), tr("Result"));
-    m_resultLabel->setFont(PixelFont(ArialUnicodeMS, 11));
-    SetColors(m_resultLabel, Qt::black, QColor(128, 128, 128));
+        placeControl(new QLabel(tr("Result:"), this), "resultLabel", QRect(8, 350, 55, 15), tr("Result"));
+    m_resultLabel->setFont(pixelFont(ArialUnicodeMS, 11));
+    setColors(m_resultLabel, Qt::black, QColor(128, 128, 128));
     m_resultLabel->adjustSize();
 
     m_counter = new CounterLine(this);
 
     m_selectionFrame =
-        Place(new SelectionFrame(this), "selectionFrame", QRect(40, model::PreviewTop, 25, 25));
+        placeControl(new SelectionFrame(this), "selectionFrame", QRect(40, model::PreviewTop, 25, 25));
     m_selectionFrame->setAccessibleName(tr("Frame of the chosen symbol"));
     m_selectionFrame->hide();
 
-    m_nameEdit = Place(new QLineEdit(QString::fromStdU16String(m_design.Text()), this), "nameEdit",
-                       QRect(8, 40, 201, 24), tr("Enter a name"));
-    m_nameEdit->setFont(PixelFont(ArialUnicodeMS, 13));
+    m_nameEdit = placeControl(new QLineEdit(QString::fromStdU16String(m_design.Text()), this), "nameEdit",
+                              QRect(8, 40, 201, 24), tr("Enter a name"));
+    m_nameEdit->setFont(pixelFont(ArialUnicodeMS, 13));
     // 45 UTF-16 units, as the slots count them. The field itself takes one unit more, so that the
     // validator sees whether its cut would split a pair, and no more, so a huge paste costs nothing.
     m_nameEdit->setMaxLength(model::MaxSymbols + 1);
@@ -106,22 +106,22 @@ void DesignerWindow::createControls() {
 
     createOperationPanels();
 
-    m_codeEdit =
-        Place(new QLineEdit(this), "codeEdit", QRect(8, 368, 385, 24), tr("Nickname code for the game"));
+    m_codeEdit = placeControl(new QLineEdit(this), "codeEdit", QRect(8, 368, 385, 24),
+                              tr("Nickname code for the game"));
     m_codeEdit->setReadOnly(true);
-    m_codeEdit->setFont(PixelFont(ArialUnicodeMS, 13));
-    SetFieldColors(m_codeEdit, QColor(20, 20, 20), QColor(51, 51, 51));
+    m_codeEdit->setFont(pixelFont(ArialUnicodeMS, 13));
+    setFieldColors(m_codeEdit, QColor(20, 20, 20), QColor(51, 51, 51));
 
     // Shown after a load and the like, on the black between the counter and the code field.
     m_note = new NoteLabel(this);
     m_loadCodeAction =
-        AddWindowAction(this, tr("Paste nickname code"), "loadCodeAction", Qt::CTRL | Qt::SHIFT | Qt::Key_V);
+        addWindowAction(this, tr("Paste nickname code"), "loadCodeAction", Qt::CTRL | Qt::SHIFT | Qt::Key_V);
     m_fitButton = new FitButton(this);
     m_sharing = new SharingActions(m_design, this, m_codeEdit, m_preview);
 }
 
 void DesignerWindow::createOperationPanels() {
-    m_operationPanels = Place(new QStackedWidget(this), "operationPanels", QRect(8, 72, 385, 57));
+    m_operationPanels = placeControl(new QStackedWidget(this), "operationPanels", QRect(8, 72, 385, 57));
     m_resetPanel = new ResetPanel(m_operationPanels);
     m_fillPanel = new FillPanel(*m_colorDialog, m_operationPanels);
     m_gradientPanel = new GradientPanel(*m_colorDialog, m_operationPanels);
@@ -147,9 +147,9 @@ void DesignerWindow::createOperationPanels() {
         m_operationPanels->insertWidget(static_cast<int>(page.operation), page.panel);
     }
     m_operationPanels->setCurrentIndex(static_cast<int>(Operation::Reset));
-    m_operationBox = Place(new ChoiceBox(captions, this), "operationBox", QRect(216, 40, 177, 24),
-                           tr("Choice of operation"));
-    m_operationBox->setFont(PixelFont(Verdana, 13));
+    m_operationBox = placeControl(new ChoiceBox(captions, this), "operationBox", QRect(216, 40, 177, 24),
+                                  tr("Choice of operation"));
+    m_operationBox->setFont(pixelFont(Verdana, 13));
 }
 
 void DesignerWindow::setTabOrderOfControls() {
@@ -286,11 +286,11 @@ void DesignerWindow::pasteIntoName() {
 void DesignerWindow::showFieldMenu(QLineEdit* field, const QPoint& position) {
     // The fields' own undo would bypass the window's history: the menu offers the window's instead.
     // A page gets the clipboard only with Ctrl+V or Ctrl+Shift+V: entries that would read it are left out.
-    const bool readable = shared_ui::CanReadClipboardAtWill();
+    const bool readable = shared_ui::canReadClipboardAtWill();
     std::function<void()> paste;
     if (readable && field == m_nameEdit)
         paste = [this] { pasteIntoName(); };
-    CreateFieldMenu(field, {m_history->undoAction(), m_history->redoAction()},
+    createFieldMenu(field, {m_history->undoAction(), m_history->redoAction()},
                     readable ? QList<QAction*>{m_loadCodeAction} : QList<QAction*>{}, paste)
         ->popup(field->mapToGlobal(position));
 }
@@ -311,7 +311,7 @@ bool DesignerWindow::eventFilter(QObject* watched, QEvent* event) {
                               : std::pair{m_nameEdit->cursorPosition(), 0};
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
         // A paste into the code field loads the code, as does one a page was handed by Ctrl+Shift+V.
-        if (watched == m_codeEdit || shared_ui::PasteWasMeantToLoadCode()) {
+        if (watched == m_codeEdit || shared_ui::pasteWasMeantToLoadCode()) {
             loadNickCode(QApplication::clipboard()->text());
             return true;
         }

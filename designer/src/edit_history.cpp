@@ -10,7 +10,7 @@
 namespace designer {
 namespace {
 
-bool IsHistoryKey(const QKeyEvent* event) {
+bool isHistoryKey(const QKeyEvent* event) {
     return event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo) ||
            QKeySequence(event->keyCombination()) == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) ||
            QKeySequence(event->keyCombination()) == QKeySequence(Qt::CTRL | Qt::Key_Y);
@@ -78,7 +78,7 @@ void EditHistory::watchShortcuts(QWidget* window) {
 }
 
 bool EditHistory::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride && IsHistoryKey(static_cast<QKeyEvent*>(event)))
+    if (event->type() == QEvent::ShortcutOverride && isHistoryKey(static_cast<QKeyEvent*>(event)))
         return true; // not taken by the field: the window's shortcut runs
     return QObject::eventFilter(watched, event);
 }

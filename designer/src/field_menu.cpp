@@ -26,13 +26,13 @@ const char* const PasteText = "&Paste";
 const char* const DeleteText = "Delete";
 const char* const SelectAllText = "Select All";
 
-QString QtText(const char* text) {
+QString qtText(const char* text) {
     return QCoreApplication::translate("QLineEdit", text);
 }
 
 } // namespace
 
-QMenu* CreateFieldMenu(QLineEdit* field, const QList<QAction*>& history, const QList<QAction*>& extras,
+QMenu* createFieldMenu(QLineEdit* field, const QList<QAction*>& history, const QList<QAction*>& extras,
                        const std::function<void()>& paste) {
     auto* menu = new QMenu(field);
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -53,7 +53,7 @@ QMenu* CreateFieldMenu(QLineEdit* field, const QList<QAction*>& history, const Q
     for (const EditEntry& entry : entries) {
         if ((entry.changesText && !editable) || (!entry.run && !paste))
             continue;
-        QString text = QtText(entry.text);
+        QString text = qtText(entry.text);
         if (!entry.keys.isEmpty())
             text += '\t' + entry.keys.toString(QKeySequence::NativeText);
         QAction* action = entry.run ? menu->addAction(text, field, [field, run = entry.run] { run(field); })
@@ -65,7 +65,7 @@ QMenu* CreateFieldMenu(QLineEdit* field, const QList<QAction*>& history, const Q
     }
     menu->addSeparator();
     QAction* selectAll =
-        menu->addAction(QtText(SelectAllText) + '\t' +
+        menu->addAction(qtText(SelectAllText) + '\t' +
                             QKeySequence(QKeySequence::SelectAll).toString(QKeySequence::NativeText),
                         field, &QLineEdit::selectAll);
     selectAll->setEnabled(!field->text().isEmpty() && field->selectedText() != field->text());

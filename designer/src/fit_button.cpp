@@ -9,13 +9,13 @@
 namespace designer {
 
 FitButton::FitButton(QWidget* window) : QPushButton(window) {
-    m_action = AddWindowAction(window, tr("Fit in %1").arg(model::CodeLimit), "fitAction",
+    m_action = addWindowAction(window, tr("Fit in %1").arg(model::CodeLimit), "fitAction",
                                Qt::CTRL | Qt::SHIFT | Qt::Key_F);
     connect(m_action, &QAction::triggered, this, &FitButton::fitRequested);
 
     setText(m_action->text());
     setObjectName("fitButton");
-    setFont(shared_ui::PixelFont(shared_ui::faces::Verdana, 11));
+    setFont(shared_ui::pixelFont(shared_ui::faces::Verdana, 11));
     const int width = fontMetrics().horizontalAdvance(text()) + 16;
     setGeometry(393 - width, 306, width, 19);
     setAccessibleName(tr("Fit the nickname code in %1 characters").arg(model::CodeLimit));

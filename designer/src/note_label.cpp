@@ -13,7 +13,7 @@ const struct NoteLayout {
 } Layouts[] = {{11, QRect(72, 350, 321, 15)}, {10, QRect(72, 344, 321, 24)}};
 
 // The phrases as one sentence that begins with a capital.
-QString Sentence(const QStringList& phrases) {
+QString sentence(const QStringList& phrases) {
     QString sentence = phrases.join("; ");
     if (!sentence.isEmpty())
         sentence[0] = sentence[0].toUpper();
@@ -23,24 +23,24 @@ QString Sentence(const QStringList& phrases) {
 } // namespace
 
 NoteLabel::NoteLabel(QWidget* window) : QLabel(window) {
-    Place(this, "loadNoteLabel", Layouts[0].place);
+    placeControl(this, "loadNoteLabel", Layouts[0].place);
     setAccessibleName(tr("What loading changed"));
-    setFont(shared_ui::PixelFont(shared_ui::faces::Verdana, Layouts[0].pixelSize));
+    setFont(shared_ui::pixelFont(shared_ui::faces::Verdana, Layouts[0].pixelSize));
     setWordWrap(true);
-    SetColors(this, Qt::black, QColor(252, 195, 35));
+    setColors(this, Qt::black, QColor(252, 195, 35));
     hide();
 }
 
 void NoteLabel::showNote(const QStringList& phrases, const QString& toolTip) {
-    setToolTip(toolTip.isEmpty() ? Sentence(phrases) : Sentence({toolTip}));
+    setToolTip(toolTip.isEmpty() ? sentence(phrases) : sentence({toolTip}));
     setVisible(!phrases.isEmpty());
     for (qsizetype shown = phrases.size(); shown > 0; --shown) {
         QStringList kept = phrases.mid(0, shown);
         if (shown < phrases.size())
             kept << tr("%1 more in the tooltip").arg(phrases.size() - shown);
-        setText(Sentence(kept));
+        setText(sentence(kept));
         for (const NoteLayout& layout : Layouts) {
-            setFont(shared_ui::PixelFont(shared_ui::faces::Verdana, layout.pixelSize));
+            setFont(shared_ui::pixelFont(shared_ui::faces::Verdana, layout.pixelSize));
             setGeometry(layout.place);
             if (heightForWidth(layout.place.width()) <= layout.place.height())
                 return;

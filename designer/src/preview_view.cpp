@@ -12,12 +12,12 @@
 namespace designer {
 namespace {
 
-void PaintLabel(QPainter& painter, const model::LabelRecord& label) {
+void paintLabel(QPainter& painter, const model::LabelRecord& label) {
     if (!label.visible)
         return;
-    const QFont font = PreviewFont(label.font);
+    const QFont font = previewFont(label.font);
     painter.setFont(font);
-    painter.setPen(shared_ui::ToQColor(label.color));
+    painter.setPen(shared_ui::toQColor(label.color));
     // Transparent labels: only the glyph, clipped to the label's own box.
     const QRect box(label.left, label.top, label.width, painter.fontMetrics().height());
     painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
@@ -27,7 +27,7 @@ void PaintLabel(QPainter& painter, const model::LabelRecord& label) {
 } // namespace
 
 PreviewView::PreviewView(QWidget* parent)
-    : QWidget(parent), m_background(shared_ui::DensityPicture("designer_background")) {}
+    : QWidget(parent), m_background(shared_ui::densityPicture("designer_background")) {}
 
 void PreviewView::setLabels(const model::LabelArray& shadows, const model::LabelArray& displays) {
     // The rows a label can draw in: tall enough for the tallest preview font and its shadow, and the
@@ -69,9 +69,9 @@ void PreviewView::paintEvent(QPaintEvent*) {
     painter.drawPixmap(0, 0, m_background);
     // Every shadow lies under every glyph.
     for (const model::LabelRecord& shadow : m_shadows)
-        PaintLabel(painter, shadow);
+        paintLabel(painter, shadow);
     for (int slot : model::DisplayPaintOrder())
-        PaintLabel(painter, m_displays[static_cast<std::size_t>(slot - 1)]);
+        paintLabel(painter, m_displays[static_cast<std::size_t>(slot - 1)]);
 }
 
 } // namespace designer

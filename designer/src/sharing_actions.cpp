@@ -27,7 +27,7 @@ namespace designer {
 namespace {
 
 // Two overlapping sheets, the usual sign for copying, drawn at the screen's density.
-QIcon CopyIcon(qreal density) {
+QIcon copyIcon(qreal density) {
     QPixmap pixmap(QSize(16, 16) * density);
     pixmap.setDevicePixelRatio(density);
     pixmap.fill(Qt::transparent);
@@ -43,7 +43,7 @@ QIcon CopyIcon(qreal density) {
 #ifndef Q_OS_WASM
 // Writes the picture as a PNG file in one piece: a failed write leaves what stood at the path as it was.
 // The error, in the system's words, or empty when it was written.
-QString WritePicture(const QImage& picture, const QString& path) {
+QString writePicture(const QImage& picture, const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
@@ -69,8 +69,8 @@ SharingActions::SharingActions(const model::NickDesign& design, QWidget* window,
 
 void SharingActions::createCopyCodeAction() {
     m_copyCodeAction =
-        AddWindowAction(m_window, tr("Copy code"), "copyCodeAction", Qt::CTRL | Qt::SHIFT | Qt::Key_C);
-    m_copyCodeAction->setIcon(CopyIcon(m_window->devicePixelRatioF()));
+        addWindowAction(m_window, tr("Copy code"), "copyCodeAction", Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    m_copyCodeAction->setIcon(copyIcon(m_window->devicePixelRatioF()));
     m_copyCodeAction->setToolTip(
         tr("Copy the code (%1)").arg(m_copyCodeAction->shortcut().toString(QKeySequence::NativeText)));
     m_codeField->addAction(m_copyCodeAction, QLineEdit::TrailingPosition);
@@ -86,14 +86,14 @@ void SharingActions::createCopyCodeAction() {
 
 void SharingActions::createPictureActions() {
     m_copyPictureAction =
-        AddWindowAction(m_window, tr("Copy picture"), "copyPictureAction", Qt::CTRL | Qt::SHIFT | Qt::Key_I);
+        addWindowAction(m_window, tr("Copy picture"), "copyPictureAction", Qt::CTRL | Qt::SHIFT | Qt::Key_I);
     m_copyPictureAction->setShortcutVisibleInContextMenu(true);
     connect(m_copyPictureAction, &QAction::triggered, this, [this] {
         QApplication::clipboard()->setImage(m_preview->panelPicture());
         emit done(tr("Picture copied"));
     });
     m_savePictureAction =
-        AddWindowAction(m_window, tr("Save picture…"), "savePictureAction", QKeySequence::Save);
+        addWindowAction(m_window, tr("Save picture…"), "savePictureAction", QKeySequence::Save);
     m_savePictureAction->setShortcutVisibleInContextMenu(true);
     connect(m_savePictureAction, &QAction::triggered, this, &SharingActions::savePicture);
     m_chooseSaveFile = [this](const QString& suggested, ChosenPath chosen) {
@@ -148,7 +148,7 @@ void SharingActions::savePicture() {
     m_chooseSaveFile(QDir(start).filePath(name), [this, picture](const QString& path) {
         if (path.isEmpty())
             return;
-        const QString error = WritePicture(picture, path);
+        const QString error = writePicture(picture, path);
         if (error.isEmpty()) {
             emit done(tr("Saved: %1").arg(QFileInfo(path).fileName()));
             return;

@@ -67,9 +67,9 @@ std::size_t ShortestCodeLength(const SymbolArray& symbols, int count, StyleSet s
     return CodeLength(plain, count, styles);
 }
 
-FittedColouring FitColouring(const SymbolArray& symbols, int count, StyleSet styles, std::size_t limit,
-                             const Palette& palette) {
-    FittedColouring fitted;
+FittedColoring FitColoring(const SymbolArray& symbols, int count, StyleSet styles, std::size_t limit,
+                           const Palette& palette) {
+    FittedColoring fitted;
     fitted.symbols = symbols;
     count = std::clamp(count, 0, MaxSymbols);
     if (CodeLength(symbols, count, styles) <= limit)
@@ -97,15 +97,15 @@ FittedColouring FitColouring(const SymbolArray& symbols, int count, StyleSet sty
     const int headDefaultCost = static_cast<int>(plainLength - textLength);
 
     // The symbols that show a colour of their own, with their colours in OKLab and prefix sums of them.
-    std::vector<int> coloured;
+    std::vector<int> colored;
     for (int k = 0; k < count; ++k)
         if (symbols[k].glyph != u" " && !IsSecondHalfOfPair(symbols, k))
-            coloured.push_back(k);
-    const int n = static_cast<int>(coloured.size());
+            colored.push_back(k);
+    const int n = static_cast<int>(colored.size());
     std::vector<Oklab> sum(n + 1);
     std::vector<double> squares(n + 1, 0.0);
     for (int i = 0; i < n; ++i) {
-        const Oklab t = ToOklab(symbols[coloured[i]].color);
+        const Oklab t = ToOklab(symbols[colored[i]].color);
         sum[i + 1] = {sum[i].L + t.L, sum[i].a + t.a, sum[i].b + t.b};
         squares[i + 1] = squares[i] + t.L * t.L + t.a * t.a + t.b * t.b;
     }
@@ -221,7 +221,7 @@ FittedColouring FitColouring(const SymbolArray& symbols, int count, StyleSet sty
     // Spaces and second halves take the colour in force: the default colour before the first run.
     Color inForce = DefaultSymbolColor;
     for (int k = 0, i = 0; k < count; ++k) {
-        if (i < n && coloured[i] == k)
+        if (i < n && colored[i] == k)
             inForce = colors[static_cast<std::size_t>(colorOf[i++])];
         fitted.symbols[k].color = inForce;
     }

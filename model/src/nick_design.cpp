@@ -94,7 +94,7 @@ LoadedNick NickDesign::LoadCode(std::u16string_view code) {
 }
 
 void NickDesign::Fit() {
-    const FittedColouring fitted = FitColouring(m_layout.Slots(), Length(), m_styles);
+    const FittedColoring fitted = FitColoring(m_layout.Slots(), Length(), m_styles);
     if (!fitted.possible)
         return;
     for (std::size_t k = 0; k < static_cast<std::size_t>(Length()); ++k)

@@ -13,7 +13,7 @@ LinkLabel::LinkLabel(const QString& caption, QWidget* parent) : QLabel(caption, 
 }
 
 void LinkLabel::keyPressEvent(QKeyEvent* event) {
-    if (shared_ui::IsActivationKey(event)) {
+    if (shared_ui::isActivationKey(event)) {
         emit activated();
         return;
     }

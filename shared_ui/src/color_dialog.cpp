@@ -12,7 +12,7 @@ namespace shared_ui {
 SystemColorDialog::SystemColorDialog(const std::vector<model::Color>& customColors) {
     // Every run starts from the same custom colours, whatever other programs keep in theirs.
     for (std::size_t slot = 0; slot < m_customColors.size(); ++slot)
-        m_customColors[slot] = slot < customColors.size() ? ToQColor(customColors[slot]).rgb() : 0xFFFFFFFFu;
+        m_customColors[slot] = slot < customColors.size() ? toQColor(customColors[slot]).rgb() : 0xFFFFFFFFu;
 }
 
 void SystemColorDialog::open(QWidget* parent, Answered answered) {
@@ -20,14 +20,14 @@ void SystemColorDialog::open(QWidget* parent, Answered answered) {
     auto guard = std::make_shared<QtSettingsGuard>();
     for (int slot = 0; slot < CustomColorCount; ++slot)
         QColorDialog::setCustomColor(slot, QColor::fromRgb(m_customColors[static_cast<std::size_t>(slot)]));
-    auto* dialog = new QColorDialog(ToQColor(m_color), parent);
+    auto* dialog = new QColorDialog(toQColor(m_color), parent);
     QObject::connect(dialog, &QObject::destroyed, [guard]() mutable { guard.reset(); });
     QObject::connect(
         dialog, &QDialog::finished, parent, [this, dialog, answered = std::move(answered)](int result) {
             const bool accepted = result == QDialog::Accepted;
             // Custom colours the user added count only when the dialog was accepted.
             if (accepted) {
-                m_color = FromQColor(dialog->selectedColor());
+                m_color = fromQColor(dialog->selectedColor());
                 for (int slot = 0; slot < CustomColorCount; ++slot)
                     m_customColors[static_cast<std::size_t>(slot)] = QColorDialog::customColor(slot).rgb();
             }

@@ -15,7 +15,7 @@ struct DesignedFace {
 // For each designed face: first the free face whose glyph widths match it (so text is laid out and
 // squeezed as designed), then the closest face Windows itself ships, then faces of broad coverage.
 // Characters a face lacks come from the system's per-script fallback.
-const std::array<DesignedFace, 5>& DesignedFaces() {
+const std::array<DesignedFace, 5>& designedFaces() {
     static const std::array<DesignedFace, 5> table{{
         {faces::ArialUnicodeMS,
          {"Liberation Sans", "Arimo", "Arial", "Noto Sans", "DejaVu Sans", "Noto Sans CJK JP"}},
@@ -30,19 +30,19 @@ const std::array<DesignedFace, 5>& DesignedFaces() {
 
 } // namespace
 
-QStringList FaceSubstitutes(const QString& face) {
-    for (const DesignedFace& designed : DesignedFaces())
+QStringList faceSubstitutes(const QString& face) {
+    for (const DesignedFace& designed : designedFaces())
         if (designed.face == face)
             return designed.substitutes;
     return {};
 }
 
-void InstallFontSubstitutions() {
-    for (const DesignedFace& designed : DesignedFaces())
+void installFontSubstitutions() {
+    for (const DesignedFace& designed : designedFaces())
         QFont::insertSubstitutions(designed.face, designed.substitutes);
 }
 
-QFont PixelFont(const QString& family, int pixelSize, bool bold, bool italic, bool underline) {
+QFont pixelFont(const QString& family, int pixelSize, bool bold, bool italic, bool underline) {
     QFont font(family);
     font.setPixelSize(pixelSize);
     font.setBold(bold);

@@ -12,7 +12,7 @@ namespace {
 const char* const DialogGroups[] = {"Qt", "FileDialog"};
 
 #else
-void SendUserSettingsToAPrivateFolder() {
+void sendUserSettingsToAPrivateFolder() {
     static QTemporaryDir folder; // removed when the process ends
     const QString path = folder.isValid() ? folder.path() : QStringLiteral("/nonexistent/zentik-settings");
     for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
@@ -32,7 +32,7 @@ QtSettingsGuard::QtSettingsGuard() {
         settings.endGroup();
     }
 #else
-    static const bool redirected = (SendUserSettingsToAPrivateFolder(), true);
+    static const bool redirected = (sendUserSettingsToAPrivateFolder(), true);
     (void)redirected;
 #endif
 }

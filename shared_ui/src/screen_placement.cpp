@@ -11,18 +11,18 @@ namespace {
 
 // The start of a span of the given length within [low, high): its own start when it fits, otherwise
 // the nearest start that does, and low when it is too long.
-int FittedStart(int start, int length, int low, int high) {
+int fittedStart(int start, int length, int low, int high) {
     return std::max(low, std::min(start, high - length));
 }
 
 } // namespace
 
-QPoint FittedFramePosition(const QRect& frame, const QRect& available) {
-    return {FittedStart(frame.left(), frame.width(), available.left(), available.left() + available.width()),
-            FittedStart(frame.top(), frame.height(), available.top(), available.top() + available.height())};
+QPoint fittedFramePosition(const QRect& frame, const QRect& available) {
+    return {fittedStart(frame.left(), frame.width(), available.left(), available.left() + available.width()),
+            fittedStart(frame.top(), frame.height(), available.top(), available.top() + available.height())};
 }
 
-void PlaceOnScreen(QWidget* window, const QPoint& designedPosition) {
+void placeOnScreen(QWidget* window, const QPoint& designedPosition) {
     QScreen* screen = QGuiApplication::screenAt(designedPosition);
     if (!screen)
         screen = QGuiApplication::primaryScreen();
@@ -31,7 +31,7 @@ void PlaceOnScreen(QWidget* window, const QPoint& designedPosition) {
         return;
     }
     const QRect frame(designedPosition, window->size().grownBy(TypicalFrameMargins));
-    window->move(FittedFramePosition(frame, screen->availableGeometry()));
+    window->move(fittedFramePosition(frame, screen->availableGeometry()));
 }
 
 } // namespace shared_ui

@@ -13,7 +13,7 @@ Language g_language = Language::Russian;
 
 } // namespace
 
-Language LanguageFor(const QStringList& uiLanguages) {
+Language languageFor(const QStringList& uiLanguages) {
     for (const QString& preferred : uiLanguages) {
         // "ru", "ru-RU", "ru_RU": the language is what stands before the region.
         const QString language = preferred.section(QRegularExpression("[-_]"), 0, 0).toLower();
@@ -25,7 +25,7 @@ Language LanguageFor(const QStringList& uiLanguages) {
     return Language::English;
 }
 
-void InstallTranslations(const QString& program, Language language) {
+void installTranslations(const QString& program, Language language) {
     g_language = language;
     auto* qt = new QTranslator(QCoreApplication::instance());
     const QLocale locale(language == Language::Russian ? QLocale::Russian : QLocale::English);
@@ -41,7 +41,7 @@ void InstallTranslations(const QString& program, Language language) {
     }
 }
 
-Language CurrentLanguage() {
+Language currentLanguage() {
     return g_language;
 }
 

@@ -18,7 +18,7 @@ namespace shared_ui {
 
 namespace {
 
-void Centre(QWidget& window) {
+void centre(QWidget& window) {
     const QRect page = window.screen()->availableGeometry();
     // A window taller than the page keeps its top on it.
     window.move(page.left() + (page.width() - window.width()) / 2,
@@ -27,27 +27,27 @@ void Centre(QWidget& window) {
 
 } // namespace
 
-void ShowMainWindow(QWidget& window) {
+void showMainWindow(QWidget& window) {
     // No title bar: its buttons would close or move the page's one window.
     window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    Centre(window);
+    centre(window);
     QObject::connect(window.screen(), &QScreen::availableGeometryChanged, &window,
-                     [&window] { Centre(window); });
+                     [&window] { centre(window); });
     // A page would show it full-screen; it keeps its designed size.
     window.showNormal();
 }
 
-void RegisterCarriedFonts() {
+void registerCarriedFonts() {
     const QDir fonts(":/fonts/carried");
     for (const QString& file : fonts.entryList(QDir::Files))
         QFontDatabase::addApplicationFont(fonts.filePath(file));
 }
 
-bool CanReadClipboardAtWill() {
+bool canReadClipboardAtWill() {
     return false;
 }
 
-bool PasteWasMeantToLoadCode() {
+bool pasteWasMeantToLoadCode() {
     // The page's script notes Shift on every Ctrl+V before the browser turns it into a paste.
     emscripten::val window = emscripten::val::global("window");
     const emscripten::val noted = window["zentikPasteLoadsCode"];
@@ -57,17 +57,17 @@ bool PasteWasMeantToLoadCode() {
 
 #else
 
-void ShowMainWindow(QWidget& window) {
+void showMainWindow(QWidget& window) {
     window.show();
 }
 
-void RegisterCarriedFonts() {}
+void registerCarriedFonts() {}
 
-bool CanReadClipboardAtWill() {
+bool canReadClipboardAtWill() {
     return true;
 }
 
-bool PasteWasMeantToLoadCode() {
+bool pasteWasMeantToLoadCode() {
     return false;
 }
 

@@ -12,7 +12,7 @@ const std::u16string Nicknames[] = {u"Ввȩдитȩ ηик $ a long nickname of
                                     u"Another nickname, same length: 45 units long!"};
 
 // A colour code before nearly every symbol: the longest code path.
-void Colour(model::NickDesign& design) {
+void Color(model::NickDesign& design) {
     design.PaintRandomColors();
     design.SetStyle(model::Style::Italic, true);
 }
@@ -21,7 +21,7 @@ void Colour(model::NickDesign& design) {
 void RefreshUnchangedNickname(benchmark::State& state) {
     testing_support::FakeMeasurer measurer;
     model::NickDesign design(measurer, Nicknames[0]);
-    Colour(design);
+    Color(design);
     for (auto _ : state) {
         design.SetStyle(model::Style::Italic, true);
         benchmark::DoNotOptimize(design.Code().data());
@@ -32,7 +32,7 @@ BENCHMARK(RefreshUnchangedNickname);
 void RefreshEveryGlyphChanged(benchmark::State& state) {
     testing_support::FakeMeasurer measurer;
     model::NickDesign design(measurer, Nicknames[0]);
-    Colour(design);
+    Color(design);
     int which = 0;
     for (auto _ : state) {
         which = 1 - which;
@@ -44,19 +44,19 @@ BENCHMARK(RefreshEveryGlyphChanged);
 
 // Fitting the random colours of a nickname into 45 units: every run of its symbols against 4,097
 // colours, then the best runs within the units left. 45 symbols leave none; 30 leave 15.
-void FitRandomColours(benchmark::State& state) {
+void FitRandomColors(benchmark::State& state) {
     testing_support::FakeMeasurer measurer;
     const auto length = static_cast<std::size_t>(state.range(0));
     model::NickDesign design(measurer, Nicknames[1].substr(0, length));
     design.PaintRandomColors();
     const model::SymbolArray& slots = design.Layout().Slots();
-    model::FitColouring(slots, design.Length(), design.Styles()); // makes the palette
+    model::FitColoring(slots, design.Length(), design.Styles()); // makes the palette
     for (auto _ : state) {
-        const model::FittedColouring fitted = model::FitColouring(slots, design.Length(), design.Styles());
+        const model::FittedColoring fitted = model::FitColoring(slots, design.Length(), design.Styles());
         benchmark::DoNotOptimize(fitted.error);
     }
 }
-BENCHMARK(FitRandomColours)->Arg(45)->Arg(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(FitRandomColors)->Arg(45)->Arg(30)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -62,7 +62,7 @@ int main(int argc, char* argv[]) {
     QApplication application(qtArgc, argv);
     std::unique_ptr<QWidget> window;
     if (designer) {
-        shared_ui::PrepareApplication(designer::Identity);
+        shared_ui::prepareApplication(designer::Identity);
         auto form = std::make_unique<designer::DesignerWindow>();
         form->findChild<QWidget*>("preview")->installEventFilter(&firstPaint);
         window = std::move(form);

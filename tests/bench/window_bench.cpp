@@ -15,7 +15,7 @@ struct Window {
     Window() {
         d.Open();
         d.SetName(QString::fromUtf16(u"Ввȩдитȩ ηик $ a long nickname of 44 symbols"));
-        QTest::mouseClick(d.Control<QPushButton>("randomColoursButton"), Qt::LeftButton);
+        QTest::mouseClick(d.Control<QPushButton>("randomColorsButton"), Qt::LeftButton);
         d.Name()->setFocus();
         QCoreApplication::processEvents();
     }
@@ -55,7 +55,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    shared_ui::InstallFontSubstitutions();
+    shared_ui::installFontSubstitutions();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -78,11 +78,11 @@ private slots:
         const QRect panel = designer::PreviewView::PanelArea;
         QCOMPARE(picture.size(), panel.size() * d.form->devicePixelRatio());
         QCOMPARE(d.Counter(), QString("Картинка скопирована"));
-        const QColor colours[] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
+        const QColor colors[] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
         for (std::size_t k = 0; k < 3; ++k) {
             const model::LabelRecord& label = d.design().Layout().DisplayLabels()[k];
             const QPoint middle(label.left + label.width / 2 - panel.left(), label.top + 12 - panel.top());
-            QCOMPARE(picture.pixelColor(middle * d.form->devicePixelRatio()), colours[k]);
+            QCOMPARE(picture.pixelColor(middle * d.form->devicePixelRatio()), colors[k]);
         }
     }
 

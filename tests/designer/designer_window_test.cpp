@@ -266,7 +266,7 @@ private slots:
         QCOMPARE(Find<QWidget>(m_form.get(), "selectionFrame")->geometry(), QRect(49, 222, 25, 25));
     }
 
-    void previewPaintsGlyphsInTheirColourInTheNameBar() {
+    void previewPaintsGlyphsInTheirColorInTheNameBar() {
         SelectAllAndType(Name(), QString(3, QChar(0x2588))); // full blocks cover their box
         const QImage shot = m_form->grab().toImage();
         const model::LabelRecord& first = m_form->design().Layout().DisplayLabels()[0];
@@ -288,7 +288,7 @@ private slots:
         QCOMPARE(memo->toPlainText().size(), 2029 + 1);
     }
 
-    void keyboardAloneColoursANickname() {
+    void keyboardAloneColorsANickname() {
         SelectAllAndType(Name(), "abc");
         auto* choice = d.Control<QComboBox>("operationBox");
         choice->setFocus();
@@ -316,7 +316,7 @@ private slots:
     void tabOrderRunsFromTheSelectorToTheList() {
         QWidget* expected[] = {Find<QWidget>(m_form.get(), "operationBox"),
                                Find<QWidget>(m_form.get(), "resetAllButton"),
-                               Find<QWidget>(m_form.get(), "randomColoursButton"), Name(),
+                               Find<QWidget>(m_form.get(), "randomColorsButton"), Name(),
                                Find<QWidget>(m_form.get(), "codeEdit")};
         expected[0]->setFocus();
         for (QWidget* widget : expected) {

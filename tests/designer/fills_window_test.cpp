@@ -29,13 +29,13 @@ private slots:
     void init() { QVERIFY(d.Open()); }
     void cleanup() { d.Close(); }
 
-    void fillOnAnEmptyNicknameColoursTheFirstSymbolTyped() {
+    void fillOnAnEmptyNicknameColorsTheFirstSymbolTyped() {
         d.SetName("");
         d.ShowOperation(1);
         d.colors.Accept(Red);
         d.ClickSwatch(1);
         QCOMPARE(d.SlotColor(1), Red);
-        QCOMPARE(d.Swatch(1)->colour(), Red);
+        QCOMPARE(d.Swatch(1)->color(), Red);
         testing_support::TypeText(d.Name(), QString(QChar(0x2588)));
         QCOMPARE(d.Code(), QString("$F00") + QChar(0x2588));
         // What a person sees: the glyph in the name bar is red.
@@ -44,7 +44,7 @@ private slots:
                  QColor(Qt::red));
     }
 
-    void sharedSymbolTakesTheColourPaintedLast_data() {
+    void sharedSymbolTakesTheColorPaintedLast_data() {
         QTest::addColumn<int>("firstSwatch");
         QTest::addColumn<Color>("firstColor");
         QTest::addColumn<int>("secondSwatch");
@@ -52,7 +52,7 @@ private slots:
         QTest::newRow("red then blue") << 1 << Red << 2 << Blue;
         QTest::newRow("blue then red") << 2 << Blue << 1 << Red;
     }
-    void sharedSymbolTakesTheColourPaintedLast() {
+    void sharedSymbolTakesTheColorPaintedLast() {
         QFETCH(int, firstSwatch);
         QFETCH(Color, firstColor);
         QFETCH(int, secondSwatch);
@@ -73,12 +73,12 @@ private slots:
         d.SetName("ab");
         d.ShowOperation(1);
         PickVariant("segmentCountBox", 4);
-        const Color colours[] = {MakeColor(1, 1, 1), MakeColor(2, 2, 2), MakeColor(3, 3, 3),
-                                 MakeColor(4, 4, 4), MakeColor(5, 5, 5)};
+        const Color colors[] = {MakeColor(1, 1, 1), MakeColor(2, 2, 2), MakeColor(3, 3, 3),
+                                MakeColor(4, 4, 4), MakeColor(5, 5, 5)};
         for (int k = 1; k <= 5; ++k) {
-            d.colors.Accept(colours[k - 1]);
+            d.colors.Accept(colors[k - 1]);
             d.ClickSwatch(k);
-            QCOMPARE(d.SlotColor(k <= 3 ? 1 : 2), colours[k - 1]);
+            QCOMPARE(d.SlotColor(k <= 3 ? 1 : 2), colors[k - 1]);
         }
         QCOMPARE(d.SlotColor(3), model::DefaultSymbolColor);
     }
@@ -105,12 +105,12 @@ private slots:
         d.ClickSwatch(6);
         const model::NickSnapshot before = d.form->design().Snapshot();
         PickVariant("gradientStepBox", 2);
-        QCOMPARE(d.Swatch(6)->colour(), model::DefaultSymbolColor);
+        QCOMPARE(d.Swatch(6)->color(), model::DefaultSymbolColor);
         QCOMPARE(d.SlotColor(1), Red);
         QVERIFY(d.form->design().Snapshot() == before);
     }
 
-    void typedVariantTextActsAsOneColour() {
+    void typedVariantTextActsAsOneColor() {
         d.SetName("abcd");
         d.ShowOperation(1);
         PickVariant("segmentCountBox", 2);
@@ -130,11 +130,16 @@ private slots:
         QTest::addColumn<QString>("stepItem");
         QTest::addColumn<int>("stopCount");
         QTest::addColumn<int>("runLength");
-        QTest::newRow("first items") << "0" << "0" << 2 << 0;
-        QTest::newRow("3 stops, runs of 2") << "1" << "1" << 3 << 2;
-        QTest::newRow("4 stops, runs of 3") << "2" << "2" << 4 << 3;
-        QTest::newRow("5 stops, runs of 4") << "3" << "3" << 5 << 4;
-        QTest::newRow("typed text") << "x" << "y" << 2 << 0;
+        QTest::newRow("first items") << "0"
+                                     << "0" << 2 << 0;
+        QTest::newRow("3 stops, runs of 2") << "1"
+                                            << "1" << 3 << 2;
+        QTest::newRow("4 stops, runs of 3") << "2"
+                                            << "2" << 4 << 3;
+        QTest::newRow("5 stops, runs of 4") << "3"
+                                            << "3" << 5 << 4;
+        QTest::newRow("typed text") << "x"
+                                    << "y" << 2 << 0;
     }
     void theGradientPanelSaysItsStopsAndRuns() {
         QFETCH(QString, stopItem);
@@ -149,8 +154,10 @@ private slots:
                 SelectAllAndType(d.Control<QComboBox>(box)->lineEdit(), item);
         }
         std::pair<int, int> said{-1, -1};
-        connect(d.Control<designer::GradientPanel>("gradientPanel"), &designer::GradientPanel::stopPicked, this,
-                [&said](int stopCount, int runLength, const model::GradientStop&) { said = {stopCount, runLength}; });
+        connect(d.Control<designer::GradientPanel>("gradientPanel"), &designer::GradientPanel::stopPicked,
+                this, [&said](int stopCount, int runLength, const model::GradientStop&) {
+                    said = {stopCount, runLength};
+                });
         d.colors.Accept(Red);
         d.ClickSwatch(6);
         QTEST(said.first, "stopCount");
@@ -173,8 +180,8 @@ private slots:
         d.ClickSwatch(swatch);
         QCOMPARE(d.colors.Opened(), 1);
         QVERIFY(d.form->design().Snapshot() == before);
-        QCOMPARE(d.Swatch(swatch)->colour(), model::DefaultSymbolColor);
-        QCOMPARE(d.Control<QLabel>("colourCodeLabel")->text(), QString("?"));
+        QCOMPARE(d.Swatch(swatch)->color(), model::DefaultSymbolColor);
+        QCOMPARE(d.Control<QLabel>("colorCodeLabel")->text(), QString("?"));
         QCOMPARE(d.Code(), QString("Ввȩдитȩ ηик"));
     }
 
@@ -187,7 +194,7 @@ private slots:
         QCOMPARE(d.colors.Opened(), 1);
     }
 
-    void singleSymbolColoursAHiddenSlot() {
+    void singleSymbolColorsAHiddenSlot() {
         d.SetName("abc");
         d.ShowOperation(3);
         SelectAllAndType(d.NumberText(), "3");
@@ -196,13 +203,13 @@ private slots:
         QTest::keyClick(d.Name(), Qt::Key_Backspace);
         d.colors.Accept(Red);
         d.ClickSwatch(11);
-        QCOMPARE(d.Control<QLabel>("colourCodeLabel")->text(), QString("$F00"));
+        QCOMPARE(d.Control<QLabel>("colorCodeLabel")->text(), QString("$F00"));
         QCOMPARE(d.Code(), QString("ab"));
         testing_support::TypeText(d.Name(), "z");
         QCOMPARE(d.Code(), QString("ab$F00z"));
     }
 
-    void singleSymbolNumberOutsideTheSlotsColoursNone() {
+    void singleSymbolNumberOutsideTheSlotsColorsNone() {
         d.SetName("abc");
         d.ShowOperation(3);
         SelectAllAndType(d.NumberText(), "99");
@@ -210,15 +217,15 @@ private slots:
         d.colors.Accept(Red);
         d.ClickSwatch(11);
         QVERIFY(d.form->design().Snapshot() == before);
-        QCOMPARE(d.Control<QLabel>("colourCodeLabel")->text(), QString("$F00"));
-        QCOMPARE(d.Swatch(11)->colour(), Red);
+        QCOMPARE(d.Control<QLabel>("colorCodeLabel")->text(), QString("$F00"));
+        QCOMPARE(d.Swatch(11)->color(), Red);
         for (int i = 1; i <= model::MaxSymbols; ++i)
             QCOMPARE(d.SlotColor(i), model::DefaultSymbolColor);
     }
 
-    void randomColoursFollowTheFixedSequence() {
+    void randomColorsFollowTheFixedSequence() {
         d.SetName("ab");
-        QTest::mouseClick(d.Control<QPushButton>("randomColoursButton"), Qt::LeftButton);
+        QTest::mouseClick(d.Control<QPushButton>("randomColorsButton"), Qt::LeftButton);
         QCOMPARE(d.SlotColor(1), MakeColor(220, 8, 0));
         QCOMPARE(d.SlotColor(2), MakeColor(171, 69, 51));
         QCOMPARE(d.Code(), QString("$D00a$A43b"));
@@ -226,7 +233,7 @@ private slots:
         QCOMPARE(d.Code(), QString("$D00a$A43b$625c"));
     }
 
-    void resetKeepsTheSwatchColours() {
+    void resetKeepsTheSwatchColors() {
         d.SetName("abc");
         d.ShowOperation(1);
         d.colors.Accept(Red);
@@ -234,7 +241,7 @@ private slots:
         d.ShowOperation(0);
         QTest::mouseClick(d.Control<QPushButton>("resetAllButton"), Qt::LeftButton);
         QCOMPARE(d.SlotColor(1), model::DefaultSymbolColor);
-        QCOMPARE(d.Swatch(1)->colour(), Red);
+        QCOMPARE(d.Swatch(1)->color(), Red);
         QCOMPARE(d.Code(), QString("abc"));
     }
 };

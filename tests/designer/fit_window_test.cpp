@@ -54,7 +54,7 @@ private slots:
         MakeGradient();
         const QString gradient = d.Code();
         const int steps = d.form->history().count();
-        const model::Color swatch = d.Swatch(7)->colour();
+        const model::Color swatch = d.Swatch(7)->color();
         if (byKeys)
             QTest::keyClick(d.Name(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
         else
@@ -64,13 +64,13 @@ private slots:
         QCOMPARE(d.Counter(), QString("Лимит знаков (42/45)"));
         QVERIFY(!Button()->isVisible());
         QCOMPARE(d.form->history().count(), steps + 1);
-        QCOMPARE(d.Swatch(7)->colour(), swatch);
+        QCOMPARE(d.Swatch(7)->color(), swatch);
         QTest::keyClick(d.Name(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(d.Code(), gradient);
         QVERIFY(Button()->isVisible());
     }
 
-    void noColouringCanShortenTextAndStylesOverTheLimit() {
+    void noColoringCanShortenTextAndStylesOverTheLimit() {
         d.SetName(QString(45, 'a'));
         d.ShowOperation(4);
         QTest::mouseClick(d.Box(4), Qt::LeftButton); // "Ссылка"

@@ -19,7 +19,7 @@ private slots:
         QVERIFY(d.Open());
         QCOMPARE(d.form->size(), QSize(400, 400));
         QCOMPARE(d.Name()->geometry(), QRect(8, 40, 201, 24));
-        const QPixmap& background = d.Control<designer::PreviewView>("preview")->Background();
+        const QPixmap& background = d.Control<designer::PreviewView>("preview")->background();
         QCOMPARE(background.devicePixelRatio(), 2.0);
         QCOMPARE(background.size(), QSize(800, 800));
         QCOMPARE(d.form->grab().size(), QSize(800, 800));
@@ -28,7 +28,7 @@ private slots:
 
         // Glyphs stand where widths measured at density 1 put them.
         const QImage densityOne(1, 1, QImage::Format_ARGB32);
-        const QFontMetrics metrics(designer::PreviewFont({}), &densityOne);
+        const QFontMetrics metrics(designer::previewFont({}), &densityOne);
         const QString nickname = d.Name()->text();
         int left = 46;
         for (int k = 0; k < nickname.size(); ++k) {

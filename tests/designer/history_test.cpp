@@ -93,7 +93,7 @@ class HistoryTest : public QObject {
             break;
         case Action::Random:
             d.ShowOperation(0);
-            QTest::mouseClick(d.Control<QPushButton>("randomColoursButton"), Qt::LeftButton);
+            QTest::mouseClick(d.Control<QPushButton>("randomColorsButton"), Qt::LeftButton);
             break;
         case Action::LoadCode:
             QApplication::clipboard()->setText("$n$0F0loaded");
@@ -227,14 +227,14 @@ private slots:
         Undo();
         Undo();
         QCOMPARE(d.SlotColor(1), MakeColor(255, 0, 0));
-        QCOMPARE(d.Swatch(1)->colour(), MakeColor(255, 0, 0));
-        QCOMPARE(d.Swatch(11)->colour(), MakeColor(1, 2, 3));
-        QCOMPARE(d.Control<QLabel>("colourCodeLabel")->text(), QString("$000"));
+        QCOMPARE(d.Swatch(1)->color(), MakeColor(255, 0, 0));
+        QCOMPARE(d.Swatch(11)->color(), MakeColor(1, 2, 3));
+        QCOMPARE(d.Control<QLabel>("colorCodeLabel")->text(), QString("$000"));
         Do(Action::Random); // the next colours of the sequence, not the first again
         QVERIFY(QList<model::Color>({d.SlotColor(1), d.SlotColor(2)}) != firstDraw);
     }
 
-    void typingMergesUntilAPauseAndUndoInTheNameFieldRestoresColours() {
+    void typingMergesUntilAPauseAndUndoInTheNameFieldRestoresColors() {
         const Seen before = Now();
         d.Name()->setFocus();
         QTest::keyClick(d.Name(), Qt::Key_End);

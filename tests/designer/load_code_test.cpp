@@ -25,7 +25,7 @@ private slots:
     void init() { QVERIFY(d.Open()); }
     void cleanup() { d.Close(); }
 
-    void theDesignersOwnCodeBringsBackNicknameColoursAndBoxes() {
+    void theDesignersOwnCodeBringsBackNicknameColorsAndBoxes() {
         d.SetName("Ник $1");
         d.ShowOperation(4);
         QTest::mouseClick(d.Box(2), Qt::LeftButton);
@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(d.Code(), QString("$i$F00Red"));
     }
 
-    void thePreviewShowsTheLoadedColours() {
+    void thePreviewShowsTheLoadedColors() {
         QApplication::clipboard()->setText(QString("$00F") + QChar(0x2588) + "$g" + QChar(0x2588));
         PressLoadKeys(d.Control<QLineEdit>("codeEdit"));
         const QImage shot = d.form->grab().toImage();

@@ -147,7 +147,7 @@ class MonkeyTest : public QObject {
         }
         case 11:
             d.ShowOperation(0);
-            QTest::mouseClick(d.Control<QPushButton>("randomColoursButton"), Qt::LeftButton);
+            QTest::mouseClick(d.Control<QPushButton>("randomColorsButton"), Qt::LeftButton);
             return "random colours";
         case 12:
             d.ShowOperation(0);

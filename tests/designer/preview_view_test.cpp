@@ -60,7 +60,7 @@ private slots:
     void cleanup() { m_view.reset(); }
 
     void displayLabelsLieOverEveryShadow() {
-        const int advance = QFontMetrics(designer::PreviewFont({})).horizontalAdvance(QChar(0x2588));
+        const int advance = QFontMetrics(designer::previewFont({})).horizontalAdvance(QChar(0x2588));
         model::LabelArray shadows;
         model::LabelArray displays;
         displays[0] = Block(100, Red);
@@ -68,7 +68,7 @@ private slots:
         m_view->setLabels(shadows, displays);
         QCOMPARE(At(105, 232), QColor(Qt::red));
         QCOMPARE(At(104 + advance - 2, 232), QColor(Qt::blue)); // the shadow shows past the glyph
-        const QColor picture = m_view->Background().toImage().pixelColor(300, 232);
+        const QColor picture = m_view->background().toImage().pixelColor(300, 232);
         QCOMPARE(At(300, 232), picture);
     }
 
@@ -93,7 +93,7 @@ private slots:
         displays[3].visible = false;
         m_view->setLabels({}, displays);
         QTRY_COMPARE(m_watch.paints, 2);
-        QCOMPARE(At(110, 232), m_view->Background().toImage().pixelColor(110, 232));
+        QCOMPARE(At(110, 232), m_view->background().toImage().pixelColor(110, 232));
     }
 };
 

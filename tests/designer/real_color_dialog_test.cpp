@@ -69,7 +69,7 @@ private slots:
     void theDialogLeavesTheTypedNumberAsItIs_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("number");
-        QTest::addColumn<int>("colouredSlot"); // 0: none
+        QTest::addColumn<int>("coloredSlot"); // 0: none
         QTest::addColumn<QString>("code");
         QTest::newRow("above the length: that hidden slot") << "ab"
                                                             << "5" << 5 << "ab";
@@ -83,18 +83,18 @@ private slots:
     void theDialogLeavesTheTypedNumberAsItIs() {
         QFETCH(QString, name);
         QFETCH(QString, number);
-        QFETCH(int, colouredSlot);
+        QFETCH(int, coloredSlot);
         QFETCH(QString, code);
         TypeNameAndNumber(name, number);
         AcceptNextColorDialog(Qt::red);
         ClickSymbolSwatch();
         QCOMPARE(NumberText()->text(), number);
         QCOMPARE(Code(), code);
-        QCOMPARE(Control<QLabel>("colourCodeLabel")->text(), QString("$F00"));
-        QCOMPARE(Control<designer::Swatch>("symbolSwatch")->colour(), model::MakeColor(255, 0, 0));
+        QCOMPARE(Control<QLabel>("colorCodeLabel")->text(), QString("$F00"));
+        QCOMPARE(Control<designer::Swatch>("symbolSwatch")->color(), model::MakeColor(255, 0, 0));
         for (int slot = 1; slot <= model::MaxSymbols; ++slot)
             QCOMPARE(m_form->design().ColorOf(slot),
-                     slot == colouredSlot ? model::MakeColor(255, 0, 0) : model::DefaultSymbolColor);
+                     slot == coloredSlot ? model::MakeColor(255, 0, 0) : model::DefaultSymbolColor);
     }
 
     void aCancelledDialogChangesNothing() {
@@ -105,11 +105,11 @@ private slots:
         ClickSymbolSwatch();
         QCOMPARE(NumberText()->text(), QString("99"));
         QCOMPARE(Control("selectionFrame")->pos(), frame);
-        QCOMPARE(Control<QLabel>("colourCodeLabel")->text(), QString("?"));
+        QCOMPARE(Control<QLabel>("colorCodeLabel")->text(), QString("?"));
         QVERIFY(m_form->design().Snapshot() == before);
     }
 
-    void customColoursAreKeptOnlyWhenAcceptedAndNeverSaved() {
+    void customColorsAreKeptOnlyWhenAcceptedAndNeverSaved() {
         PickItem(Control<QComboBox>("operationBox"), 3);
         QList<QColor> seen;
         const auto addCustomAndAnswer = [&seen](const QColor& added, bool accept) {
@@ -136,13 +136,13 @@ private slots:
 #ifdef Q_OS_WIN
     // There Qt's shared settings are the registry, where the dialog writes its 16 custom colours when it
     // closes: what another Qt program keeps there is put back as it was, and nothing is added.
-    void theRegistryKeepsAnotherProgramsCustomColours() {
+    void theRegistryKeepsAnotherProgramsCustomColors() {
         QSettings shared(QSettings::UserScope, "QtProject");
         shared.remove("Qt/customColors");
         shared.setValue("Qt/customColors/0", 0xff0000ffu);
         shared.setValue("Qt/customColors/1", 0xffff0000u);
         shared.sync();
-        const auto customColours = [&shared] {
+        const auto customColors = [&shared] {
             shared.sync();
             QStringList values;
             shared.beginGroup("Qt/customColors");
@@ -151,14 +151,14 @@ private slots:
             shared.endGroup();
             return values;
         };
-        const QStringList before = customColours();
+        const QStringList before = customColors();
         QCOMPARE(before.size(), 2);
         PickItem(Control<QComboBox>("operationBox"), 3);
         AcceptNextColorDialog(Qt::red);
         ClickSymbolSwatch();
         CancelNextColorDialog();
         ClickSymbolSwatch();
-        QCOMPARE(customColours(), before);
+        QCOMPARE(customColors(), before);
         shared.remove("Qt/customColors");
     }
 

@@ -39,7 +39,7 @@ constexpr unsigned Bit(LoadChange change) {
 
 class LoadTable : public testing::TestWithParam<LoadRow> {};
 
-TEST_P(LoadTable, ReadsTextColoursStylesAndWhatChanged) {
+TEST_P(LoadTable, ReadsTextColorsStylesAndWhatChanged) {
     const LoadRow& row = GetParam();
     const model::LoadedNick nick = model::LoadNickCode(row.code);
     EXPECT_EQ(nick.text, row.text);

@@ -74,7 +74,7 @@ TEST(PaintRange, RedToBlueOverTenSymbols) {
     using Pairs = std::vector<std::pair<int, int>>;
     const struct {
         int step;
-        Pairs colours;
+        Pairs colors;
     } rows[] = {
         {0,
          {{255, 0},
@@ -114,7 +114,7 @@ TEST(PaintRange, RedToBlueOverTenSymbols) {
         model::ColorArray symbols = model::DefaultColors();
         model::PaintRange(symbols, model::PaintMode::Gradient, 1, 10, MakeColor(255, 0, 0),
                           MakeColor(0, 0, 255), row.step);
-        EXPECT_EQ(RedBlue(symbols, 10), row.colours) << "step " << row.step;
+        EXPECT_EQ(RedBlue(symbols, 10), row.colors) << "step " << row.step;
         EXPECT_EQ(symbols[10], model::DefaultSymbolColor) << "slot 11 is left alone";
     }
 }
@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {{7, Red}, {9, Blue}, {6, D}}}),
     [](const testing::TestParamInfo<StopRow>& row) { return std::string(row.param.name); });
 
-TEST(RandomColors, AFreshGeneratorGivesTheSameColoursEveryRun) {
+TEST(RandomColors, AFreshGeneratorGivesTheSameColorsEveryRun) {
     model::RandomColorGenerator generator;
     model::ColorArray symbols = model::DefaultColors();
     generator.Paint(symbols);

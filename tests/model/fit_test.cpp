@@ -46,7 +46,7 @@ bool IsSecondHalf(const std::u16string& text, std::size_t k) {
 }
 
 // The units of the nickname that show a colour of their own.
-std::vector<std::size_t> ColouredUnits(const std::u16string& name) {
+std::vector<std::size_t> ColoredUnits(const std::u16string& name) {
     std::vector<std::size_t> units;
     for (std::size_t k = 0; k < name.size(); ++k)
         if (name[k] != u' ' && !IsSecondHalf(name, k))
@@ -79,7 +79,7 @@ bool ShowsItsSlots(const State& state, const model::SymbolArray& symbols) {
     const model::LoadedNick shown = model::LoadNickCode(Code(state, symbols));
     if (shown.text != state.name)
         return false;
-    for (std::size_t k : ColouredUnits(state.name))
+    for (std::size_t k : ColoredUnits(state.name))
         if (shown.colors[k] != symbols[k].color)
             return false;
     return true;
@@ -88,7 +88,7 @@ bool ShowsItsSlots(const State& state, const model::SymbolArray& symbols) {
 // The error of colours against the state's own, measured here on its own terms.
 double ErrorOf(const State& state, const std::vector<Color>& colors) {
     double error = 0;
-    for (std::size_t k : ColouredUnits(state.name))
+    for (std::size_t k : ColoredUnits(state.name))
         error += model::SquaredDistance(model::ToOklab(colors[k]), model::ToOklab(state.symbols[k].color));
     return error;
 }
@@ -114,7 +114,7 @@ std::u16string RandomName(std::mt19937& random, const std::vector<std::u16string
 
 TEST(Fit, ACodeWithinTheLimitStaysAsItIs) {
     const State state = Nickname(u"ab", {Red, Blue});
-    const model::FittedColouring fitted = model::FitColouring(state.symbols, 2, state.styles);
+    const model::FittedColoring fitted = model::FitColoring(state.symbols, 2, state.styles);
     EXPECT_TRUE(fitted.possible);
     EXPECT_EQ(SlotColors(fitted.symbols, 2), (std::vector<Color>{Red, Blue}));
 }
@@ -122,26 +122,26 @@ TEST(Fit, ACodeWithinTheLimitStaysAsItIs) {
 TEST(Fit, TextAndStylesOverTheLimitCannotFit) {
     model::StyleSet styles{model::Style::Link, model::Style::Italic};
     const State state = Nickname(std::u16string(45, u'a'), {Red}, styles); // 49 units in any colour
-    EXPECT_FALSE(model::FitColouring(state.symbols, 45, state.styles).possible);
+    EXPECT_FALSE(model::FitColoring(state.symbols, 45, state.styles).possible);
     styles.Set(model::Style::Italic, false);
     const State link = Nickname(u"[" + std::u16string(42, u'a'), {Red}, styles); // "$l$g[": 47 at least
-    EXPECT_FALSE(model::FitColouring(link.symbols, 43, link.styles).possible);
+    EXPECT_FALSE(model::FitColoring(link.symbols, 43, link.styles).possible);
 }
 
-TEST(Fit, APaletteWithoutTheDefaultColourFitsNothing) {
+TEST(Fit, APaletteWithoutTheDefaultColorFitsNothing) {
     const State state = Nickname(u"ab", {Red, Blue}); // "$F00a$00Fb"
-    const model::FittedColouring fitted =
-        model::FitColouring(state.symbols, 2, state.styles, 6, model::Palette({Red, Blue}));
+    const model::FittedColoring fitted =
+        model::FitColoring(state.symbols, 2, state.styles, 6, model::Palette({Red, Blue}));
     EXPECT_FALSE(fitted.possible);
     EXPECT_EQ(SlotColors(fitted.symbols, 2), (std::vector<Color>{Red, Blue}));
 }
 
-TEST(Fit, TwoColoursThatNeedTwoRunsGetTheirExactCodesWhenTheyFit) {
+TEST(Fit, TwoColorsThatNeedTwoRunsGetTheirExactCodesWhenTheyFit) {
     // 20 red then 20 blue letters: 48 units as they are, 48 fitted too, as nothing shorter is as close.
     std::vector<Color> colors(20, Red);
     colors.resize(40, Blue);
     const State state = Nickname(std::u16string(40, u'x'), colors);
-    const model::FittedColouring fitted = model::FitColouring(state.symbols, 40, state.styles, 48);
+    const model::FittedColoring fitted = model::FitColoring(state.symbols, 40, state.styles, 48);
     EXPECT_EQ(fitted.error, 0.0);
     EXPECT_EQ(Code(state, fitted.symbols),
               u"$F00" + std::u16string(20, u'x') + u"$00F" + std::u16string(20, u'x'));
@@ -149,7 +149,7 @@ TEST(Fit, TwoColoursThatNeedTwoRunsGetTheirExactCodesWhenTheyFit) {
 
 // Every colouring from a small palette, for nicknames of a few symbols and limits that bind: the fitted
 // colouring's error is the least among the colourings whose code fits and shows the slots' colours.
-TEST(Fit, FindsTheLeastErrorOfEveryColouringThatFits) {
+TEST(Fit, FindsTheLeastErrorOfEveryColoringThatFits) {
     const std::vector<Color> colors = {D,   Kin,  MakeColor(0, 0, 0),   MakeColor(255, 255, 255),
                                        Red, Blue, MakeColor(0, 136, 0), MakeColor(136, 136, 136)};
     const model::Palette palette(colors);
@@ -173,14 +173,14 @@ TEST(Fit, FindsTheLeastErrorOfEveryColouringThatFits) {
         if (Code(state, state.symbols).size() <= limit)
             continue;
 
-        const std::vector<std::size_t> coloured = ColouredUnits(name);
+        const std::vector<std::size_t> colored = ColoredUnits(name);
         double least = std::numeric_limits<double>::infinity();
-        std::vector<std::size_t> choice(coloured.size(), 0);
+        std::vector<std::size_t> choice(colored.size(), 0);
         for (bool more = true; more;) {
             model::SymbolArray symbols = state.symbols;
             Color inForce = D;
             for (std::size_t k = 0, i = 0; k < name.size(); ++k) {
-                if (i < coloured.size() && coloured[i] == k)
+                if (i < colored.size() && colored[i] == k)
                     inForce = colors[choice[i++]];
                 symbols[k].color = inForce;
             }
@@ -194,8 +194,8 @@ TEST(Fit, FindsTheLeastErrorOfEveryColouringThatFits) {
                     choice[i] = 0;
             }
         }
-        const model::FittedColouring fitted =
-            model::FitColouring(state.symbols, state.Count(), styles, limit, palette);
+        const model::FittedColoring fitted =
+            model::FitColoring(state.symbols, state.Count(), styles, limit, palette);
         ASSERT_TRUE(fitted.possible) << "round " << round;
         EXPECT_LE(Code(state, fitted.symbols).size(), limit) << "round " << round;
         EXPECT_TRUE(ShowsItsSlots(state, fitted.symbols)) << "round " << round;
@@ -210,7 +210,7 @@ TEST(Fit, FindsTheLeastErrorOfEveryColouringThatFits) {
 // Two symbols whose mean lies within about 1e-9 as near a second code colour as the nearest: with room
 // for one colour code only, the fit gives both the colouring of least error among all that fit, checked
 // against every colour of the code palette (single precision once picked the second colour here).
-TEST(Fit, FindsTheLeastErrorWhereTwoCodeColoursAreAlmostAsNear) {
+TEST(Fit, FindsTheLeastErrorWhereTwoCodeColorsAreAlmostAsNear) {
     struct Row {
         Color first, second, nearest;
     };
@@ -231,7 +231,7 @@ TEST(Fit, FindsTheLeastErrorWhereTwoCodeColoursAreAlmostAsNear) {
                 if (Code(state, symbols).size() <= limit && ShowsItsSlots(state, symbols))
                     least = std::min(least, ErrorOf(state, SlotColors(symbols, 2)));
             }
-        const model::FittedColouring fitted = model::FitColouring(state.symbols, 2, state.styles, limit);
+        const model::FittedColoring fitted = model::FitColoring(state.symbols, 2, state.styles, limit);
         EXPECT_EQ(SlotColors(fitted.symbols, 2), (std::vector<Color>{row.nearest, row.nearest}))
             << model::ColorCode(row.nearest);
         EXPECT_NEAR(fitted.error, least, 1e-15) << model::ColorCode(row.nearest);
@@ -287,7 +287,7 @@ TEST(FitProperty, FitsKeepsPairsWholeAndShowsWhatItHolds) {
     int fittedCount = 0;
     for (int round = 0; round < 300; ++round) {
         const State state = RandomState(random);
-        const model::FittedColouring fitted = model::FitColouring(state.symbols, state.Count(), state.styles);
+        const model::FittedColoring fitted = model::FitColoring(state.symbols, state.Count(), state.styles);
         model::SymbolArray plain = state.symbols;
         for (model::SymbolSlot& slot : plain)
             slot.color = D;
@@ -307,7 +307,7 @@ TEST(FitProperty, FitsKeepsPairsWholeAndShowsWhatItHolds) {
                 ASSERT_EQ(fitted.symbols[k].color, fitted.symbols[k - 1].color) << "round " << round;
             }
         }
-        const model::FittedColouring again = model::FitColouring(fitted.symbols, state.Count(), state.styles);
+        const model::FittedColoring again = model::FitColoring(fitted.symbols, state.Count(), state.styles);
         ASSERT_EQ(SlotColors(again.symbols, state.name.size()),
                   SlotColors(fitted.symbols, state.name.size()));
     }
@@ -325,7 +325,7 @@ TEST(FitProperty, NoWorseThanAnyGradientStepThatFits) {
         PaintSlots(state.symbols, [&](model::ColorArray& colors) {
             model::PaintRange(colors, model::PaintMode::Gradient, 1, count, from, to);
         });
-        const model::FittedColouring fitted = model::FitColouring(state.symbols, count, state.styles);
+        const model::FittedColoring fitted = model::FitColoring(state.symbols, count, state.styles);
         for (int step = 2; step <= 4; ++step) {
             model::SymbolArray stepped = state.symbols;
             PaintSlots(stepped, [&](model::ColorArray& colors) {

@@ -17,7 +17,7 @@ const std::u16string Alphabet = u"$$  \u00A0abcdefgilnoswzABCDEF019Жй[\xD83D\x
 const model::Color Palette[] = {model::DefaultSymbolColor, MakeColor(250, 190, 40), MakeColor(255, 0, 0),
                                 MakeColor(0, 0, 255),      MakeColor(0, 0, 0),      MakeColor(254, 200, 30)};
 
-TEST(NickCodeProperty, DecodingGivesBackTheGlyphsUnderTheirSlotsColours) {
+TEST(NickCodeProperty, DecodingGivesBackTheGlyphsUnderTheirSlotsColors) {
     std::mt19937 random(20261215);
     for (int round = 0; round < 3000; ++round) {
         const std::size_t length = random() % 46;

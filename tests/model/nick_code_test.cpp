@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CodeRow{"LinkBeforeABracketLaterOn", u"x[", {D}, "l", u"$lx["}),
     [](const testing::TestParamInfo<CodeRow>& row) { return std::string(row.param.name); });
 
-TEST(NickCode, AlternatingColoursCodeEveryLetter) {
+TEST(NickCode, AlternatingColorsCodeEveryLetter) {
     std::vector<Color> colors;
     for (int k = 0; k < 16; ++k)
         colors.push_back(k % 2 == 0 ? R : B);

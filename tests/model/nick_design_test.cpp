@@ -153,7 +153,7 @@ TEST_F(NickDesignTest, EmptyNameHidesEverything) {
     EXPECT_TRUE(design.Code().empty());
 }
 
-TEST_F(NickDesignTest, ColoursBelongToPositionsAndSurviveHiding) {
+TEST_F(NickDesignTest, ColorsBelongToPositionsAndSurviveHiding) {
     design.SetText(u"abc");
     design.PaintSymbol(3, model::MakeColor(255, 0, 0));
     design.SetText(u"ab");

@@ -13,7 +13,7 @@ class PickerWindowTest : public QObject {
     std::unique_ptr<picker::PickerWindow> m_form;
 
     QLineEdit* Edit() { return Find<QLineEdit>(m_form.get(), "codeEdit"); }
-    void ClickButton() { QTest::mouseClick(Find<QPushButton>(m_form.get(), "colourButton"), Qt::LeftButton); }
+    void ClickButton() { QTest::mouseClick(Find<QPushButton>(m_form.get(), "colorButton"), Qt::LeftButton); }
     void ClickLink() { QTest::mouseClick(Find<QLabel>(m_form.get(), "cardLink"), Qt::LeftButton); }
 
 private slots:
@@ -48,7 +48,7 @@ private slots:
         QCOMPARE(Edit()->text(), QString("$000"));
     }
 
-    void acceptedColourShowsItsCode_data() {
+    void acceptedColorShowsItsCode_data() {
         QTest::addColumn<model::Color>("color");
         QTest::addColumn<QString>("code");
         QTest::newRow("white") << MakeColor(255, 255, 255) << "$FFF";
@@ -56,7 +56,7 @@ private slots:
         QTest::newRow("custom colour B") << MakeColor(255, 170, 221) << "$FAD";
         QTest::newRow("near default") << MakeColor(250, 190, 40) << "$FB2";
     }
-    void acceptedColourShowsItsCode() {
+    void acceptedColorShowsItsCode() {
         QFETCH(model::Color, color);
         QFETCH(QString, code);
         m_colors.Accept(color);
@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(m_colors.Opened(), 3);
     }
 
-    void typedTextStaysUntilTheNextAcceptedColour() {
+    void typedTextStaysUntilTheNextAcceptedColor() {
         testing_support::SelectAllAndType(Edit(), "мой текст");
         m_colors.Cancel();
         ClickButton();
@@ -88,8 +88,8 @@ private slots:
 
     void keyboardReachesTheLinkAndTogglesTheCard() {
         QTest::keyClick(Edit(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), Find<QWidget>(m_form.get(), "colourButton"));
-        QVERIFY(Find<QWidget>(m_form.get(), "colourButtonFocusRing")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), Find<QWidget>(m_form.get(), "colorButton"));
+        QVERIFY(Find<QWidget>(m_form.get(), "colorButtonFocusRing")->isVisible());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Find<QWidget>(m_form.get(), "cardLink"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
@@ -100,7 +100,7 @@ private slots:
     }
 
     void linkTogglesTheCardWithoutMovingTheControls() {
-        const QRect button = Find<QWidget>(m_form.get(), "colourButton")->geometry();
+        const QRect button = Find<QWidget>(m_form.get(), "colorButton")->geometry();
         const QRect edit = Edit()->geometry();
         const QRect link = Find<QWidget>(m_form.get(), "cardLink")->geometry();
         ClickLink();
@@ -115,7 +115,7 @@ private slots:
         QVERIFY2(darkPixels > 500, qPrintable(QString::number(darkPixels)));
         ClickLink();
         QCOMPARE(m_form->size(), QSize(225, 82));
-        QCOMPARE(Find<QWidget>(m_form.get(), "colourButton")->geometry(), button);
+        QCOMPARE(Find<QWidget>(m_form.get(), "colorButton")->geometry(), button);
         QCOMPARE(Edit()->geometry(), edit);
         QCOMPARE(Find<QWidget>(m_form.get(), "cardLink")->geometry(), link);
     }

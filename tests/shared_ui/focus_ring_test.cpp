@@ -35,7 +35,7 @@ private slots:
     }
     void cleanup() { m_window.reset(); }
 
-    void tabShowsTheRingAroundTheButtonInItsColour() {
+    void tabShowsTheRingAroundTheButtonInItsColor() {
         QVERIFY(!m_ring->isVisible());
         QTest::keyClick(m_field, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), m_button);

@@ -40,13 +40,13 @@ private slots:
         for (const QString& face :
              {shared_ui::faces::ArialUnicodeMS, shared_ui::faces::ArialNarrow, shared_ui::faces::Verdana,
               shared_ui::faces::LucidaSansUnicode, shared_ui::faces::MSSansSerif}) {
-            QStringList candidates = shared_ui::FaceSubstitutes(face);
+            QStringList candidates = shared_ui::faceSubstitutes(face);
             candidates.prepend(face);
             const auto installed =
                 std::find_if(candidates.cbegin(), candidates.cend(),
                              [](const QString& family) { return QFontDatabase::hasFamily(family); });
             QVERIFY2(installed != candidates.cend(), qPrintable(face));
-            QCOMPARE(QFontInfo(shared_ui::PixelFont(face, 13)).family(), *installed);
+            QCOMPARE(QFontInfo(shared_ui::pixelFont(face, 13)).family(), *installed);
         }
     }
 #else
@@ -62,14 +62,14 @@ private slots:
     void eachDesignedFaceGetsItsMetricMatch() {
         QFETCH(QString, face);
         QFETCH(QString, family);
-        QCOMPARE(QFontInfo(shared_ui::PixelFont(face, 13)).family(), family);
+        QCOMPARE(QFontInfo(shared_ui::pixelFont(face, 13)).family(), family);
     }
 
     // Windows measures with its own hinting, as the designed program did, so Arial's figure holds only
     // where the metric match stands in for it.
     void thePreviewMeasuresLatinAsTheDesignedFaceDoes() {
         // Arial's advances at 19 px: the lower-case alphabet is 242 px wide.
-        const QFontMetrics metrics(shared_ui::PixelFont(shared_ui::faces::ArialUnicodeMS, 19));
+        const QFontMetrics metrics(shared_ui::pixelFont(shared_ui::faces::ArialUnicodeMS, 19));
         QCOMPARE(metrics.horizontalAdvance("abcdefghijklmnopqrstuvwxyz"), 242);
     }
 #endif
@@ -77,7 +77,7 @@ private slots:
     void everySpecialSymbolHasAGlyph() {
         const auto& lines = model::SpecialSymbolLines();
         const QString text = QString::fromStdU16String(lines[0]) + QString::fromStdU16String(lines[1]);
-        QCOMPARE(MissingGlyphs(text, shared_ui::PixelFont(shared_ui::faces::ArialUnicodeMS, 15)).join(' '),
+        QCOMPARE(MissingGlyphs(text, shared_ui::pixelFont(shared_ui::faces::ArialUnicodeMS, 15)).join(' '),
                  QString());
     }
 };

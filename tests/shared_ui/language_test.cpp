@@ -27,7 +27,7 @@ using testing_support::Find;
 namespace {
 
 bool English() {
-    return shared_ui::CurrentLanguage() == shared_ui::Language::English;
+    return shared_ui::currentLanguage() == shared_ui::Language::English;
 }
 
 // Every caption of the window that does not fit its control, as "name: text".
@@ -142,7 +142,7 @@ private slots:
     void theFirstPreferredLanguageTheProgramSpeaksWins() {
         QFETCH(QStringList, preferred);
         QFETCH(bool, russian);
-        QCOMPARE(shared_ui::LanguageFor(preferred) == shared_ui::Language::Russian, russian);
+        QCOMPARE(shared_ui::languageFor(preferred) == shared_ui::Language::Russian, russian);
     }
 
     void theDesignerSpeaksTheLanguageAndWritesTheSameCode() {
@@ -172,7 +172,7 @@ private slots:
         // The code card is drawn in the same language: its first line reads "$i: italic" or "$i: курсив",
         // and the two pictures differ where that line stands.
         const QImage card = Find<QLabel>(&form, "card")->pixmap().toImage();
-        const QImage russian = shared_ui::DensityPicture("picker_background").toImage();
+        const QImage russian = shared_ui::densityPicture("picker_background").toImage();
         QCOMPARE(card == russian, !English());
     }
 

@@ -29,7 +29,7 @@ private slots:
         QFETCH(QRect, frame);
         QFETCH(QRect, available);
         QFETCH(QPoint, position);
-        QCOMPARE(shared_ui::FittedFramePosition(frame, available), position);
+        QCOMPARE(shared_ui::fittedFramePosition(frame, available), position);
     }
 };
 

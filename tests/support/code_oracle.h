@@ -63,9 +63,9 @@ inline std::string CheckNickCode(const std::u16string& code, const std::u16strin
         // own code, opened by "$g" exactly when its colour is the default colour itself.
         const bool secondHalf = k > 0 && nickname[k] >= 0xDC00 && nickname[k] <= 0xDFFF &&
                                 nickname[k - 1] >= 0xD800 && nickname[k - 1] <= 0xDBFF;
-        const bool keepsColour = nickname[k] == u' ' || secondHalf;
+        const bool keepsColor = nickname[k] == u' ' || secondHalf;
         const model::Color color = symbols[k].color;
-        const std::string own = keepsColour ? inForce : model::ColorCode(color);
+        const std::string own = keepsColor ? inForce : model::ColorCode(color);
         std::string opener =
             own == inForce ? std::string() : (color == model::DefaultSymbolColor ? "$g" : own);
         // A bracket right after a lone link code is kept from reading as a target by "$g".

@@ -13,10 +13,10 @@
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                  \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                                         \
         QApplication application(argc, argv);                                                                \
-        shared_ui::InstallFontSubstitutions();                                                               \
-        const auto language = shared_ui::LanguageFor({qEnvironmentVariable("ZENTIK_TEST_LANGUAGE", "ru")});  \
+        shared_ui::installFontSubstitutions();                                                               \
+        const auto language = shared_ui::languageFor({qEnvironmentVariable("ZENTIK_TEST_LANGUAGE", "ru")});  \
         for (const char* program : {"zentik2", "zentik"})                                                    \
-            shared_ui::InstallTranslations(program, language);                                               \
+            shared_ui::installTranslations(program, language);                                               \
         TestClass test;                                                                                      \
         return QTest::qExec(&test, argc, argv);                                                              \
     }

@@ -18,7 +18,7 @@ inline const QColor PanelColor(53, 53, 53);
 // Names a control, puts it at its designed place and gives it its hint, which also names it to
 // assistive technology.
 template <typename Control>
-Control* Place(Control* control, const char* name, const QRect& place, const QString& hint = {}) {
+Control* placeControl(Control* control, const char* name, const QRect& place, const QString& hint = {}) {
     control->setObjectName(name);
     control->setGeometry(place);
     if (!hint.isEmpty()) {
@@ -29,7 +29,7 @@ Control* Place(Control* control, const char* name, const QRect& place, const QSt
 }
 
 // Background and text of a window, panel or label.
-inline void SetColors(QWidget* widget, const QColor& background, const QColor& text) {
+inline void setColors(QWidget* widget, const QColor& background, const QColor& text) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, background);
     palette.setColor(QPalette::WindowText, text);
@@ -38,7 +38,7 @@ inline void SetColors(QWidget* widget, const QColor& background, const QColor& t
 }
 
 // Background and text of an edit field.
-inline void SetFieldColors(QWidget* widget, const QColor& background, const QColor& text = Qt::black) {
+inline void setFieldColors(QWidget* widget, const QColor& background, const QColor& text = Qt::black) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Base, background);
     palette.setColor(QPalette::Text, text);
@@ -46,9 +46,9 @@ inline void SetFieldColors(QWidget* widget, const QColor& background, const QCol
 }
 
 // A label that sizes itself to its caption, from the designed top-left corner.
-inline QLabel* PanelLabel(QWidget* panel, const char* name, const QString& caption, const QRect& place,
-                          const QString& hint = {}) {
-    QLabel* label = Place(new QLabel(caption, panel), name, place, hint);
+inline QLabel* addPanelLabel(QWidget* panel, const char* name, const QString& caption, const QRect& place,
+                             const QString& hint = {}) {
+    QLabel* label = placeControl(new QLabel(caption, panel), name, place, hint);
     label->adjustSize();
     return label;
 }

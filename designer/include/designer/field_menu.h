@@ -16,7 +16,7 @@ namespace designer {
 // entries in Qt's wording and language, then the window's extra actions. The caller shows the menu; it
 // deletes itself when closed. Its paste entry runs paste; without it there is no paste entry (where the
 // clipboard cannot be read at will).
-QMenu* CreateFieldMenu(QLineEdit* field, const QList<QAction*>& history, const QList<QAction*>& extras,
+QMenu* createFieldMenu(QLineEdit* field, const QList<QAction*>& history, const QList<QAction*>& extras,
                        const std::function<void()>& paste = {});
 
 } // namespace designer

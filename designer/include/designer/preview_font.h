@@ -12,7 +12,7 @@
 namespace designer {
 
 // The font a symbol slot or preview label names.
-QFont PreviewFont(const model::FontSpec& font);
+QFont previewFont(const model::FontSpec& font);
 
 // Measures preview glyphs with Qt's font metrics.
 class QtTextMeasurer : public model::TextMeasurer {
@@ -20,7 +20,7 @@ public:
     int TextWidth(std::u16string_view text, const model::FontSpec& font) const override;
 
 private:
-    const QFontMetrics& MetricsFor(const model::FontSpec& font) const;
+    const QFontMetrics& metricsFor(const model::FontSpec& font) const;
 
     // One entry for each face and style combination: 3 faces x 8 styles.
     mutable std::array<std::optional<QFontMetrics>, 24> m_metrics;

@@ -17,7 +17,7 @@ public:
     // paint order. Repaints the band where labels changed, and nothing when none did.
     void setLabels(const model::LabelArray& shadows, const model::LabelArray& displays);
 
-    const QPixmap& Background() const { return m_background; }
+    const QPixmap& background() const { return m_background; }
 
     // The mock profile panel of the picture, where the nickname stands, in the preview's pixels.
     static constexpr QRect PanelArea{20, 132, 360, 172};

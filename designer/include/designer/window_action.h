@@ -7,7 +7,7 @@
 
 namespace designer {
 
-inline QAction* AddWindowAction(QWidget* window, const QString& text, const char* name,
+inline QAction* addWindowAction(QWidget* window, const QString& text, const char* name,
                                 const QKeySequence& keys) {
     auto* action = new QAction(text, window);
     action->setObjectName(name);

@@ -13,7 +13,7 @@ namespace {
 constexpr int MaxTypedCharacters = 2;
 
 // Whole decimal integers with an optional sign; anything else spells no number.
-bool ParseInteger(const QString& text, int& value) {
+bool parseInteger(const QString& text, int& value) {
     const QString digits = text.startsWith('+') || text.startsWith('-') ? text.mid(1) : text;
     if (digits.isEmpty())
         return false;
@@ -37,7 +37,7 @@ SpinEdit::SpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
 
 int SpinEdit::value() const {
     int value = 0;
-    return ParseInteger(text(), value) ? value : m_min;
+    return parseInteger(text(), value) ? value : m_min;
 }
 
 int SpinEdit::bounded(int value) const {

@@ -13,7 +13,7 @@ Swatch::Swatch(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::TabFocus);
 }
 
-void Swatch::setColour(model::Color color) {
+void Swatch::setColor(model::Color color) {
     if (m_brushColor == color)
         return;
     m_brushColor = color;
@@ -23,11 +23,11 @@ void Swatch::setColour(model::Color color) {
 void Swatch::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(QPen(Qt::black, 2));
-    painter.setBrush(shared_ui::ToQColor(m_brushColor));
+    painter.setBrush(shared_ui::toQColor(m_brushColor));
     painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     if (hasFocus()) {
         // The focus mark: a dotted frame inside the outline, in black or white, whichever shows.
-        painter.setPen(QPen(qGray(shared_ui::ToQColor(m_brushColor).rgb()) > 128 ? Qt::black : Qt::white, 1,
+        painter.setPen(QPen(qGray(shared_ui::toQColor(m_brushColor).rgb()) > 128 ? Qt::black : Qt::white, 1,
                             Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect().adjusted(3, 3, -4, -4));
@@ -35,7 +35,7 @@ void Swatch::paintEvent(QPaintEvent*) {
 }
 
 void Swatch::keyPressEvent(QKeyEvent* event) {
-    if (shared_ui::IsActivationKey(event)) {
+    if (shared_ui::isActivationKey(event)) {
         emit activated();
         return;
     }

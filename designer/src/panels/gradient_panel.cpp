@@ -26,17 +26,18 @@ GradientPanel::GradientPanel(shared_ui::ColorDialog& colorDialog, QWidget* paren
            112,
            tr("Colour of gradient stop %1")},
           colorDialog, parent) {
-    Place(new Bevel(this), "gradientStepSeparator", QRect(280, 4, 9, 49));
-    PanelLabel(this, "gradientStepLabel", tr("Runs:"), QRect(288, 6, 96, 16), tr("Gradient optimisation"));
-    m_stepBox = Place(new ChoiceBox({tr("none"), tr("2 sym."), tr("3 sym."), tr("4 sym.")}, this),
-                      "gradientStepBox", QRect(288, 25, 81, 24), tr("Symbols per colour of the gradient"));
-    m_stepBox->setFont(shared_ui::PixelFont(shared_ui::faces::Verdana, 13));
-    SetFieldColors(m_stepBox, Qt::white);
+    placeControl(new Bevel(this), "gradientStepSeparator", QRect(280, 4, 9, 49));
+    addPanelLabel(this, "gradientStepLabel", tr("Runs:"), QRect(288, 6, 96, 16), tr("Gradient optimisation"));
+    m_stepBox =
+        placeControl(new ChoiceBox({tr("none"), tr("2 sym."), tr("3 sym."), tr("4 sym.")}, this),
+                     "gradientStepBox", QRect(288, 25, 81, 24), tr("Symbols per colour of the gradient"));
+    m_stepBox->setFont(shared_ui::pixelFont(shared_ui::faces::Verdana, 13));
+    setFieldColors(m_stepBox, Qt::white);
     connect(m_stepBox, &ChoiceBox::changed, this, &GradientPanel::showSwatches);
     connect(this, &SwatchPanel::swatchPicked, this, [this](int k, model::Color color) {
         // Neighbours are read now, so a stop not picked since the last variant change lends the default
         // colour; the first stop has no previous one and the fifth no next.
-        emit stopPicked(count(), runLength(), {k, swatches().colour(k - 1), color, swatches().colour(k + 1)});
+        emit stopPicked(count(), runLength(), {k, swatches().color(k - 1), color, swatches().color(k + 1)});
     });
 }
 

@@ -7,8 +7,8 @@ namespace designer {
 
 OperationPanel::OperationPanel(const char* name, QWidget* parent) : QWidget(parent) {
     setObjectName(name);
-    SetColors(this, PanelColor, Qt::black);
-    setFont(shared_ui::PixelFont(shared_ui::faces::Verdana, 13));
+    setColors(this, PanelColor, Qt::black);
+    setFont(shared_ui::pixelFont(shared_ui::faces::Verdana, 13));
 }
 
 } // namespace designer

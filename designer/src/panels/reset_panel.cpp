@@ -10,10 +10,12 @@ namespace designer {
 
 ResetPanel::ResetPanel(QWidget* parent) : OperationPanel("resetPanel", parent) {
     using shared_ui::faces::Verdana;
-    auto* resetAll = Place(new QPushButton(tr("Reset all"), this), "resetAllButton", QRect(8, 8, 123, 17));
-    resetAll->setFont(shared_ui::PixelFont(Verdana, 13));
-    auto* random = Place(new QPushButton("RandomColor", this), "randomColoursButton", QRect(8, 32, 123, 17));
-    random->setFont(shared_ui::PixelFont(Verdana, 13, false, true));
+    auto* resetAll =
+        placeControl(new QPushButton(tr("Reset all"), this), "resetAllButton", QRect(8, 8, 123, 17));
+    resetAll->setFont(shared_ui::pixelFont(Verdana, 13));
+    auto* random =
+        placeControl(new QPushButton("RandomColor", this), "randomColorsButton", QRect(8, 32, 123, 17));
+    random->setFont(shared_ui::pixelFont(Verdana, 13, false, true));
     connect(resetAll, &QPushButton::clicked, this, &ResetPanel::resetAllClicked);
     connect(random, &QPushButton::clicked, this, &ResetPanel::randomColorsClicked);
     m_resetAllButton = resetAll;

@@ -16,10 +16,10 @@
 namespace designer {
 
 SpecialSymbolsPanel::SpecialSymbolsPanel(QWidget* parent) : OperationPanel("specialSymbolsPanel", parent) {
-    m_list = Place(new QTextEdit(this), "specialSymbolsEdit", QRect(0, 0, 385, 57));
+    m_list = placeControl(new QTextEdit(this), "specialSymbolsEdit", QRect(0, 0, 385, 57));
     m_list->setAccessibleName(tr("Special symbols for the nickname"));
     m_list->setAcceptRichText(false);
-    m_list->setFont(shared_ui::PixelFont(shared_ui::faces::ArialUnicodeMS, 15));
+    m_list->setFont(shared_ui::pixelFont(shared_ui::faces::ArialUnicodeMS, 15));
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setLineWrapMode(QTextEdit::NoWrap);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -10,7 +10,7 @@
 namespace designer {
 
 StylePanel::StylePanel(QWidget* parent) : OperationPanel("stylePanel", parent) {
-    using shared_ui::PixelFont;
+    using shared_ui::pixelFont;
     using shared_ui::faces::Verdana;
     struct BoxDesign {
         const char* name;
@@ -20,26 +20,26 @@ StylePanel::StylePanel(QWidget* parent) : OperationPanel("stylePanel", parent) {
         QColor color;
     };
     const BoxDesign designs[model::StyleCount] = {
-        {"boldBox", tr("Bold"), {8, 8, 97, 17}, PixelFont(Verdana, 13, true), Qt::black},
-        {"italicBox", tr("Italic"), {8, 24, 97, 17}, PixelFont(Verdana, 13, false, true), Qt::black},
+        {"boldBox", tr("Bold"), {8, 8, 97, 17}, pixelFont(Verdana, 13, true), Qt::black},
+        {"italicBox", tr("Italic"), {8, 24, 97, 17}, pixelFont(Verdana, 13, false, true), Qt::black},
         {"wideBox",
          tr("Wide"),
          {128, 8, 113, 17},
-         PixelFont(shared_ui::faces::LucidaSansUnicode, 13, true),
+         pixelFont(shared_ui::faces::LucidaSansUnicode, 13, true),
          Qt::black},
-        {"linkBox", tr("Link"), {248, 8, 81, 17}, PixelFont(Verdana, 13, false, false, true), Qt::black},
+        {"linkBox", tr("Link"), {248, 8, 81, 17}, pixelFont(Verdana, 13, false, false, true), Qt::black},
         {"narrowBox",
          tr("Narrow"),
          {128, 24, 97, 17},
-         PixelFont(shared_ui::faces::ArialNarrow, 13),
+         pixelFont(shared_ui::faces::ArialNarrow, 13),
          Qt::black},
         // Wider than its designed 105 px, which the caption outgrows in the substitute of Verdana.
-        {"transparentBox", tr("Transparent"), {248, 24, 129, 17}, PixelFont(Verdana, 13), QColor(27, 27, 27)},
+        {"transparentBox", tr("Transparent"), {248, 24, 129, 17}, pixelFont(Verdana, 13), QColor(27, 27, 27)},
     };
     for (std::size_t k = 0; k < model::StyleCount; ++k) {
         const BoxDesign& design = designs[k];
         const model::StyleCode& style = model::StyleCodeOfBox(k);
-        QCheckBox* box = Place(new QCheckBox(design.caption, this), design.name, design.place);
+        QCheckBox* box = placeControl(new QCheckBox(design.caption, this), design.name, design.place);
         box->setFont(design.font);
         QPalette palette = box->palette();
         palette.setColor(QPalette::WindowText, design.color);

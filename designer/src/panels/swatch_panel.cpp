@@ -12,13 +12,13 @@ namespace designer {
 
 SwatchPanel::SwatchPanel(const Design& design, shared_ui::ColorDialog& colorDialog, QWidget* parent)
     : OperationPanel(design.name, parent), m_fewest(design.fewest) {
-    PanelLabel(this, design.countLabelName, tr("Variant:"), QRect(8, 6, 61, 16), design.countHint);
-    m_countBox = Place(new ChoiceBox(design.countItems, this), design.countBoxName, QRect(8, 25, 81, 24),
-                       design.countBoxHint);
-    m_countBox->setFont(shared_ui::PixelFont(shared_ui::faces::Verdana, 13));
-    SetFieldColors(m_countBox, Qt::white);
-    Place(new Bevel(this), design.separatorName, design.separator);
-    PanelLabel(this, design.captionName, design.caption, design.captionPlace);
+    addPanelLabel(this, design.countLabelName, tr("Variant:"), QRect(8, 6, 61, 16), design.countHint);
+    m_countBox = placeControl(new ChoiceBox(design.countItems, this), design.countBoxName,
+                              QRect(8, 25, 81, 24), design.countBoxHint);
+    m_countBox->setFont(shared_ui::pixelFont(shared_ui::faces::Verdana, 13));
+    setFieldColors(m_countBox, Qt::white);
+    placeControl(new Bevel(this), design.separatorName, design.separator);
+    addPanelLabel(this, design.captionName, design.caption, design.captionPlace);
     m_swatches =
         new SwatchRow(colorDialog, this, design.swatchName, design.swatchLeft, design.swatchAccessibleName);
     showSwatches();

@@ -12,7 +12,7 @@ SwatchRow::SwatchRow(shared_ui::ColorDialog& colorDialog, QWidget* panel, const 
     for (int k = 1; k <= Count; ++k) {
         const QByteArray swatchName = name + QByteArray::number(k);
         Swatch* swatch =
-            Place(new Swatch(panel), swatchName.constData(), QRect(left + 32 * (k - 1), 24, 25, 25));
+            placeControl(new Swatch(panel), swatchName.constData(), QRect(left + 32 * (k - 1), 24, 25, 25));
         swatch->setAccessibleName(accessibleName.arg(k));
         connect(swatch, &Swatch::activated, this, [this, k] { pick(k); });
         m_swatches[static_cast<std::size_t>(k - 1)] = swatch;
@@ -23,15 +23,15 @@ QList<QWidget*> SwatchRow::focusChain() const {
     return {m_swatches.begin(), m_swatches.end()};
 }
 
-model::Color SwatchRow::colour(int k) const {
-    return k >= 1 && k <= Count ? m_swatches[static_cast<std::size_t>(k - 1)]->colour()
+model::Color SwatchRow::color(int k) const {
+    return k >= 1 && k <= Count ? m_swatches[static_cast<std::size_t>(k - 1)]->color()
                                 : model::DefaultSymbolColor;
 }
 
 void SwatchRow::reset(int visible) {
     for (int k = 1; k <= Count; ++k) {
         Swatch* swatch = m_swatches[static_cast<std::size_t>(k - 1)];
-        swatch->setColour(model::DefaultSymbolColor);
+        swatch->setColor(model::DefaultSymbolColor);
         swatch->setVisible(k <= visible);
     }
 }
@@ -41,7 +41,7 @@ void SwatchRow::pick(int k) {
         if (!accepted)
             return;
         const model::Color color = m_colorDialog.color();
-        m_swatches[static_cast<std::size_t>(k - 1)]->setColour(color);
+        m_swatches[static_cast<std::size_t>(k - 1)]->setColor(color);
         emit picked(k, color);
     });
 }

@@ -12,18 +12,18 @@ namespace designer {
 SymbolPanel::SymbolPanel(shared_ui::ColorDialog& colorDialog, QWidget* parent)
     : OperationPanel("symbolPanel", parent), m_colorDialog(colorDialog) {
     using shared_ui::faces::Verdana;
-    PanelLabel(this, "symbolNumberLabel", tr("Number:"), QRect(8, 6, 48, 16), tr("Number of a symbol"));
-    m_numberEdit = Place(new SpinEdit(this), "symbolNumberEdit", QRect(8, 24, 81, 26),
-                         tr("Number of the symbol to colour"));
-    m_numberEdit->setFont(shared_ui::PixelFont(Verdana, 13));
-    SetFieldColors(m_numberEdit, Qt::white);
-    Place(new Bevel(this), "symbolSeparator", QRect(96, 4, 17, 49));
-    PanelLabel(this, "symbolColourLabel", tr("Colour:"), QRect(120, 6, 39, 16), tr("Colour of a symbol"));
-    m_swatch = Place(new Swatch(this), "symbolSwatch", QRect(120, 24, 25, 25));
+    addPanelLabel(this, "symbolNumberLabel", tr("Number:"), QRect(8, 6, 48, 16), tr("Number of a symbol"));
+    m_numberEdit = placeControl(new SpinEdit(this), "symbolNumberEdit", QRect(8, 24, 81, 26),
+                                tr("Number of the symbol to colour"));
+    m_numberEdit->setFont(shared_ui::pixelFont(Verdana, 13));
+    setFieldColors(m_numberEdit, Qt::white);
+    placeControl(new Bevel(this), "symbolSeparator", QRect(96, 4, 17, 49));
+    addPanelLabel(this, "symbolColorLabel", tr("Colour:"), QRect(120, 6, 39, 16), tr("Colour of a symbol"));
+    m_swatch = placeControl(new Swatch(this), "symbolSwatch", QRect(120, 24, 25, 25));
     m_swatch->setAccessibleName(tr("Colour of the chosen symbol"));
     m_codeLabel =
-        PanelLabel(this, "colourCodeLabel", "?", QRect(152, 28, 7, 16), tr("Colour code of the symbol"));
-    m_codeLabel->setFont(shared_ui::PixelFont(Verdana, 13));
+        addPanelLabel(this, "colorCodeLabel", "?", QRect(152, 28, 7, 16), tr("Colour code of the symbol"));
+    m_codeLabel->setFont(shared_ui::pixelFont(Verdana, 13));
     m_codeLabel->adjustSize();
     connect(m_numberEdit, &SpinEdit::changed, this, &SymbolPanel::numberChanged);
     connect(m_swatch, &Swatch::activated, this, &SymbolPanel::pickColor);
@@ -48,7 +48,7 @@ void SymbolPanel::pickColor() {
         const model::Color color = m_colorDialog.color();
         m_codeLabel->setText(QString::fromStdString(model::ColorCode(color)));
         m_codeLabel->adjustSize();
-        m_swatch->setColour(color);
+        m_swatch->setColor(color);
         emit colorPicked(color);
     });
 }

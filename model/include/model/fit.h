@@ -32,7 +32,7 @@ private:
 // them in the game, and DefaultSymbolColor, which "$g" (or no code at all) shows.
 const Palette& CodePalette();
 
-struct FittedColouring {
+struct FittedColoring {
     // False when the code is over the limit and no colouring can fit it: the style codes and the text
     // alone are over the limit, or the palette lacks DefaultSymbolColor.
     bool possible = true;
@@ -50,7 +50,7 @@ std::size_t ShortestCodeLength(const SymbolArray& symbols, int count, StyleSet s
 // the colour shown and the slot's colour before; a surrogate pair counts once, in its first half's
 // colour. Spaces and second halves take the colour in force, so the preview shows what the game will.
 // A colouring whose code is within the limit already is given back as it is.
-FittedColouring FitColouring(const SymbolArray& symbols, int count, StyleSet styles,
-                             std::size_t limit = CodeLimit, const Palette& palette = CodePalette());
+FittedColoring FitColoring(const SymbolArray& symbols, int count, StyleSet styles,
+                           std::size_t limit = CodeLimit, const Palette& palette = CodePalette());
 
 } // namespace model

@@ -32,12 +32,12 @@ protected:
 
 private:
     // Shows the code of the colour picked in the dialog.
-    void pickColour();
+    void pickColor();
     // Shows or hides the card of the formatting codes below.
     void toggleCard();
 
     QLabel* m_card = nullptr; // the background picture, which holds the code card
-    QPushButton* m_colourButton = nullptr;
+    QPushButton* m_colorButton = nullptr;
     QLineEdit* m_codeEdit = nullptr;
     LinkLabel* m_cardLink = nullptr;
 

@@ -5,7 +5,7 @@
 
 namespace shared_ui {
 
-inline bool IsActivationKey(const QKeyEvent* event) {
+inline bool isActivationKey(const QKeyEvent* event) {
     const int key = event->key();
     return !event->isAutoRepeat() && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space);
 }

@@ -21,20 +21,20 @@ struct ProgramIdentity {
 };
 
 // The steps each program takes between creating the application and creating its window.
-inline void PrepareApplication(const ProgramIdentity& identity) {
+inline void prepareApplication(const ProgramIdentity& identity) {
     QApplication::setApplicationName(identity.applicationName);
     QGuiApplication::setDesktopFileName(identity.desktopFileName);
-    QApplication::setWindowIcon(ProgramIcon());
-    RegisterCarriedFonts();
-    InstallFontSubstitutions();
-    InstallTranslations(identity.translationName, LanguageFor(QLocale().uiLanguages()));
+    QApplication::setWindowIcon(programIcon());
+    registerCarriedFonts();
+    installFontSubstitutions();
+    installTranslations(identity.translationName, languageFor(QLocale().uiLanguages()));
 }
 
-template <typename Window> int RunApplication(int& argc, char* argv[], const ProgramIdentity& identity) {
+template <typename Window> int runApplication(int& argc, char* argv[], const ProgramIdentity& identity) {
     QApplication application(argc, argv);
-    PrepareApplication(identity);
+    prepareApplication(identity);
     Window window;
-    ShowMainWindow(window);
+    showMainWindow(window);
     return QApplication::exec();
 }
 

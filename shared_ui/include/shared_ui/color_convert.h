@@ -7,11 +7,11 @@
 
 namespace shared_ui {
 
-inline QColor ToQColor(model::Color color) {
+inline QColor toQColor(model::Color color) {
     return QColor(model::RedOf(color), model::GreenOf(color), model::BlueOf(color));
 }
 
-inline model::Color FromQColor(const QColor& color) {
+inline model::Color fromQColor(const QColor& color) {
     const QColor rgb = color.toRgb();
     return model::MakeColor(static_cast<std::uint8_t>(rgb.red()), static_cast<std::uint8_t>(rgb.green()),
                             static_cast<std::uint8_t>(rgb.blue()));

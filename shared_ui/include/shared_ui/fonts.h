@@ -16,13 +16,13 @@ inline const QString MSSansSerif = QStringLiteral("MS Sans Serif");
 } // namespace faces
 
 // Where a designed face is missing, what stands in for it, best first.
-QStringList FaceSubstitutes(const QString& face);
+QStringList faceSubstitutes(const QString& face);
 
 // Tells Qt the substitutes of every designed face; call once, before the first window.
-void InstallFontSubstitutions();
+void installFontSubstitutions();
 
 // A font of the given face and pixel height (pixels keep layouts independent of the screen's DPI).
-QFont PixelFont(const QString& family, int pixelSize, bool bold = false, bool italic = false,
+QFont pixelFont(const QString& family, int pixelSize, bool bold = false, bool italic = false,
                 bool underline = false);
 
 } // namespace shared_ui

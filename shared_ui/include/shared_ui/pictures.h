@@ -12,7 +12,7 @@ namespace shared_ui {
 
 // The picture ":/zentik/<name>.jpg", or its "@2x" variant on a high-density screen, sized in logical
 // pixels either way.
-inline QPixmap DensityPicture(const QString& name) {
+inline QPixmap densityPicture(const QString& name) {
     if (qApp && qApp->devicePixelRatio() > 1.0) {
         QPixmap sharp(":/zentik/" + name + "@2x.jpg");
         if (!sharp.isNull()) {
@@ -24,7 +24,7 @@ inline QPixmap DensityPicture(const QString& name) {
 }
 
 // Every size of the program icon; PNG needs no image plugin, so loading it costs little at start-up.
-inline QIcon ProgramIcon() {
+inline QIcon programIcon() {
     QIcon icon;
     for (int size : zentik::IconSizes)
         icon.addFile(QString(":/zentik/icons/hicolor/%1x%1/apps/zentik.png").arg(size), QSize(size, size));

@@ -12,8 +12,8 @@ class Swatch : public QWidget {
 public:
     explicit Swatch(QWidget* parent = nullptr);
 
-    model::Color colour() const { return m_brushColor; }
-    void setColour(model::Color color);
+    model::Color color() const { return m_brushColor; }
+    void setColor(model::Color color);
 
 signals:
     // A mouse button, any of them, was released over the swatch, or Enter or Space pressed on it.

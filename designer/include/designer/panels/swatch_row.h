@@ -31,7 +31,7 @@ public:
 
     QList<QWidget*> focusChain() const;
     // The colour swatch k (1..5) shows; the default colour for a number outside the row.
-    model::Color colour(int k) const;
+    model::Color color(int k) const;
     // Every swatch in the default colour again, and the first visible ones shown.
     void reset(int visible);
 
