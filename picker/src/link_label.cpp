@@ -1,8 +1,7 @@
 #include "picker/link_label.h"
 
-#include "shared_ui/activation_key.h"
+#include "shared_ui/activation.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace picker {
@@ -10,14 +9,7 @@ namespace picker {
 LinkLabel::LinkLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
-}
-
-void LinkLabel::keyPressEvent(QKeyEvent* event) {
-    if (shared_ui::isActivationKey(event)) {
-        emit activated();
-        return;
-    }
-    QLabel::keyPressEvent(event);
+    new shared_ui::Activation(this, shared_ui::Activation::Buttons::Left, [this] { emit activated(); });
 }
 
 void LinkLabel::paintEvent(QPaintEvent* event) {
@@ -27,12 +19,6 @@ void LinkLabel::paintEvent(QPaintEvent* event) {
         painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-}
-
-void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit activated();
-    QLabel::mouseReleaseEvent(event);
 }
 
 } // namespace picker

@@ -63,42 +63,30 @@ class HistoryTest : public QObject {
             TypeText(d.Name(), "xy");
             break;
         case Action::Paste:
-            QApplication::clipboard()->setText("pasted");
-            d.Name()->setFocus();
-            QTest::keyClick(d.Name(), Qt::Key_V, Qt::ControlModifier);
+            d.PasteIntoName("pasted");
             break;
         case Action::StyleBox:
-            d.ShowOperation(4);
-            QTest::mouseClick(d.Box(5), Qt::LeftButton);
+            d.ToggleStyleBox(5);
             break;
         case Action::Reset:
-            d.ShowOperation(0);
-            QTest::mouseClick(d.Control<QPushButton>("resetAllButton"), Qt::LeftButton);
+            d.PressResetPanelButton("resetAllButton");
             break;
         case Action::SolidFill:
-            d.ShowOperation(1);
-            d.colors.Accept(MakeColor(0, 0, 255));
-            d.ClickSwatch(1);
+            d.PickColor(1, MakeColor(0, 0, 255));
             break;
         case Action::GradientStop:
-            d.ShowOperation(2);
-            d.colors.Accept(MakeColor(0, 255, 0));
-            d.ClickSwatch(7);
+            d.PickColor(7, MakeColor(0, 255, 0));
             break;
         case Action::SingleSymbol:
             d.ShowOperation(3);
             SelectAllAndType(d.NumberText(), "2");
-            d.colors.Accept(MakeColor(1, 2, 3));
-            d.ClickSwatch(11);
+            d.PickColor(11, MakeColor(1, 2, 3));
             break;
         case Action::Random:
-            d.ShowOperation(0);
-            QTest::mouseClick(d.Control<QPushButton>("randomColorsButton"), Qt::LeftButton);
+            d.PressResetPanelButton("randomColorsButton");
             break;
         case Action::LoadCode:
-            QApplication::clipboard()->setText("$n$0F0loaded");
-            d.Name()->setFocus();
-            QTest::keyClick(d.Name(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+            d.LoadCode("$n$0F0loaded");
             break;
         }
     }

@@ -58,11 +58,7 @@ class MonkeyTest : public QObject {
         for (int attempt = 0; attempt < 5; ++attempt) {
             const int k = Pick(first, last);
             if (d.Swatch(k)->isVisible()) {
-                if (Pick(0, 5) == 0)
-                    d.colors.Cancel();
-                else
-                    d.colors.Accept(AnyColor());
-                d.ClickSwatch(k);
+                d.PickColor(k, Pick(0, 5) == 0 ? std::nullopt : std::optional(AnyColor()));
                 return;
             }
         }
@@ -80,11 +76,7 @@ class MonkeyTest : public QObject {
         }
         case 2: {
             const QString text = Pick(0, 3) == 0 ? QString(Pick(40, 5000), 'w') : AnyText(60);
-            QApplication::clipboard()->setText(text);
-            d.Name()->setFocus();
-            if (Pick(0, 1))
-                QTest::keyClick(d.Name(), Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(d.Name(), Qt::Key_V, Qt::ControlModifier);
+            d.PasteIntoName(text, Pick(0, 1) == 1);
             return QString("paste %1 units").arg(text.size());
         }
         case 3: {
@@ -111,9 +103,8 @@ class MonkeyTest : public QObject {
             return QString("operation %1").arg(item);
         }
         case 6: {
-            d.ShowOperation(4);
             const int box = Pick(1, 6);
-            QTest::mouseClick(d.Box(box), Qt::LeftButton);
+            d.ToggleStyleBox(box);
             return QString("toggle style box %1").arg(box);
         }
         case 7: {
@@ -146,26 +137,21 @@ class MonkeyTest : public QObject {
             return "step the symbol number";
         }
         case 11:
-            d.ShowOperation(0);
-            QTest::mouseClick(d.Control<QPushButton>("randomColorsButton"), Qt::LeftButton);
+            d.PressResetPanelButton("randomColorsButton");
             return "random colours";
         case 12:
-            d.ShowOperation(0);
-            QTest::mouseClick(d.Control<QPushButton>("resetAllButton"), Qt::LeftButton);
+            d.PressResetPanelButton("resetAllButton");
             return "reset all";
         case 13:
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d.form.get(),
-                            Qt::Key_Z, Qt::ControlModifier);
+            d.PressOnFocus(Qt::Key_Z, Qt::ControlModifier);
             return "undo";
         case 14:
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d.form.get(),
-                            Qt::Key_Y, Qt::ControlModifier);
+            d.PressOnFocus(Qt::Key_Y, Qt::ControlModifier);
             return "redo";
         case 15: {
             const bool canFit = d.Control<QPushButton>("fitButton")->isEnabled() &&
                                 d.Control<QPushButton>("fitButton")->isVisibleTo(d.form.get());
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d.form.get(),
-                            Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+            d.PressOnFocus(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
             if (canFit && d.Code().size() > 45)
                 m_actionProblem = "the code stayed over 45";
             return "fit in 45";

@@ -8,11 +8,13 @@
 #include "support/widget_driver.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 
 #include <memory>
+#include <optional>
 
 namespace testing_support {
 
@@ -56,6 +58,46 @@ struct DesignerFixture {
     void ShowOperation(int item) { PickItem(Control<QComboBox>("operationBox"), item); }
     void SetName(const QString& text) { SelectAllAndType(Name(), text); }
     void ClickSwatch(int k) { QTest::mouseClick(Swatch(k), Qt::LeftButton); }
+
+    // The tools as a person uses them, shared by the tests that drive many of them in turn.
+    // Puts the text on the clipboard and pastes it into the name field, over all of it if asked.
+    void PasteIntoName(const QString& text, bool overAll = false) {
+        QApplication::clipboard()->setText(text);
+        Name()->setFocus();
+        if (overAll)
+            QTest::keyClick(Name(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(Name(), Qt::Key_V, Qt::ControlModifier);
+    }
+    // Loads the code from the clipboard with Ctrl+Shift+V.
+    void LoadCode(const QString& code) {
+        QApplication::clipboard()->setText(code);
+        Name()->setFocus();
+        QTest::keyClick(Name(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    void ToggleStyleBox(int k) {
+        ShowOperation(4);
+        QTest::mouseClick(Box(k), Qt::LeftButton);
+    }
+    // The reset panel's "resetAllButton" or "randomColorsButton".
+    void PressResetPanelButton(const char* name) {
+        ShowOperation(0);
+        QTest::mouseClick(Control<QPushButton>(name), Qt::LeftButton);
+    }
+    // Shows the swatch's panel and clicks it (see Swatch), the dialog answering with the colour, or
+    // cancelling without one.
+    void PickColor(int swatch, std::optional<model::Color> color) {
+        ShowOperation(swatch <= 5 ? 1 : swatch <= 10 ? 2 : 3);
+        if (color)
+            colors.Accept(*color);
+        else
+            colors.Cancel();
+        ClickSwatch(swatch);
+    }
+    // Keys pressed wherever the focus is, as the window's shortcuts take them.
+    void PressOnFocus(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(), key,
+                        modifiers);
+    }
 };
 
 } // namespace testing_support

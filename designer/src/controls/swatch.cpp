@@ -1,9 +1,8 @@
 #include "designer/controls/swatch.h"
 
-#include "shared_ui/activation_key.h"
+#include "shared_ui/activation.h"
 #include "shared_ui/color_convert.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace designer {
@@ -11,6 +10,7 @@ namespace designer {
 Swatch::Swatch(QWidget* parent) : QWidget(parent) {
     // Tab reaches it; a click does not take the focus from the field the user was typing in.
     setFocusPolicy(Qt::TabFocus);
+    new shared_ui::Activation(this, shared_ui::Activation::Buttons::Any, [this] { emit activated(); });
 }
 
 void Swatch::setColor(model::Color color) {
@@ -32,20 +32,6 @@ void Swatch::paintEvent(QPaintEvent*) {
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect().adjusted(3, 3, -4, -4));
     }
-}
-
-void Swatch::keyPressEvent(QKeyEvent* event) {
-    if (shared_ui::isActivationKey(event)) {
-        emit activated();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void Swatch::mouseReleaseEvent(QMouseEvent* event) {
-    if (rect().contains(event->position().toPoint()))
-        emit activated();
-    QWidget::mouseReleaseEvent(event);
 }
 
 } // namespace designer
