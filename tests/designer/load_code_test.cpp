@@ -4,7 +4,6 @@
 
 #include <QClipboard>
 #include <QMenu>
-#include <QSignalSpy>
 #include <QTimer>
 
 using model::MakeColor;

@@ -10,8 +10,9 @@
 
 #include <QDir>
 #include <QSettings>
-#include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 using testing_support::AcceptNextColorDialog;
 using testing_support::AnswerNextColorDialog;
@@ -37,7 +38,15 @@ class RealColorDialogTest : public QObject {
     // Clicks the swatch and waits until the dialog it opens has been answered and is gone.
     void ClickSymbolSwatch() {
         QTest::mouseClick(Control("symbolSwatch"), Qt::LeftButton);
-        if (!QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }))
+        // Answered, and gone: the dialog writes Qt's settings as it is destroyed, and only then does the
+        // guard put them back.
+        const auto dialogGone = [] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            return !QApplication::activeModalWidget() &&
+                   std::none_of(windows.begin(), windows.end(),
+                                [](QWidget* window) { return qobject_cast<QColorDialog*>(window); });
+        };
+        if (!QTest::qWaitFor(dialogGone))
             qWarning("the colour dialog was not answered");
     }
 
