@@ -184,6 +184,10 @@ LoadedNick LoadNickCode(std::u16string_view input) {
 }
 
 bool LooksLikeNickCode(std::u16string_view text) {
+    // Most pastes hold no "$" at all: they are told apart without reading them through (a megabyte
+    // takes no time).
+    if (text.find(u'$') == std::u16string_view::npos)
+        return false;
     const LoadedNick loaded = LoadNickCode(text);
     return loaded.heldCodes && !loaded.Changed(LoadChange::ExtraLines);
 }
