@@ -2,7 +2,6 @@
 #include "support/designer_fixture.h"
 #include "support/qt_test_main.h"
 
-
 using model::Color;
 using model::MakeColor;
 using testing_support::PickItem;
