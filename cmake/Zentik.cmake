@@ -58,8 +58,12 @@ function(zentik_add_page_resources target)
     endif()
     file(GLOB fonts LIST_DIRECTORIES false ${ZENTIK_WEB_FONTS}/*.ttf ${ZENTIK_WEB_FONTS}/*.otf)
     qt_add_resources(${target} zentik_page_fonts PREFIX /fonts/carried BASE ${ZENTIK_WEB_FONTS} FILES ${fonts})
+    set(qt_qm_files "")
+    foreach(language ${ZENTIK_LANGUAGES})
+        list(APPEND qt_qm_files ${ZENTIK_WEB_QT_TRANSLATIONS}/qtbase_${language}.qm)
+    endforeach()
     qt_add_resources(${target} zentik_page_qt_i18n PREFIX /i18n BASE ${ZENTIK_WEB_QT_TRANSLATIONS}
-                     FILES ${ZENTIK_WEB_QT_TRANSLATIONS}/qtbase_ru.qm)
+                     FILES ${qt_qm_files})
 endfunction()
 
 # zentik_add_program(TARGET DESCRIPTION SOURCES...): the program's window library, which its window tests
@@ -97,22 +101,28 @@ function(zentik_add_window_test name)
                                             LABELS window)
 endfunction()
 
-# The Russian translations (translations/<program>_ru.ts; the texts in the code are English, as Qt
-# expects), made into .qm files once, in the build's translations/ folder.
+# The languages the programs speak besides English, the language of the texts in the code, as their
+# translations are named: translations/<program>_<language>.ts, made into .qm files once, in the build's
+# translations/ folder.
+set(ZENTIK_LANGUAGES ru uk de fr pl cs es pt_BR)
 set(ZENTIK_TRANSLATION_DIR ${PROJECT_BINARY_DIR}/translations)
 
-# zentik_add_translation(TARGET PROGRAM SOURCES_TARGET): embeds PROGRAM's translation into TARGET as
-# ":/i18n/<program>_ru.qm". SOURCES_TARGET is the library whose sources hold the texts; it keeps the .ts
-# file up to date: cmake --build <dir> --target <SOURCES_TARGET>_lupdate
+# zentik_add_translation(TARGET PROGRAM SOURCES_TARGET): embeds PROGRAM's translations into TARGET as
+# ":/i18n/<program>_<language>.qm". SOURCES_TARGET is the library whose sources hold the texts; it keeps
+# the .ts files up to date: cmake --build <dir> --target <SOURCES_TARGET>_lupdate
 function(zentik_add_translation target program sources_target)
-    set(ts ${PROJECT_SOURCE_DIR}/translations/${program}_ru.ts)
+    set(ts_files "")
+    set(qm_files "")
+    foreach(language ${ZENTIK_LANGUAGES})
+        list(APPEND ts_files ${PROJECT_SOURCE_DIR}/translations/${program}_${language}.ts)
+        list(APPEND qm_files ${ZENTIK_TRANSLATION_DIR}/${program}_${language}.qm)
+    endforeach()
     if(NOT TARGET ${program}_translation)
-        set_source_files_properties(${ts} PROPERTIES OUTPUT_LOCATION ${ZENTIK_TRANSLATION_DIR})
+        set_source_files_properties(${ts_files} PROPERTIES OUTPUT_LOCATION ${ZENTIK_TRANSLATION_DIR})
         add_custom_target(${program}_translation)
-        qt_add_lrelease(${program}_translation TS_FILES ${ts} QM_FILES_OUTPUT_VARIABLE qm)
-        qt_add_lupdate(${sources_target} TS_FILES ${ts} OPTIONS -no-obsolete)
+        qt_add_lrelease(${program}_translation TS_FILES ${ts_files} QM_FILES_OUTPUT_VARIABLE qm)
+        qt_add_lupdate(${sources_target} TS_FILES ${ts_files} OPTIONS -no-obsolete)
     endif()
     add_dependencies(${target} ${program}_translation)
-    qt_add_resources(${target} ${program}_i18n PREFIX /i18n BASE ${ZENTIK_TRANSLATION_DIR}
-                     FILES ${ZENTIK_TRANSLATION_DIR}/${program}_ru.qm)
+    qt_add_resources(${target} ${program}_i18n PREFIX /i18n BASE ${ZENTIK_TRANSLATION_DIR} FILES ${qm_files})
 endfunction()

@@ -182,7 +182,13 @@ pack_zip() {
     cp "$QT_PREFIX/plugins/platforms/qwindows.dll" "$folder/platforms/"
     cp "$QT_PREFIX/plugins/styles/qwindowsvistastyle.dll" "$folder/styles/"
     cp "$QT_PREFIX/plugins/imageformats/qjpeg.dll" "$folder/imageformats/" # the window pictures
-    cp /usr/share/qt6/translations/qtbase_ru.qm "$folder/translations/"
+    # Qt's own texts (the fields' menus, the colour and file dialogs) in every language the programs speak,
+    # as their translations name them (translations/zentik2_<language>.ts).
+    local ts language
+    for ts in "$ZENTIK_ROOT"/translations/zentik2_*.ts; do
+        language="$(basename "$ts" .ts)"
+        cp "/usr/share/qt6/translations/qtbase_${language#zentik2_}.qm" "$folder/translations/"
+    done
     printf '%s\r\n' "[Paths]" "Prefix = ." "Plugins = ." "Translations = translations" >"$folder/qt.conf"
     sed 's/$/\r/' "$ZENTIK_ROOT/LICENSE" >"$folder/LICENSE.txt"
     # Qt (LGPL 3, which builds on the GPL 3) and the MinGW runtime DLLs come with their licences.

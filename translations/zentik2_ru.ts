@@ -120,11 +120,6 @@
         <translation>Стиль написания</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="142"/>
-        <source>Special symbols zt</source>
-        <translation>Спец. символы zt</translation>
-    </message>
-    <message>
         <location filename="../designer/src/designer_window.cpp" line="151"/>
         <source>Choice of operation</source>
         <translation>Выбор операции</translation>
@@ -135,7 +130,12 @@
         <translation>Код ника для игры</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="249"/>
+        <location filename="../designer/src/designer_window.cpp" line="142"/>
+        <source>Special symbols</source>
+        <translation>Спец. символы zt</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="251"/>
         <source>the nickname already has %1 units</source>
         <translation>ник уже %1 знаков</translation>
     </message>
@@ -145,17 +145,17 @@
         <translation>Вставить код ника</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="280"/>
+        <location filename="../designer/src/designer_window.cpp" line="282"/>
         <source>looks like a nickname code: %1 loads it</source>
         <translation>похоже на код ника: %1 загрузит его</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="269"/>
+        <location filename="../designer/src/designer_window.cpp" line="271"/>
         <source>no nickname code on the clipboard</source>
         <translation>в буфере обмена нет кода ника</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="297"/>
+        <location filename="../designer/src/designer_window.cpp" line="299"/>
         <source>the picture could not be saved in %1: %2</source>
         <translation>картинку не удалось сохранить в %1: %2</translation>
     </message>
@@ -234,12 +234,12 @@
         <translation>Уложить код ника в %1 знаков</translation>
     </message>
     <message>
-        <location filename="../designer/src/fit_button.cpp" line="35"/>
+        <location filename="../designer/src/fit_button.cpp" line="37"/>
         <source>Replaces the colours with the closest ones whose code fits in %1 characters (%2)</source>
         <translation>Заменяет цвета ближайшими, при которых код ника укладывается в %1 знаков (%2)</translation>
     </message>
     <message>
-        <location filename="../designer/src/fit_button.cpp" line="38"/>
+        <location filename="../designer/src/fit_button.cpp" line="40"/>
         <source>Cannot fit: the text and its styles alone are over %1 characters</source>
         <translation>Не уложить: сам текст со стилями длиннее %1 знаков</translation>
     </message>
@@ -247,81 +247,81 @@
 <context>
     <name>designer::GradientPanel</name>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="14"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="15"/>
         <source>Gradient variants</source>
         <translation>Варианты градиента</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="16"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="17"/>
         <source>2 stops</source>
         <comment>stops</comment>
         <translation>2 цвета</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="16"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="17"/>
         <source>3 stops</source>
         <comment>stops</comment>
         <translation>3 цвета</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="16"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="17"/>
         <source>4 stops</source>
         <comment>stops</comment>
         <translation>4 цвета</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="16"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="17"/>
         <source>5 stops</source>
         <comment>stops</comment>
         <translation>5 цветов</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="18"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="19"/>
         <source>Number of gradient colours</source>
         <translation>Число цветов градиента</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="22"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="23"/>
         <source>Gradient fill:</source>
         <translation>Заливка градиентом:</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="26"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="27"/>
         <source>Colour of gradient stop %1</source>
         <translation>Цвет точки градиента %1</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="29"/>
-        <source>Runs:</source>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="30"/>
+        <source>Per colour:</source>
         <translation>Оптимизация:</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="29"/>
-        <source>Gradient optimisation</source>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="31"/>
+        <source>Symbols that share one colour</source>
         <translation>Оптимизация градиента</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="30"/>
-        <source>none</source>
-        <translation>нет</translation>
-    </message>
-    <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="30"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="33"/>
         <source>2 sym.</source>
         <translation>2 симв.</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="30"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="33"/>
         <source>3 sym.</source>
         <translation>3 симв.</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="30"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="33"/>
         <source>4 sym.</source>
         <translation>4 симв.</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="31"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="33"/>
+        <source>1 sym.</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="34"/>
         <source>Symbols per colour of the gradient</source>
         <translation>Символов одного цвета в градиенте</translation>
     </message>
@@ -342,7 +342,7 @@
 <context>
     <name>designer::ResetPanel</name>
     <message>
-        <location filename="../designer/src/panels/reset_panel.cpp" line="13"/>
+        <location filename="../designer/src/panels/reset_panel.cpp" line="14"/>
         <source>Reset all</source>
         <translation>Отменить всё</translation>
     </message>
@@ -350,48 +350,48 @@
 <context>
     <name>designer::SharingActions</name>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="71"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="72"/>
         <source>Copy code</source>
         <translation>Копировать код</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="74"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="75"/>
         <source>Copy the code (%1)</source>
         <translation>Копировать код (%1)</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="88"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="89"/>
         <source>Copy picture</source>
         <translation>Копировать картинку</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="92"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="93"/>
         <source>Picture copied</source>
         <translation>Картинка скопирована</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="94"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="96"/>
         <source>Save picture…</source>
         <translation>Сохранить картинку…</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="119"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="121"/>
         <source>Save picture</source>
         <translation>Сохранить картинку</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="119"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="121"/>
         <source>PNG pictures (*.png)</source>
         <translation>Картинки PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="141"/>
-        <location filename="../designer/src/sharing_actions.cpp" line="151"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="143"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="153"/>
         <source>Saved: %1</source>
         <translation>Сохранено: %1</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="163"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="165"/>
         <source>Copied</source>
         <translation>Скопировано</translation>
     </message>

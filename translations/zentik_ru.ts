@@ -4,27 +4,27 @@
 <context>
     <name>picker::PickerWindow</name>
     <message>
-        <location filename="../picker/src/picker_window.cpp" line="39"/>
+        <location filename="../picker/src/picker_window.cpp" line="40"/>
         <source>More ZT functions &gt;&gt;</source>
         <translation>Дополнительные функции ZT &gt;&gt;</translation>
     </message>
     <message>
-        <location filename="../picker/src/picker_window.cpp" line="48"/>
+        <location filename="../picker/src/picker_window.cpp" line="49"/>
         <source>Colour</source>
         <translation>Цвет</translation>
     </message>
     <message>
-        <location filename="../picker/src/picker_window.cpp" line="54"/>
+        <location filename="../picker/src/picker_window.cpp" line="57"/>
         <source>code</source>
         <translation>код</translation>
     </message>
     <message>
-        <location filename="../picker/src/picker_window.cpp" line="61"/>
+        <location filename="../picker/src/picker_window.cpp" line="64"/>
         <source>Colour code</source>
         <translation>Код цвета</translation>
     </message>
     <message>
-        <location filename="../picker/src/picker_window.cpp" line="62"/>
+        <location filename="../picker/src/picker_window.cpp" line="65"/>
         <source>Formatting codes</source>
         <translation>Коды оформления</translation>
     </message>

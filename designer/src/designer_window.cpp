@@ -42,8 +42,8 @@ using shared_ui::faces::ArialUnicodeMS;
 using shared_ui::faces::Verdana;
 
 std::u16string_view startNickname() {
-    return shared_ui::currentLanguage() == shared_ui::Language::English ? model::EnglishStartNickname
-                                                                        : model::StartNickname;
+    return shared_ui::currentLanguage() == shared_ui::Language::Russian ? model::StartNickname
+                                                                        : model::EnglishStartNickname;
 }
 
 } // namespace
@@ -139,7 +139,7 @@ void DesignerWindow::createOperationPanels() {
         {Operation::Gradient, tr("Gradient fill"), m_gradientPanel},
         {Operation::Symbol, tr("Single symbol"), m_symbolPanel},
         {Operation::Style, tr("Text style"), m_stylePanel},
-        {Operation::SpecialSymbols, tr("Special symbols zt"), m_specialSymbolsPanel},
+        {Operation::SpecialSymbols, tr("Special symbols"), m_specialSymbolsPanel},
     };
     QStringList captions;
     for (const auto& page : operations) {

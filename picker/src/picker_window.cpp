@@ -32,8 +32,8 @@ PickerWindow::PickerWindow(std::unique_ptr<shared_ui::ColorDialog> colorDialog, 
     m_card = new QLabel(this);
     m_card->setObjectName("card");
     // The code card's explanations are drawn in the interface's language.
-    const bool english = shared_ui::currentLanguage() == shared_ui::Language::English;
-    m_card->setPixmap(shared_ui::densityPicture(english ? "picker_background_en" : "picker_background"));
+    const bool russian = shared_ui::currentLanguage() == shared_ui::Language::Russian;
+    m_card->setPixmap(shared_ui::densityPicture(russian ? "picker_background" : "picker_background_en"));
     m_card->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_card->setGeometry(rect());
 

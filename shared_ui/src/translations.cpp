@@ -11,16 +11,33 @@ namespace {
 
 Language g_language = Language::Russian;
 
+// Each language with the primary language subtag that selects it and its code.
+const struct {
+    Language language;
+    const char* subtag;
+    const char* code;
+} Languages[] = {
+    {Language::Russian, "ru", "ru"}, {Language::English, "en", "en"}, {Language::Ukrainian, "uk", "uk"},
+    {Language::German, "de", "de"},  {Language::French, "fr", "fr"},  {Language::Polish, "pl", "pl"},
+    {Language::Czech, "cs", "cs"},   {Language::Spanish, "es", "es"}, {Language::Portuguese, "pt", "pt_BR"},
+};
+
 } // namespace
+
+QString languageCode(Language language) {
+    for (const auto& known : Languages)
+        if (known.language == language)
+            return known.code;
+    return "en";
+}
 
 Language languageFor(const QStringList& uiLanguages) {
     for (const QString& preferred : uiLanguages) {
         // "ru", "ru-RU", "ru_RU": the language is what stands before the region.
-        const QString language = preferred.section(QRegularExpression("[-_]"), 0, 0).toLower();
-        if (language == "ru")
-            return Language::Russian;
-        if (language == "en")
-            return Language::English;
+        const QString subtag = preferred.section(QRegularExpression("[-_]"), 0, 0).toLower();
+        for (const auto& known : Languages)
+            if (subtag == known.subtag)
+                return known.language;
     }
     return Language::English;
 }
@@ -28,15 +45,15 @@ Language languageFor(const QStringList& uiLanguages) {
 void installTranslations(const QString& program, Language language) {
     g_language = language;
     auto* qt = new QTranslator(QCoreApplication::instance());
-    const QLocale locale(language == Language::Russian ? QLocale::Russian : QLocale::English);
+    const QLocale locale(languageCode(language));
     // Qt's own translation from the system's, or from the program's resources where there is no system
     // to have it (a page).
     if (qt->load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
         qt->load(locale, "qtbase", "_", ":/i18n"))
         QCoreApplication::installTranslator(qt);
-    if (language == Language::Russian) {
+    if (language != Language::English) {
         auto* own = new QTranslator(QCoreApplication::instance());
-        if (own->load(":/i18n/" + program + "_ru.qm"))
+        if (own->load(":/i18n/" + program + "_" + languageCode(language) + ".qm"))
             QCoreApplication::installTranslator(own);
     }
 }

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# The real designer in a virtual X server, for a user whose preferred languages are Ukrainian then
-# Russian: it speaks Russian; the name field's menu undoes the last word only; a leading bracket stays
+# The real designer in a virtual X server, for a user whose preferred languages are Belarusian, which the
+# programs do not speak, then Russian: it speaks Russian; the name field's menu undoes the last word only; a leading bracket stays
 # out of the link's target; a gradient keeps emoji whole in the code; codes load as the game reads them.
 set -euo pipefail
 if [ -z "${ZENTIK_IN_XVFB:-}" ]; then
     ZENTIK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
 source "$(dirname "$0")/x_session.sh"
-export LANGUAGE=uk:ru
+export LANGUAGE=be:ru
 
 # put_on_clipboard TEXT: what a player copied from a chat or a forum.
 put_on_clipboard() {

@@ -1,5 +1,5 @@
-// Both windows in the language ZENTIK_TEST_LANGUAGE names ("ru" or "en"): their captions speak it, the
-// codes they write do not change, and no caption is cut off by its control.
+// Both windows in the language ZENTIK_TEST_LANGUAGE names ("ru", "en", "de", "pt_BR", …): their captions
+// speak it, the codes they write do not change, and no caption is cut off by its control.
 #include "designer/designer_window.h"
 #include "designer/panels/special_symbols_panel.h"
 #include "picker/picker_window.h"
@@ -28,6 +28,41 @@ namespace {
 
 bool English() {
     return shared_ui::currentLanguage() == shared_ui::Language::English;
+}
+
+bool Russian() {
+    return shared_ui::currentLanguage() == shared_ui::Language::Russian;
+}
+
+// A few captions of each language, as its translations give them.
+struct Captions {
+    const char* language;
+    const char* variant;   // the fill panel's "Variant:"
+    const char* solidFill; // the operation list's second item
+    const char* counter;   // for the start nickname
+    const char* cardLink;
+    const char* pickerCode;
+};
+
+const Captions& CaptionsOfTheLanguage() {
+    static const Captions captions[] = {
+        {"en", "Variant:", "Solid fill", "Character limit (12/45)", "More ZT functions >>", "code"},
+        {"ru", "Вариант:", "Заливка цветом", "Лимит знаков (11/45)", "Дополнительные функции ZT >>", "код"},
+        {"uk", "Варіант:", "Заливка кольором", "Ліміт знаків (12/45)", "Додаткові функції ZT >>", "код"},
+        {"de", "Variante:", "Einfarbig füllen", "Zeichenlimit (12/45)", "Weitere ZT-Funktionen >>", "Code"},
+        {"fr", "Variante :", "Remplissage uni", "Limite de caractères (12/45)", "Plus de fonctions ZT >>",
+         "code"},
+        {"pl", "Wariant:", "Wypełnienie kolorem", "Limit znaków (12/45)", "Więcej funkcji ZT >>", "kod"},
+        {"cs", "Varianta:", "Výplň barvou", "Limit znaků (12/45)", "Další funkce ZT >>", "kód"},
+        {"es", "Variante:", "Relleno de color", "Límite de caracteres (12/45)", "Más funciones ZT >>",
+         "código"},
+        {"pt_BR", "Variante:", "Cor sólida", "Limite de caracteres (12/45)", "Mais funções ZT >>", "código"},
+    };
+    const QString code = shared_ui::languageCode(shared_ui::currentLanguage());
+    for (const Captions& language : captions)
+        if (code == language.language)
+            return language;
+    qFatal("no captions for %s", qPrintable(code));
 }
 
 // Every caption of the window that does not fit its control, as "name: text".
@@ -124,38 +159,44 @@ class LanguageTest : public QObject {
 private slots:
     void initTestCase() {
         // The test's main() installed the language.
-        QCOMPARE(English(), qEnvironmentVariable("ZENTIK_TEST_LANGUAGE", "ru") == "en");
+        QCOMPARE(shared_ui::languageCode(shared_ui::currentLanguage()),
+                 qEnvironmentVariable("ZENTIK_TEST_LANGUAGE", "ru"));
     }
 
     void theFirstPreferredLanguageTheProgramSpeaksWins_data() {
         QTest::addColumn<QStringList>("preferred");
-        QTest::addColumn<bool>("russian");
-        QTest::newRow("uk, ru") << QStringList{"uk-UA", "uk", "ru-RU", "ru"} << true;
-        QTest::newRow("ru") << QStringList{"ru"} << true;
-        QTest::newRow("ru_RU") << QStringList{"ru_RU"} << true;
-        QTest::newRow("de, en") << QStringList{"de-DE", "en-US", "ru"} << false;
-        QTest::newRow("en, ru") << QStringList{"en", "ru"} << false;
-        QTest::newRow("uk alone") << QStringList{"uk"} << false;
-        QTest::newRow("rue is not ru") << QStringList{"rue", "en"} << false;
-        QTest::newRow("none") << QStringList{} << false;
+        QTest::addColumn<QString>("language");
+        QTest::newRow("uk, ru") << QStringList{"uk-UA", "uk", "ru-RU", "ru"} << "uk";
+        QTest::newRow("ru") << QStringList{"ru"} << "ru";
+        QTest::newRow("ru_RU") << QStringList{"ru_RU"} << "ru";
+        QTest::newRow("de, en") << QStringList{"de-DE", "en-US", "ru"} << "de";
+        QTest::newRow("de-AT") << QStringList{"de-AT"} << "de";
+        QTest::newRow("en, ru") << QStringList{"en", "ru"} << "en";
+        QTest::newRow("pt-PT") << QStringList{"pt-PT"} << "pt_BR";
+        QTest::newRow("pt_BR") << QStringList{"pt_BR"} << "pt_BR";
+        QTest::newRow("nl, de") << QStringList{"nl-NL", "nl", "de"} << "de";
+        QTest::newRow("nl alone") << QStringList{"nl"} << "en";
+        QTest::newRow("cs, fr, es, pl") << QStringList{"cs", "fr", "es", "pl"} << "cs";
+        QTest::newRow("rue is not ru") << QStringList{"rue", "en"} << "en";
+        QTest::newRow("none") << QStringList{} << "en";
     }
     void theFirstPreferredLanguageTheProgramSpeaksWins() {
         QFETCH(QStringList, preferred);
-        QFETCH(bool, russian);
-        QCOMPARE(shared_ui::languageFor(preferred) == shared_ui::Language::Russian, russian);
+        QFETCH(QString, language);
+        QCOMPARE(shared_ui::languageCode(shared_ui::languageFor(preferred)), language);
     }
 
     void theDesignerSpeaksTheLanguageAndWritesTheSameCode() {
         designer::DesignerWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QCOMPARE(Find<QLabel>(&form, "segmentCountLabel")->text(), English() ? "Variant:" : "Вариант:");
-        QCOMPARE(Find<QComboBox>(&form, "operationBox")->itemText(1),
-                 English() ? "Solid fill" : "Заливка цветом");
-        QCOMPARE(Find<QLabel>(&form, "counterLabel")->text(),
-                 English() ? "Character limit (12/45)" : "Лимит знаков (11/45)");
-        // Each language starts with a nickname of its own, its own code.
-        const QString start = English() ? "Ȩηtȩr α ηick" : "Ввȩдитȩ ηик";
+        const Captions& captions = CaptionsOfTheLanguage();
+        QCOMPARE(Find<QLabel>(&form, "segmentCountLabel")->text(), captions.variant);
+        QCOMPARE(Find<QComboBox>(&form, "operationBox")->itemText(1), captions.solidFill);
+        QCOMPARE(Find<QLabel>(&form, "counterLabel")->text(), captions.counter);
+        // The Russian interface starts with a nickname of its own, every other with the English one; each
+        // is its own code.
+        const QString start = Russian() ? "Ввȩдитȩ ηик" : "Ȩηtȩr α ηick";
         QCOMPARE(Find<QLineEdit>(&form, "nameEdit")->text(), start);
         QCOMPARE(Find<QLineEdit>(&form, "codeEdit")->text(), start);
         testing_support::SelectAllAndType(Find<QLineEdit>(&form, "nameEdit"), "ab$");
@@ -166,14 +207,14 @@ private slots:
         picker::PickerWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QCOMPARE(Find<QLabel>(&form, "cardLink")->text(),
-                 English() ? "More ZT functions >>" : "Дополнительные функции ZT >>");
-        QCOMPARE(Find<QLineEdit>(&form, "codeEdit")->text(), English() ? "code" : "код");
-        // The code card is drawn in the same language: its first line reads "$i: italic" or "$i: курсив",
-        // and the two pictures differ where that line stands.
+        const Captions& captions = CaptionsOfTheLanguage();
+        QCOMPARE(Find<QLabel>(&form, "cardLink")->text(), captions.cardLink);
+        QCOMPARE(Find<QLineEdit>(&form, "codeEdit")->text(), captions.pickerCode);
+        // The code card is drawn in Russian for the Russian interface and in English for every other: its
+        // first line reads "$i: курсив" or "$i: italic", and the two pictures differ where it stands.
         const QImage card = Find<QLabel>(&form, "card")->pixmap().toImage();
         const QImage russian = shared_ui::densityPicture("picker_background").toImage();
-        QCOMPARE(card == russian, !English());
+        QCOMPARE(card == russian, Russian());
     }
 
     void everyLoadNoteReadsWhole() {
@@ -192,8 +233,9 @@ private slots:
                 QCOMPARE(note->text(), note->toolTip());
         }
         form.loadNickCode("$i");
-        QCOMPARE(note->text(),
-                 English() ? "No nickname code on the clipboard" : "В буфере обмена нет кода ника");
+        if (English() || Russian())
+            QCOMPARE(note->text(),
+                     English() ? "No nickname code on the clipboard" : "В буфере обмена нет кода ника");
     }
 
     // What copying and saving say on the counter's line, the notes of the window's own, and the counter
@@ -255,6 +297,8 @@ private slots:
         QCOMPARE(RepeatedAccessibleNames(&designer), QStringList());
         QCOMPARE(RepeatedAccessibleNames(&picker), QStringList());
         QCOMPARE(testing_support::ControlsWithoutAccessibleName(&designer), QStringList());
+        if (!English() && !Russian())
+            return; // the captions of the other languages are checked above
         QCOMPARE(Find<QWidget>(&designer, "segmentSwatch2")->accessibleName(),
                  English() ? "Colour of segment 2" : "Цвет сегмента 2");
         QCOMPARE(Find<QWidget>(&designer, "codeEdit")->toolTip(),

@@ -1,5 +1,5 @@
 // main() for a Qt Test suite of windows: offscreen unless told otherwise, with the programs' fonts and
-// their texts in the language ZENTIK_TEST_LANGUAGE names ("ru", the default, or "en").
+// their texts in the language ZENTIK_TEST_LANGUAGE names ("ru", the default, "en", "de", "pt_BR", …).
 #pragma once
 
 #include "shared_ui/fonts.h"

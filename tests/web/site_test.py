@@ -203,24 +203,24 @@ async def picker(browser, base, shots):
     await page.shot(shots, "picker_card")
 
 
-async def russian_at_twice_the_density(browser, base, shots):
+async def another_language_at_twice_the_density(browser, base, shots, accept, language, start, name):
     await browser.call("Emulation.setDeviceMetricsOverride", width=browser.width, height=browser.height,
                        deviceScaleFactor=2, mobile=False)
     await browser.call("Network.setUserAgentOverride", userAgent=await browser.evaluate("navigator.userAgent"),
-                       acceptLanguage="uk-UA,uk,ru")
+                       acceptLanguage=accept)
     await browser.open(base + "index.html")
     await asyncio.sleep(0.5)
-    expect("the index speaks Russian", await browser.evaluate("document.documentElement.lang"), "ru")
-    await browser.screenshot(os.path.join(shots, "index_ru@2x.png"))
+    expect(f"the index speaks {language}", await browser.evaluate("document.documentElement.lang"), language)
+    await browser.screenshot(os.path.join(shots, f"index_{name}@2x.png"))
     page = Page(browser, 400, 400)
     await open_program(browser, base, "designer.html", page, (60, 52))
     await asyncio.sleep(0.5)
-    expect("the Russian start nickname's code", await copied_code(page), "Ввȩдитȩ ηик")
-    await page.shot(shots, "designer_ru@2x")
+    expect(f"the start nickname's code in {language}", await copied_code(page), start)
+    await page.shot(shots, f"designer_{name}@2x")
     await open_program(browser, base, "picker.html", Page(browser, 225, 82), (150, 20))
     await Page(browser, 225, 82).click(60, 55)
     await asyncio.sleep(0.5)
-    await page.shot(shots, "picker_card_ru@2x")
+    await page.shot(shots, f"picker_card_{name}@2x")
 
 
 async def main(site, shots):
@@ -239,7 +239,10 @@ async def main(site, shots):
         await Page(browser, 0, 0).shot(shots, "index")
         await designer(browser, base, shots, downloads)
         await picker(browser, base, shots)
-        await russian_at_twice_the_density(browser, base, shots)
+        # Ukrainian before Russian gives Ukrainian, with the English start nickname; Russian its own.
+        await another_language_at_twice_the_density(browser, base, shots, "uk-UA,uk,ru", "uk", "Ȩηtȩr α ηick", "uk")
+        await another_language_at_twice_the_density(browser, base, shots, "ru-RU,ru", "ru", "Ввȩдитȩ ηик", "ru")
+        await another_language_at_twice_the_density(browser, base, shots, "de-AT,de", "de", "Ȩηtȩr α ηick", "de")
     finally:
         await browser.close()
         server.shutdown()

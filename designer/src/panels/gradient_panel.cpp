@@ -27,9 +27,10 @@ GradientPanel::GradientPanel(shared_ui::ColorDialog& colorDialog, QWidget* paren
            tr("Colour of gradient stop %1")},
           colorDialog, parent) {
     placeControl(new Bevel(this), "gradientStepSeparator", QRect(280, 4, 9, 49));
-    addPanelLabel(this, "gradientStepLabel", tr("Runs:"), QRect(288, 6, 96, 16), tr("Gradient optimisation"));
+    addPanelLabel(this, "gradientStepLabel", tr("Per colour:"), QRect(288, 6, 96, 16),
+                  tr("Symbols that share one colour"));
     m_stepBox =
-        placeControl(new ChoiceBox({tr("none"), tr("2 sym."), tr("3 sym."), tr("4 sym.")}, this),
+        placeControl(new ChoiceBox({tr("1 sym."), tr("2 sym."), tr("3 sym."), tr("4 sym.")}, this),
                      "gradientStepBox", QRect(288, 25, 81, 24), tr("Symbols per colour of the gradient"));
     m_stepBox->setFont(shared_ui::pixelFont(shared_ui::faces::Verdana, 13));
     setFieldColors(m_stepBox, Qt::white);

@@ -1,0 +1,491 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs" sourcelanguage="en">
+<context>
+    <name>LoadNotes</name>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="9"/>
+        <source>styles after the 1st symbol left out</source>
+        <translation>styly po 1. znaku vynechány</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="10"/>
+        <source>letters after $t made capitals</source>
+        <translation>písmena po $t převedena na velká</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="11"/>
+        <source>link target left out</source>
+        <translation>cíl odkazu vynechán</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="12"/>
+        <source>“[” without “]” kept as text</source>
+        <translation>„[“ bez „]“ ponechána jako text</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="13"/>
+        <source>unknown codes left out</source>
+        <translation>neznámé kódy vynechány</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="14"/>
+        <source>short colour padded with zeros</source>
+        <translation>neúplná barva doplněna nulami</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="15"/>
+        <source>nickname cut to %1 symbols</source>
+        <translation>přezdívka zkrácena na %1 znaků</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="16"/>
+        <source>only the 1st line read</source>
+        <translation>přečten jen 1. řádek</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="17"/>
+        <source>control characters left out</source>
+        <translation>řídicí znaky vynechány</translation>
+    </message>
+</context>
+<context>
+    <name>designer::CounterLine</name>
+    <message>
+        <location filename="../designer/src/counter_line.cpp" line="10"/>
+        <source>Length of the nickname code</source>
+        <translation>Délka kódu přezdívky</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/counter_line.cpp" line="20"/>
+        <source>Warning! Character limit exceeded (%1/%2)</source>
+        <translation>Pozor! Limit znaků překročen (%1/%2)</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/counter_line.cpp" line="21"/>
+        <source>Character limit (%1/%2)</source>
+        <translation>Limit znaků (%1/%2)</translation>
+    </message>
+</context>
+<context>
+    <name>designer::DesignerWindow</name>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="84"/>
+        <source>Nickname preview</source>
+        <translation>Náhled přezdívky</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="87"/>
+        <source>Result:</source>
+        <translation>Výsledek:</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="87"/>
+        <source>Result</source>
+        <translation>Výsledek</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="96"/>
+        <source>Frame of the chosen symbol</source>
+        <translation>Rámeček vybraného znaku</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="100"/>
+        <source>Enter a name</source>
+        <translation>Zadejte přezdívku</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="110"/>
+        <source>Nickname code for the game</source>
+        <translation>Kód přezdívky pro hru</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="118"/>
+        <source>Paste nickname code</source>
+        <translation>Vložit kód přezdívky</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="137"/>
+        <source>Reset</source>
+        <translation>Obnovení</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="138"/>
+        <source>Solid fill</source>
+        <translation>Výplň barvou</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="139"/>
+        <source>Gradient fill</source>
+        <translation>Přechod barev</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="140"/>
+        <source>Single symbol</source>
+        <translation>Jeden znak</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="141"/>
+        <source>Text style</source>
+        <translation>Styl textu</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="142"/>
+        <source>Special symbols</source>
+        <translation>Speciální znaky</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="151"/>
+        <source>Choice of operation</source>
+        <translation>Volba operace</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="251"/>
+        <source>the nickname already has %1 units</source>
+        <translation>přezdívka už má %1 znaků</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="271"/>
+        <source>no nickname code on the clipboard</source>
+        <translation>ve schránce není kód přezdívky</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="282"/>
+        <source>looks like a nickname code: %1 loads it</source>
+        <translation>vypadá jako kód přezdívky: %1 ho načte</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="299"/>
+        <source>the picture could not be saved in %1: %2</source>
+        <translation>obrázek se nepodařilo uložit do %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>designer::EditHistory</name>
+    <message>
+        <location filename="../designer/src/edit_history.cpp" line="62"/>
+        <source>Undo</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/edit_history.cpp" line="65"/>
+        <source>Redo</source>
+        <translation>Znovu</translation>
+    </message>
+</context>
+<context>
+    <name>designer::FillPanel</name>
+    <message>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="10"/>
+        <source>1 part</source>
+        <comment>segments</comment>
+        <translation>1 část</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="10"/>
+        <source>2 parts</source>
+        <comment>segments</comment>
+        <translation>2 části</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="10"/>
+        <source>3 parts</source>
+        <comment>segments</comment>
+        <translation>3 části</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="11"/>
+        <source>4 parts</source>
+        <comment>segments</comment>
+        <translation>4 části</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="11"/>
+        <source>5 parts</source>
+        <comment>segments</comment>
+        <translation>5 částí</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="13"/>
+        <source>Number of fill segments</source>
+        <translation>Počet částí výplně</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="17"/>
+        <source>Solid fill:</source>
+        <translation>Výplň barvou:</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="21"/>
+        <source>Colour of segment %1</source>
+        <translation>Barva části %1</translation>
+    </message>
+</context>
+<context>
+    <name>designer::FitButton</name>
+    <message>
+        <location filename="../designer/src/fit_button.cpp" line="12"/>
+        <source>Fit in %1</source>
+        <translation>Vměstnat do %1</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/fit_button.cpp" line="21"/>
+        <source>Fit the nickname code in %1 characters</source>
+        <translation>Vměstnat kód přezdívky do %1 znaků</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/fit_button.cpp" line="37"/>
+        <source>Replaces the colours with the closest ones whose code fits in %1 characters (%2)</source>
+        <translation>Nahradí barvy nejbližšími, se kterými se kód vejde do %1 znaků (%2)</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/fit_button.cpp" line="40"/>
+        <source>Cannot fit: the text and its styles alone are over %1 characters</source>
+        <translation>Nelze: samotný text se styly má přes %1 znaků</translation>
+    </message>
+</context>
+<context>
+    <name>designer::GradientPanel</name>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="15"/>
+        <source>Gradient variants</source>
+        <translation>Varianty přechodu</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="17"/>
+        <source>2 stops</source>
+        <comment>stops</comment>
+        <translation>2 barvy</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="17"/>
+        <source>3 stops</source>
+        <comment>stops</comment>
+        <translation>3 barvy</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="17"/>
+        <source>4 stops</source>
+        <comment>stops</comment>
+        <translation>4 barvy</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="17"/>
+        <source>5 stops</source>
+        <comment>stops</comment>
+        <translation>5 barev</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="19"/>
+        <source>Number of gradient colours</source>
+        <translation>Počet barev přechodu</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="23"/>
+        <source>Gradient fill:</source>
+        <translation>Přechod barev:</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="27"/>
+        <source>Colour of gradient stop %1</source>
+        <translation>Barva bodu přechodu %1</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="30"/>
+        <source>Per colour:</source>
+        <translation>Na barvu:</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="31"/>
+        <source>Symbols that share one colour</source>
+        <translation>Znaky stejné barvy</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="33"/>
+        <source>1 sym.</source>
+        <translation>1 znak</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="33"/>
+        <source>2 sym.</source>
+        <translation>2 znaky</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="33"/>
+        <source>3 sym.</source>
+        <translation>3 znaky</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="33"/>
+        <source>4 sym.</source>
+        <translation>4 znaky</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="34"/>
+        <source>Symbols per colour of the gradient</source>
+        <translation>Znaků na barvu v přechodu</translation>
+    </message>
+</context>
+<context>
+    <name>designer::NoteLabel</name>
+    <message>
+        <location filename="../designer/src/note_label.cpp" line="27"/>
+        <source>What loading changed</source>
+        <translation>Co se při načtení změnilo</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/note_label.cpp" line="40"/>
+        <source>%1 more in the tooltip</source>
+        <translation>další %1 v tipu</translation>
+    </message>
+</context>
+<context>
+    <name>designer::ResetPanel</name>
+    <message>
+        <location filename="../designer/src/panels/reset_panel.cpp" line="14"/>
+        <source>Reset all</source>
+        <translation>Obnovit vše</translation>
+    </message>
+</context>
+<context>
+    <name>designer::SharingActions</name>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="72"/>
+        <source>Copy code</source>
+        <translation>Kopírovat kód</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="75"/>
+        <source>Copy the code (%1)</source>
+        <translation>Kopírovat kód (%1)</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="89"/>
+        <source>Copy picture</source>
+        <translation>Kopírovat obrázek</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="93"/>
+        <source>Picture copied</source>
+        <translation>Obrázek zkopírován</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="96"/>
+        <source>Save picture…</source>
+        <translation>Uložit obrázek…</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="121"/>
+        <source>Save picture</source>
+        <translation>Uložit obrázek</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="121"/>
+        <source>PNG pictures (*.png)</source>
+        <translation>Obrázky PNG (*.png)</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="143"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="153"/>
+        <source>Saved: %1</source>
+        <translation>Uloženo: %1</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="165"/>
+        <source>Copied</source>
+        <translation>Zkopírováno</translation>
+    </message>
+</context>
+<context>
+    <name>designer::SpecialSymbolsPanel</name>
+    <message>
+        <location filename="../designer/src/panels/special_symbols_panel.cpp" line="20"/>
+        <source>Special symbols for the nickname</source>
+        <translation>Speciální znaky pro přezdívku</translation>
+    </message>
+</context>
+<context>
+    <name>designer::StylePanel</name>
+    <message>
+        <location filename="../designer/src/panels/style_panel.cpp" line="23"/>
+        <source>Bold</source>
+        <translation>Tučné</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/style_panel.cpp" line="24"/>
+        <source>Italic</source>
+        <translation>Kurzíva</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/style_panel.cpp" line="26"/>
+        <source>Wide</source>
+        <translation>Široké</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/style_panel.cpp" line="30"/>
+        <source>Link</source>
+        <translation>Odkaz</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/style_panel.cpp" line="32"/>
+        <source>Narrow</source>
+        <translation>Úzké</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/style_panel.cpp" line="37"/>
+        <source>Transparent</source>
+        <translation>Průhledné</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/style_panel.cpp" line="49"/>
+        <source>%1: writes %2</source>
+        <translation>%1: zapíše %2</translation>
+    </message>
+</context>
+<context>
+    <name>designer::SwatchPanel</name>
+    <message>
+        <location filename="../designer/src/panels/swatch_panel.cpp" line="15"/>
+        <source>Variant:</source>
+        <translation>Varianta:</translation>
+    </message>
+</context>
+<context>
+    <name>designer::SymbolPanel</name>
+    <message>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="15"/>
+        <source>Number:</source>
+        <translation>Číslo:</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="15"/>
+        <source>Number of a symbol</source>
+        <translation>Číslo znaku</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="17"/>
+        <source>Number of the symbol to colour</source>
+        <translation>Číslo znaku k obarvení</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="21"/>
+        <source>Colour:</source>
+        <translation>Barva:</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="21"/>
+        <source>Colour of a symbol</source>
+        <translation>Barva znaku</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="23"/>
+        <source>Colour of the chosen symbol</source>
+        <translation>Barva vybraného znaku</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="25"/>
+        <source>Colour code of the symbol</source>
+        <translation>Kód barvy znaku</translation>
+    </message>
+</context>
+</TS>

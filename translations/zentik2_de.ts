@@ -1,0 +1,491 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>LoadNotes</name>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="9"/>
+        <source>styles after the 1st symbol left out</source>
+        <translation>Stile nach dem 1. Zeichen entfernt</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="10"/>
+        <source>letters after $t made capitals</source>
+        <translation>Buchstaben nach $t großgeschrieben</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="11"/>
+        <source>link target left out</source>
+        <translation>Linkziel entfernt</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="12"/>
+        <source>“[” without “]” kept as text</source>
+        <translation>„[“ ohne „]“ als Text belassen</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="13"/>
+        <source>unknown codes left out</source>
+        <translation>unbekannte Codes entfernt</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="14"/>
+        <source>short colour padded with zeros</source>
+        <translation>kurze Farbe mit Nullen ergänzt</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="15"/>
+        <source>nickname cut to %1 symbols</source>
+        <translation>Nickname auf %1 Zeichen gekürzt</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="16"/>
+        <source>only the 1st line read</source>
+        <translation>nur die 1. Zeile gelesen</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="17"/>
+        <source>control characters left out</source>
+        <translation>Steuerzeichen entfernt</translation>
+    </message>
+</context>
+<context>
+    <name>designer::CounterLine</name>
+    <message>
+        <location filename="../designer/src/counter_line.cpp" line="10"/>
+        <source>Length of the nickname code</source>
+        <translation>Länge des Nickname-Codes</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/counter_line.cpp" line="20"/>
+        <source>Warning! Character limit exceeded (%1/%2)</source>
+        <translation>Achtung! Zeichenlimit überschritten (%1/%2)</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/counter_line.cpp" line="21"/>
+        <source>Character limit (%1/%2)</source>
+        <translation>Zeichenlimit (%1/%2)</translation>
+    </message>
+</context>
+<context>
+    <name>designer::DesignerWindow</name>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="84"/>
+        <source>Nickname preview</source>
+        <translation>Vorschau des Nicknames</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="87"/>
+        <source>Result:</source>
+        <translation>Ergebnis:</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="87"/>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="96"/>
+        <source>Frame of the chosen symbol</source>
+        <translation>Rahmen des gewählten Zeichens</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="100"/>
+        <source>Enter a name</source>
+        <translation>Nickname eingeben</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="110"/>
+        <source>Nickname code for the game</source>
+        <translation>Nickname-Code für das Spiel</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="118"/>
+        <source>Paste nickname code</source>
+        <translation>Nickname-Code einfügen</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="137"/>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="138"/>
+        <source>Solid fill</source>
+        <translation>Einfarbig füllen</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="139"/>
+        <source>Gradient fill</source>
+        <translation>Farbverlauf</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="140"/>
+        <source>Single symbol</source>
+        <translation>Einzelnes Zeichen</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="141"/>
+        <source>Text style</source>
+        <translation>Textstil</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="142"/>
+        <source>Special symbols</source>
+        <translation>Sonderzeichen</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="151"/>
+        <source>Choice of operation</source>
+        <translation>Auswahl der Aktion</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="251"/>
+        <source>the nickname already has %1 units</source>
+        <translation>der Nickname hat schon %1 Zeichen</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="271"/>
+        <source>no nickname code on the clipboard</source>
+        <translation>kein Nickname-Code in der Zwischenablage</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="282"/>
+        <source>looks like a nickname code: %1 loads it</source>
+        <translation>sieht aus wie ein Nickname-Code: %1 lädt ihn</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="299"/>
+        <source>the picture could not be saved in %1: %2</source>
+        <translation>Speichern in %1 fehlgeschlagen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>designer::EditHistory</name>
+    <message>
+        <location filename="../designer/src/edit_history.cpp" line="62"/>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/edit_history.cpp" line="65"/>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+</context>
+<context>
+    <name>designer::FillPanel</name>
+    <message>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="10"/>
+        <source>1 part</source>
+        <comment>segments</comment>
+        <translation>1 Teil</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="10"/>
+        <source>2 parts</source>
+        <comment>segments</comment>
+        <translation>2 Teile</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="10"/>
+        <source>3 parts</source>
+        <comment>segments</comment>
+        <translation>3 Teile</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="11"/>
+        <source>4 parts</source>
+        <comment>segments</comment>
+        <translation>4 Teile</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="11"/>
+        <source>5 parts</source>
+        <comment>segments</comment>
+        <translation>5 Teile</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="13"/>
+        <source>Number of fill segments</source>
+        <translation>Anzahl der Füllabschnitte</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="17"/>
+        <source>Solid fill:</source>
+        <translation>Einfarbig:</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="21"/>
+        <source>Colour of segment %1</source>
+        <translation>Farbe von Teil %1</translation>
+    </message>
+</context>
+<context>
+    <name>designer::FitButton</name>
+    <message>
+        <location filename="../designer/src/fit_button.cpp" line="12"/>
+        <source>Fit in %1</source>
+        <translation>In %1 einpassen</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/fit_button.cpp" line="21"/>
+        <source>Fit the nickname code in %1 characters</source>
+        <translation>Nickname-Code in %1 Zeichen einpassen</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/fit_button.cpp" line="37"/>
+        <source>Replaces the colours with the closest ones whose code fits in %1 characters (%2)</source>
+        <translation>Ersetzt die Farben durch die ähnlichsten, mit denen der Code in %1 Zeichen passt (%2)</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/fit_button.cpp" line="40"/>
+        <source>Cannot fit: the text and its styles alone are over %1 characters</source>
+        <translation>Passt nicht: Text und Stile allein sind länger als %1 Zeichen</translation>
+    </message>
+</context>
+<context>
+    <name>designer::GradientPanel</name>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="15"/>
+        <source>Gradient variants</source>
+        <translation>Verlaufsvarianten</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="17"/>
+        <source>2 stops</source>
+        <comment>stops</comment>
+        <translation>2 Farben</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="17"/>
+        <source>3 stops</source>
+        <comment>stops</comment>
+        <translation>3 Farben</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="17"/>
+        <source>4 stops</source>
+        <comment>stops</comment>
+        <translation>4 Farben</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="17"/>
+        <source>5 stops</source>
+        <comment>stops</comment>
+        <translation>5 Farben</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="19"/>
+        <source>Number of gradient colours</source>
+        <translation>Anzahl der Verlaufsfarben</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="23"/>
+        <source>Gradient fill:</source>
+        <translation>Farbverlauf:</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="27"/>
+        <source>Colour of gradient stop %1</source>
+        <translation>Farbe von Verlaufspunkt %1</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="30"/>
+        <source>Per colour:</source>
+        <translation>Pro Farbe:</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="31"/>
+        <source>Symbols that share one colour</source>
+        <translation>Zeichen mit derselben Farbe</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="33"/>
+        <source>1 sym.</source>
+        <translation>1 Zeich.</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="33"/>
+        <source>2 sym.</source>
+        <translation>2 Zeich.</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="33"/>
+        <source>3 sym.</source>
+        <translation>3 Zeich.</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="33"/>
+        <source>4 sym.</source>
+        <translation>4 Zeich.</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="34"/>
+        <source>Symbols per colour of the gradient</source>
+        <translation>Zeichen pro Farbe im Verlauf</translation>
+    </message>
+</context>
+<context>
+    <name>designer::NoteLabel</name>
+    <message>
+        <location filename="../designer/src/note_label.cpp" line="27"/>
+        <source>What loading changed</source>
+        <translation>Was beim Laden geändert wurde</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/note_label.cpp" line="40"/>
+        <source>%1 more in the tooltip</source>
+        <translation>%1 weitere im Tooltip</translation>
+    </message>
+</context>
+<context>
+    <name>designer::ResetPanel</name>
+    <message>
+        <location filename="../designer/src/panels/reset_panel.cpp" line="14"/>
+        <source>Reset all</source>
+        <translation>Neu anfangen</translation>
+    </message>
+</context>
+<context>
+    <name>designer::SharingActions</name>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="72"/>
+        <source>Copy code</source>
+        <translation>Code kopieren</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="75"/>
+        <source>Copy the code (%1)</source>
+        <translation>Code kopieren (%1)</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="89"/>
+        <source>Copy picture</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="93"/>
+        <source>Picture copied</source>
+        <translation>Bild kopiert</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="96"/>
+        <source>Save picture…</source>
+        <translation>Bild speichern…</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="121"/>
+        <source>Save picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="121"/>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="143"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="153"/>
+        <source>Saved: %1</source>
+        <translation>Gespeichert: %1</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="165"/>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+</context>
+<context>
+    <name>designer::SpecialSymbolsPanel</name>
+    <message>
+        <location filename="../designer/src/panels/special_symbols_panel.cpp" line="20"/>
+        <source>Special symbols for the nickname</source>
+        <translation>Sonderzeichen für den Nickname</translation>
+    </message>
+</context>
+<context>
+    <name>designer::StylePanel</name>
+    <message>
+        <location filename="../designer/src/panels/style_panel.cpp" line="23"/>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/style_panel.cpp" line="24"/>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/style_panel.cpp" line="26"/>
+        <source>Wide</source>
+        <translation>Breit</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/style_panel.cpp" line="30"/>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/style_panel.cpp" line="32"/>
+        <source>Narrow</source>
+        <translation>Schmal</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/style_panel.cpp" line="37"/>
+        <source>Transparent</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/style_panel.cpp" line="49"/>
+        <source>%1: writes %2</source>
+        <translation>%1: schreibt %2</translation>
+    </message>
+</context>
+<context>
+    <name>designer::SwatchPanel</name>
+    <message>
+        <location filename="../designer/src/panels/swatch_panel.cpp" line="15"/>
+        <source>Variant:</source>
+        <translation>Variante:</translation>
+    </message>
+</context>
+<context>
+    <name>designer::SymbolPanel</name>
+    <message>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="15"/>
+        <source>Number:</source>
+        <translation>Nummer:</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="15"/>
+        <source>Number of a symbol</source>
+        <translation>Nummer eines Zeichens</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="17"/>
+        <source>Number of the symbol to colour</source>
+        <translation>Nummer des zu färbenden Zeichens</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="21"/>
+        <source>Colour:</source>
+        <translation>Farbe:</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="21"/>
+        <source>Colour of a symbol</source>
+        <translation>Farbe eines Zeichens</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="23"/>
+        <source>Colour of the chosen symbol</source>
+        <translation>Farbe des gewählten Zeichens</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="25"/>
+        <source>Colour code of the symbol</source>
+        <translation>Farbcode des Zeichens</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,491 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="en">
+<context>
+    <name>LoadNotes</name>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="9"/>
+        <source>styles after the 1st symbol left out</source>
+        <translation>style po 1. znaku pominięte</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="10"/>
+        <source>letters after $t made capitals</source>
+        <translation>litery po $t zamienione na wielkie</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="11"/>
+        <source>link target left out</source>
+        <translation>adres linku pominięty</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="12"/>
+        <source>“[” without “]” kept as text</source>
+        <translation>„[” bez „]” zostawiony jako tekst</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="13"/>
+        <source>unknown codes left out</source>
+        <translation>nieznane kody pominięte</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="14"/>
+        <source>short colour padded with zeros</source>
+        <translation>niepełny kolor uzupełniony zerami</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="15"/>
+        <source>nickname cut to %1 symbols</source>
+        <translation>nick skrócony do %1 znaków</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="16"/>
+        <source>only the 1st line read</source>
+        <translation>odczytano tylko 1. wiersz</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="17"/>
+        <source>control characters left out</source>
+        <translation>znaki sterujące pominięte</translation>
+    </message>
+</context>
+<context>
+    <name>designer::CounterLine</name>
+    <message>
+        <location filename="../designer/src/counter_line.cpp" line="10"/>
+        <source>Length of the nickname code</source>
+        <translation>Długość kodu nicku</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/counter_line.cpp" line="20"/>
+        <source>Warning! Character limit exceeded (%1/%2)</source>
+        <translation>Uwaga! Limit znaków przekroczony (%1/%2)</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/counter_line.cpp" line="21"/>
+        <source>Character limit (%1/%2)</source>
+        <translation>Limit znaków (%1/%2)</translation>
+    </message>
+</context>
+<context>
+    <name>designer::DesignerWindow</name>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="84"/>
+        <source>Nickname preview</source>
+        <translation>Podgląd nicku</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="87"/>
+        <source>Result:</source>
+        <translation>Wynik:</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="87"/>
+        <source>Result</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="96"/>
+        <source>Frame of the chosen symbol</source>
+        <translation>Ramka wybranego znaku</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="100"/>
+        <source>Enter a name</source>
+        <translation>Wpisz nick</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="110"/>
+        <source>Nickname code for the game</source>
+        <translation>Kod nicku do gry</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="118"/>
+        <source>Paste nickname code</source>
+        <translation>Wklej kod nicku</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="137"/>
+        <source>Reset</source>
+        <translation>Resetowanie</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="138"/>
+        <source>Solid fill</source>
+        <translation>Wypełnienie kolorem</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="139"/>
+        <source>Gradient fill</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="140"/>
+        <source>Single symbol</source>
+        <translation>Pojedynczy znak</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="141"/>
+        <source>Text style</source>
+        <translation>Styl tekstu</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="142"/>
+        <source>Special symbols</source>
+        <translation>Znaki specjalne</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="151"/>
+        <source>Choice of operation</source>
+        <translation>Wybór operacji</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="251"/>
+        <source>the nickname already has %1 units</source>
+        <translation>nick ma już %1 znaków</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="271"/>
+        <source>no nickname code on the clipboard</source>
+        <translation>w schowku nie ma kodu nicku</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="282"/>
+        <source>looks like a nickname code: %1 loads it</source>
+        <translation>wygląda na kod nicku: %1 go wczyta</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="299"/>
+        <source>the picture could not be saved in %1: %2</source>
+        <translation>nie udało się zapisać obrazka w %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>designer::EditHistory</name>
+    <message>
+        <location filename="../designer/src/edit_history.cpp" line="62"/>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/edit_history.cpp" line="65"/>
+        <source>Redo</source>
+        <translation>Ponów</translation>
+    </message>
+</context>
+<context>
+    <name>designer::FillPanel</name>
+    <message>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="10"/>
+        <source>1 part</source>
+        <comment>segments</comment>
+        <translation>1 część</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="10"/>
+        <source>2 parts</source>
+        <comment>segments</comment>
+        <translation>2 części</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="10"/>
+        <source>3 parts</source>
+        <comment>segments</comment>
+        <translation>3 części</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="11"/>
+        <source>4 parts</source>
+        <comment>segments</comment>
+        <translation>4 części</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="11"/>
+        <source>5 parts</source>
+        <comment>segments</comment>
+        <translation>5 części</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="13"/>
+        <source>Number of fill segments</source>
+        <translation>Liczba części wypełnienia</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="17"/>
+        <source>Solid fill:</source>
+        <translation>Wypełnienie:</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="21"/>
+        <source>Colour of segment %1</source>
+        <translation>Kolor części %1</translation>
+    </message>
+</context>
+<context>
+    <name>designer::FitButton</name>
+    <message>
+        <location filename="../designer/src/fit_button.cpp" line="12"/>
+        <source>Fit in %1</source>
+        <translation>Zmieść w %1</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/fit_button.cpp" line="21"/>
+        <source>Fit the nickname code in %1 characters</source>
+        <translation>Zmieść kod nicku w %1 znakach</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/fit_button.cpp" line="37"/>
+        <source>Replaces the colours with the closest ones whose code fits in %1 characters (%2)</source>
+        <translation>Zastępuje kolory najbliższymi, przy których kod mieści się w %1 znakach (%2)</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/fit_button.cpp" line="40"/>
+        <source>Cannot fit: the text and its styles alone are over %1 characters</source>
+        <translation>Nie da się: sam tekst ze stylami ma ponad %1 znaków</translation>
+    </message>
+</context>
+<context>
+    <name>designer::GradientPanel</name>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="15"/>
+        <source>Gradient variants</source>
+        <translation>Warianty gradientu</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="17"/>
+        <source>2 stops</source>
+        <comment>stops</comment>
+        <translation>2 barwy</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="17"/>
+        <source>3 stops</source>
+        <comment>stops</comment>
+        <translation>3 barwy</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="17"/>
+        <source>4 stops</source>
+        <comment>stops</comment>
+        <translation>4 barwy</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="17"/>
+        <source>5 stops</source>
+        <comment>stops</comment>
+        <translation>5 barw</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="19"/>
+        <source>Number of gradient colours</source>
+        <translation>Liczba kolorów gradientu</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="23"/>
+        <source>Gradient fill:</source>
+        <translation>Gradient:</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="27"/>
+        <source>Colour of gradient stop %1</source>
+        <translation>Kolor punktu gradientu %1</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="30"/>
+        <source>Per colour:</source>
+        <translation>Na kolor:</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="31"/>
+        <source>Symbols that share one colour</source>
+        <translation>Znaki w jednym kolorze</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="33"/>
+        <source>1 sym.</source>
+        <translation>1 znak</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="33"/>
+        <source>2 sym.</source>
+        <translation>2 znaki</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="33"/>
+        <source>3 sym.</source>
+        <translation>3 znaki</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="33"/>
+        <source>4 sym.</source>
+        <translation>4 znaki</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="34"/>
+        <source>Symbols per colour of the gradient</source>
+        <translation>Znaków na kolor w gradiencie</translation>
+    </message>
+</context>
+<context>
+    <name>designer::NoteLabel</name>
+    <message>
+        <location filename="../designer/src/note_label.cpp" line="27"/>
+        <source>What loading changed</source>
+        <translation>Co zmieniło wczytanie</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/note_label.cpp" line="40"/>
+        <source>%1 more in the tooltip</source>
+        <translation>jeszcze %1 w podpowiedzi</translation>
+    </message>
+</context>
+<context>
+    <name>designer::ResetPanel</name>
+    <message>
+        <location filename="../designer/src/panels/reset_panel.cpp" line="14"/>
+        <source>Reset all</source>
+        <translation>Resetuj wszystko</translation>
+    </message>
+</context>
+<context>
+    <name>designer::SharingActions</name>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="72"/>
+        <source>Copy code</source>
+        <translation>Kopiuj kod</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="75"/>
+        <source>Copy the code (%1)</source>
+        <translation>Kopiuj kod (%1)</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="89"/>
+        <source>Copy picture</source>
+        <translation>Kopiuj obrazek</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="93"/>
+        <source>Picture copied</source>
+        <translation>Obrazek skopiowany</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="96"/>
+        <source>Save picture…</source>
+        <translation>Zapisz obrazek…</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="121"/>
+        <source>Save picture</source>
+        <translation>Zapisz obrazek</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="121"/>
+        <source>PNG pictures (*.png)</source>
+        <translation>Obrazy PNG (*.png)</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="143"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="153"/>
+        <source>Saved: %1</source>
+        <translation>Zapisano: %1</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="165"/>
+        <source>Copied</source>
+        <translation>Skopiowano</translation>
+    </message>
+</context>
+<context>
+    <name>designer::SpecialSymbolsPanel</name>
+    <message>
+        <location filename="../designer/src/panels/special_symbols_panel.cpp" line="20"/>
+        <source>Special symbols for the nickname</source>
+        <translation>Znaki specjalne do nicku</translation>
+    </message>
+</context>
+<context>
+    <name>designer::StylePanel</name>
+    <message>
+        <location filename="../designer/src/panels/style_panel.cpp" line="23"/>
+        <source>Bold</source>
+        <translation>Gruby</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/style_panel.cpp" line="24"/>
+        <source>Italic</source>
+        <translation>Kursywa</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/style_panel.cpp" line="26"/>
+        <source>Wide</source>
+        <translation>Szeroki</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/style_panel.cpp" line="30"/>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/style_panel.cpp" line="32"/>
+        <source>Narrow</source>
+        <translation>Wąski</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/style_panel.cpp" line="37"/>
+        <source>Transparent</source>
+        <translation>Przezroczysty</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/style_panel.cpp" line="49"/>
+        <source>%1: writes %2</source>
+        <translation>%1: wpisuje %2</translation>
+    </message>
+</context>
+<context>
+    <name>designer::SwatchPanel</name>
+    <message>
+        <location filename="../designer/src/panels/swatch_panel.cpp" line="15"/>
+        <source>Variant:</source>
+        <translation>Wariant:</translation>
+    </message>
+</context>
+<context>
+    <name>designer::SymbolPanel</name>
+    <message>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="15"/>
+        <source>Number:</source>
+        <translation>Numer:</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="15"/>
+        <source>Number of a symbol</source>
+        <translation>Numer znaku</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="17"/>
+        <source>Number of the symbol to colour</source>
+        <translation>Numer znaku do pokolorowania</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="21"/>
+        <source>Colour:</source>
+        <translation>Kolor:</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="21"/>
+        <source>Colour of a symbol</source>
+        <translation>Kolor znaku</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="23"/>
+        <source>Colour of the chosen symbol</source>
+        <translation>Kolor wybranego znaku</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="25"/>
+        <source>Colour code of the symbol</source>
+        <translation>Kod koloru znaku</translation>
+    </message>
+</context>
+</TS>

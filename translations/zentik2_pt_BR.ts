@@ -1,0 +1,491 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>LoadNotes</name>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="9"/>
+        <source>styles after the 1st symbol left out</source>
+        <translation>estilos após o 1º símbolo removidos</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="10"/>
+        <source>letters after $t made capitals</source>
+        <translation>letras após $t em maiúsculas</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="11"/>
+        <source>link target left out</source>
+        <translation>destino do link removido</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="12"/>
+        <source>“[” without “]” kept as text</source>
+        <translation>“[” sem “]” mantido como texto</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="13"/>
+        <source>unknown codes left out</source>
+        <translation>códigos desconhecidos removidos</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="14"/>
+        <source>short colour padded with zeros</source>
+        <translation>cor incompleta completada com zeros</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="15"/>
+        <source>nickname cut to %1 symbols</source>
+        <translation>nick cortado em %1 símbolos</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="16"/>
+        <source>only the 1st line read</source>
+        <translation>só a 1ª linha foi lida</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="17"/>
+        <source>control characters left out</source>
+        <translation>caracteres de controle removidos</translation>
+    </message>
+</context>
+<context>
+    <name>designer::CounterLine</name>
+    <message>
+        <location filename="../designer/src/counter_line.cpp" line="10"/>
+        <source>Length of the nickname code</source>
+        <translation>Tamanho do código do nick</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/counter_line.cpp" line="20"/>
+        <source>Warning! Character limit exceeded (%1/%2)</source>
+        <translation>Atenção! Limite excedido (%1/%2)</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/counter_line.cpp" line="21"/>
+        <source>Character limit (%1/%2)</source>
+        <translation>Limite de caracteres (%1/%2)</translation>
+    </message>
+</context>
+<context>
+    <name>designer::DesignerWindow</name>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="84"/>
+        <source>Nickname preview</source>
+        <translation>Pré-visualização do nick</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="87"/>
+        <source>Result:</source>
+        <translation>Resultado:</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="87"/>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="96"/>
+        <source>Frame of the chosen symbol</source>
+        <translation>Moldura do símbolo escolhido</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="100"/>
+        <source>Enter a name</source>
+        <translation>Digite um nick</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="110"/>
+        <source>Nickname code for the game</source>
+        <translation>Código do nick para o jogo</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="118"/>
+        <source>Paste nickname code</source>
+        <translation>Colar código do nick</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="137"/>
+        <source>Reset</source>
+        <translation>Redefinir</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="138"/>
+        <source>Solid fill</source>
+        <translation>Cor sólida</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="139"/>
+        <source>Gradient fill</source>
+        <translation>Degradê</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="140"/>
+        <source>Single symbol</source>
+        <translation>Um símbolo</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="141"/>
+        <source>Text style</source>
+        <translation>Estilo do texto</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="142"/>
+        <source>Special symbols</source>
+        <translation>Símbolos especiais</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="151"/>
+        <source>Choice of operation</source>
+        <translation>Escolha da operação</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="251"/>
+        <source>the nickname already has %1 units</source>
+        <translation>o nick já tem %1 caracteres</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="271"/>
+        <source>no nickname code on the clipboard</source>
+        <translation>não há código de nick na área de transferência</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="282"/>
+        <source>looks like a nickname code: %1 loads it</source>
+        <translation>parece um código de nick: %1 o carrega</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="299"/>
+        <source>the picture could not be saved in %1: %2</source>
+        <translation>não foi possível salvar a imagem em %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>designer::EditHistory</name>
+    <message>
+        <location filename="../designer/src/edit_history.cpp" line="62"/>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/edit_history.cpp" line="65"/>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+</context>
+<context>
+    <name>designer::FillPanel</name>
+    <message>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="10"/>
+        <source>1 part</source>
+        <comment>segments</comment>
+        <translation>1 parte</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="10"/>
+        <source>2 parts</source>
+        <comment>segments</comment>
+        <translation>2 partes</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="10"/>
+        <source>3 parts</source>
+        <comment>segments</comment>
+        <translation>3 partes</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="11"/>
+        <source>4 parts</source>
+        <comment>segments</comment>
+        <translation>4 partes</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="11"/>
+        <source>5 parts</source>
+        <comment>segments</comment>
+        <translation>5 partes</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="13"/>
+        <source>Number of fill segments</source>
+        <translation>Número de partes do preenchimento</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="17"/>
+        <source>Solid fill:</source>
+        <translation>Cor sólida:</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="21"/>
+        <source>Colour of segment %1</source>
+        <translation>Cor da parte %1</translation>
+    </message>
+</context>
+<context>
+    <name>designer::FitButton</name>
+    <message>
+        <location filename="../designer/src/fit_button.cpp" line="12"/>
+        <source>Fit in %1</source>
+        <translation>Ajustar a %1</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/fit_button.cpp" line="21"/>
+        <source>Fit the nickname code in %1 characters</source>
+        <translation>Ajustar o código do nick a %1 caracteres</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/fit_button.cpp" line="37"/>
+        <source>Replaces the colours with the closest ones whose code fits in %1 characters (%2)</source>
+        <translation>Troca as cores pelas mais próximas com as quais o código cabe em %1 caracteres (%2)</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/fit_button.cpp" line="40"/>
+        <source>Cannot fit: the text and its styles alone are over %1 characters</source>
+        <translation>Não cabe: o texto e seus estilos já passam de %1 caracteres</translation>
+    </message>
+</context>
+<context>
+    <name>designer::GradientPanel</name>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="15"/>
+        <source>Gradient variants</source>
+        <translation>Variantes do degradê</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="17"/>
+        <source>2 stops</source>
+        <comment>stops</comment>
+        <translation>2 cores</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="17"/>
+        <source>3 stops</source>
+        <comment>stops</comment>
+        <translation>3 cores</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="17"/>
+        <source>4 stops</source>
+        <comment>stops</comment>
+        <translation>4 cores</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="17"/>
+        <source>5 stops</source>
+        <comment>stops</comment>
+        <translation>5 cores</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="19"/>
+        <source>Number of gradient colours</source>
+        <translation>Número de cores do degradê</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="23"/>
+        <source>Gradient fill:</source>
+        <translation>Degradê:</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="27"/>
+        <source>Colour of gradient stop %1</source>
+        <translation>Cor do ponto %1 do degradê</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="30"/>
+        <source>Per colour:</source>
+        <translation>Por cor:</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="31"/>
+        <source>Symbols that share one colour</source>
+        <translation>Símbolos da mesma cor</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="33"/>
+        <source>1 sym.</source>
+        <translation>1 símb.</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="33"/>
+        <source>2 sym.</source>
+        <translation>2 símb.</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="33"/>
+        <source>3 sym.</source>
+        <translation>3 símb.</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="33"/>
+        <source>4 sym.</source>
+        <translation>4 símb.</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="34"/>
+        <source>Symbols per colour of the gradient</source>
+        <translation>Símbolos por cor do degradê</translation>
+    </message>
+</context>
+<context>
+    <name>designer::NoteLabel</name>
+    <message>
+        <location filename="../designer/src/note_label.cpp" line="27"/>
+        <source>What loading changed</source>
+        <translation>O que mudou ao carregar</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/note_label.cpp" line="40"/>
+        <source>%1 more in the tooltip</source>
+        <translation>mais %1 na dica</translation>
+    </message>
+</context>
+<context>
+    <name>designer::ResetPanel</name>
+    <message>
+        <location filename="../designer/src/panels/reset_panel.cpp" line="14"/>
+        <source>Reset all</source>
+        <translation>Redefinir tudo</translation>
+    </message>
+</context>
+<context>
+    <name>designer::SharingActions</name>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="72"/>
+        <source>Copy code</source>
+        <translation>Copiar código</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="75"/>
+        <source>Copy the code (%1)</source>
+        <translation>Copiar o código (%1)</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="89"/>
+        <source>Copy picture</source>
+        <translation>Copiar imagem</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="93"/>
+        <source>Picture copied</source>
+        <translation>Imagem copiada</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="96"/>
+        <source>Save picture…</source>
+        <translation>Salvar imagem…</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="121"/>
+        <source>Save picture</source>
+        <translation>Salvar imagem</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="121"/>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imagens PNG (*.png)</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="143"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="153"/>
+        <source>Saved: %1</source>
+        <translation>Salvo: %1</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="165"/>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+</context>
+<context>
+    <name>designer::SpecialSymbolsPanel</name>
+    <message>
+        <location filename="../designer/src/panels/special_symbols_panel.cpp" line="20"/>
+        <source>Special symbols for the nickname</source>
+        <translation>Símbolos especiais para o nick</translation>
+    </message>
+</context>
+<context>
+    <name>designer::StylePanel</name>
+    <message>
+        <location filename="../designer/src/panels/style_panel.cpp" line="23"/>
+        <source>Bold</source>
+        <translation>Negrito</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/style_panel.cpp" line="24"/>
+        <source>Italic</source>
+        <translation>Itálico</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/style_panel.cpp" line="26"/>
+        <source>Wide</source>
+        <translation>Largo</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/style_panel.cpp" line="30"/>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/style_panel.cpp" line="32"/>
+        <source>Narrow</source>
+        <translation>Estreito</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/style_panel.cpp" line="37"/>
+        <source>Transparent</source>
+        <translation>Transparente</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/style_panel.cpp" line="49"/>
+        <source>%1: writes %2</source>
+        <translation>%1: escreve %2</translation>
+    </message>
+</context>
+<context>
+    <name>designer::SwatchPanel</name>
+    <message>
+        <location filename="../designer/src/panels/swatch_panel.cpp" line="15"/>
+        <source>Variant:</source>
+        <translation>Variante:</translation>
+    </message>
+</context>
+<context>
+    <name>designer::SymbolPanel</name>
+    <message>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="15"/>
+        <source>Number:</source>
+        <translation>Número:</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="15"/>
+        <source>Number of a symbol</source>
+        <translation>Número de um símbolo</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="17"/>
+        <source>Number of the symbol to colour</source>
+        <translation>Número do símbolo a colorir</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="21"/>
+        <source>Colour:</source>
+        <translation>Cor:</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="21"/>
+        <source>Colour of a symbol</source>
+        <translation>Cor de um símbolo</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="23"/>
+        <source>Colour of the chosen symbol</source>
+        <translation>Cor do símbolo escolhido</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="25"/>
+        <source>Colour code of the symbol</source>
+        <translation>Código de cor do símbolo</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,491 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk" sourcelanguage="en">
+<context>
+    <name>LoadNotes</name>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="9"/>
+        <source>styles after the 1st symbol left out</source>
+        <translation>стилі після 1-го символу прибрано</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="10"/>
+        <source>letters after $t made capitals</source>
+        <translation>літери після $t стали великими</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="11"/>
+        <source>link target left out</source>
+        <translation>адресу посилання прибрано</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="12"/>
+        <source>“[” without “]” kept as text</source>
+        <translation>«[» без «]» залишено текстом</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="13"/>
+        <source>unknown codes left out</source>
+        <translation>невідомі коди прибрано</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="14"/>
+        <source>short colour padded with zeros</source>
+        <translation>неповний колір доповнено нулями</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="15"/>
+        <source>nickname cut to %1 symbols</source>
+        <translation>нік обрізано до %1 знаків</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="16"/>
+        <source>only the 1st line read</source>
+        <translation>прочитано лише 1-й рядок</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/load_notes.cpp" line="17"/>
+        <source>control characters left out</source>
+        <translation>керівні символи прибрано</translation>
+    </message>
+</context>
+<context>
+    <name>designer::CounterLine</name>
+    <message>
+        <location filename="../designer/src/counter_line.cpp" line="10"/>
+        <source>Length of the nickname code</source>
+        <translation>Довжина коду ніка</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/counter_line.cpp" line="20"/>
+        <source>Warning! Character limit exceeded (%1/%2)</source>
+        <translation>Увага! Ліміт знаків перевищено (%1/%2)</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/counter_line.cpp" line="21"/>
+        <source>Character limit (%1/%2)</source>
+        <translation>Ліміт знаків (%1/%2)</translation>
+    </message>
+</context>
+<context>
+    <name>designer::DesignerWindow</name>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="84"/>
+        <source>Nickname preview</source>
+        <translation>Попередній перегляд ніка</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="87"/>
+        <source>Result:</source>
+        <translation>Результат:</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="87"/>
+        <source>Result</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="96"/>
+        <source>Frame of the chosen symbol</source>
+        <translation>Рамка вибраного символу</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="100"/>
+        <source>Enter a name</source>
+        <translation>Введіть нік</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="110"/>
+        <source>Nickname code for the game</source>
+        <translation>Код ніка для гри</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="118"/>
+        <source>Paste nickname code</source>
+        <translation>Вставити код ніка</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="137"/>
+        <source>Reset</source>
+        <translation>Скидання</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="138"/>
+        <source>Solid fill</source>
+        <translation>Заливка кольором</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="139"/>
+        <source>Gradient fill</source>
+        <translation>Заливка градієнтом</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="140"/>
+        <source>Single symbol</source>
+        <translation>Один символ</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="141"/>
+        <source>Text style</source>
+        <translation>Стиль тексту</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="142"/>
+        <source>Special symbols</source>
+        <translation>Спецсимволи</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="151"/>
+        <source>Choice of operation</source>
+        <translation>Вибір операції</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="251"/>
+        <source>the nickname already has %1 units</source>
+        <translation>нік уже має %1 знаків</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="271"/>
+        <source>no nickname code on the clipboard</source>
+        <translation>у буфері обміну немає коду ніка</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="282"/>
+        <source>looks like a nickname code: %1 loads it</source>
+        <translation>схоже на код ніка: %1 завантажить його</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="299"/>
+        <source>the picture could not be saved in %1: %2</source>
+        <translation>не вдалося зберегти картинку в %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>designer::EditHistory</name>
+    <message>
+        <location filename="../designer/src/edit_history.cpp" line="62"/>
+        <source>Undo</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/edit_history.cpp" line="65"/>
+        <source>Redo</source>
+        <translation>Повторити</translation>
+    </message>
+</context>
+<context>
+    <name>designer::FillPanel</name>
+    <message>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="10"/>
+        <source>1 part</source>
+        <comment>segments</comment>
+        <translation>1 барва</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="10"/>
+        <source>2 parts</source>
+        <comment>segments</comment>
+        <translation>2 барви</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="10"/>
+        <source>3 parts</source>
+        <comment>segments</comment>
+        <translation>3 барви</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="11"/>
+        <source>4 parts</source>
+        <comment>segments</comment>
+        <translation>4 барви</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="11"/>
+        <source>5 parts</source>
+        <comment>segments</comment>
+        <translation>5 барв</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="13"/>
+        <source>Number of fill segments</source>
+        <translation>Кількість частин заливки</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="17"/>
+        <source>Solid fill:</source>
+        <translation>Заливка кольором:</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="21"/>
+        <source>Colour of segment %1</source>
+        <translation>Колір частини %1</translation>
+    </message>
+</context>
+<context>
+    <name>designer::FitButton</name>
+    <message>
+        <location filename="../designer/src/fit_button.cpp" line="12"/>
+        <source>Fit in %1</source>
+        <translation>Вмістити в %1</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/fit_button.cpp" line="21"/>
+        <source>Fit the nickname code in %1 characters</source>
+        <translation>Вмістити код ніка в %1 знаків</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/fit_button.cpp" line="37"/>
+        <source>Replaces the colours with the closest ones whose code fits in %1 characters (%2)</source>
+        <translation>Замінює кольори найближчими, з якими код ніка вміщається в %1 знаків (%2)</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/fit_button.cpp" line="40"/>
+        <source>Cannot fit: the text and its styles alone are over %1 characters</source>
+        <translation>Не вміщається: сам текст зі стилями довший за %1 знаків</translation>
+    </message>
+</context>
+<context>
+    <name>designer::GradientPanel</name>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="15"/>
+        <source>Gradient variants</source>
+        <translation>Варіанти градієнта</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="17"/>
+        <source>2 stops</source>
+        <comment>stops</comment>
+        <translation>2 барви</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="17"/>
+        <source>3 stops</source>
+        <comment>stops</comment>
+        <translation>3 барви</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="17"/>
+        <source>4 stops</source>
+        <comment>stops</comment>
+        <translation>4 барви</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="17"/>
+        <source>5 stops</source>
+        <comment>stops</comment>
+        <translation>5 барв</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="19"/>
+        <source>Number of gradient colours</source>
+        <translation>Кількість кольорів градієнта</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="23"/>
+        <source>Gradient fill:</source>
+        <translation>Заливка градієнтом:</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="27"/>
+        <source>Colour of gradient stop %1</source>
+        <translation>Колір точки градієнта %1</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="30"/>
+        <source>Per colour:</source>
+        <translation>На колір:</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="31"/>
+        <source>Symbols that share one colour</source>
+        <translation>Символи одного кольору</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="33"/>
+        <source>1 sym.</source>
+        <translation>1 симв.</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="33"/>
+        <source>2 sym.</source>
+        <translation>2 симв.</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="33"/>
+        <source>3 sym.</source>
+        <translation>3 симв.</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="33"/>
+        <source>4 sym.</source>
+        <translation>4 симв.</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="34"/>
+        <source>Symbols per colour of the gradient</source>
+        <translation>Символів одного кольору в градієнті</translation>
+    </message>
+</context>
+<context>
+    <name>designer::NoteLabel</name>
+    <message>
+        <location filename="../designer/src/note_label.cpp" line="27"/>
+        <source>What loading changed</source>
+        <translation>Що змінено під час завантаження</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/note_label.cpp" line="40"/>
+        <source>%1 more in the tooltip</source>
+        <translation>ще %1 — у підказці</translation>
+    </message>
+</context>
+<context>
+    <name>designer::ResetPanel</name>
+    <message>
+        <location filename="../designer/src/panels/reset_panel.cpp" line="14"/>
+        <source>Reset all</source>
+        <translation>Скинути все</translation>
+    </message>
+</context>
+<context>
+    <name>designer::SharingActions</name>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="72"/>
+        <source>Copy code</source>
+        <translation>Копіювати код</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="75"/>
+        <source>Copy the code (%1)</source>
+        <translation>Копіювати код (%1)</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="89"/>
+        <source>Copy picture</source>
+        <translation>Копіювати картинку</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="93"/>
+        <source>Picture copied</source>
+        <translation>Картинку скопійовано</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="96"/>
+        <source>Save picture…</source>
+        <translation>Зберегти картинку…</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="121"/>
+        <source>Save picture</source>
+        <translation>Зберегти картинку</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="121"/>
+        <source>PNG pictures (*.png)</source>
+        <translation>Картинки PNG (*.png)</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="143"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="153"/>
+        <source>Saved: %1</source>
+        <translation>Збережено: %1</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="165"/>
+        <source>Copied</source>
+        <translation>Скопійовано</translation>
+    </message>
+</context>
+<context>
+    <name>designer::SpecialSymbolsPanel</name>
+    <message>
+        <location filename="../designer/src/panels/special_symbols_panel.cpp" line="20"/>
+        <source>Special symbols for the nickname</source>
+        <translation>Спецсимволи для ніка</translation>
+    </message>
+</context>
+<context>
+    <name>designer::StylePanel</name>
+    <message>
+        <location filename="../designer/src/panels/style_panel.cpp" line="23"/>
+        <source>Bold</source>
+        <translation>Жирний</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/style_panel.cpp" line="24"/>
+        <source>Italic</source>
+        <translation>Курсив</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/style_panel.cpp" line="26"/>
+        <source>Wide</source>
+        <translation>Широкий</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/style_panel.cpp" line="30"/>
+        <source>Link</source>
+        <translation>Лінк</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/style_panel.cpp" line="32"/>
+        <source>Narrow</source>
+        <translation>Вузький</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/style_panel.cpp" line="37"/>
+        <source>Transparent</source>
+        <translation>Прозорий</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/style_panel.cpp" line="49"/>
+        <source>%1: writes %2</source>
+        <translation>%1: пише %2</translation>
+    </message>
+</context>
+<context>
+    <name>designer::SwatchPanel</name>
+    <message>
+        <location filename="../designer/src/panels/swatch_panel.cpp" line="15"/>
+        <source>Variant:</source>
+        <translation>Варіант:</translation>
+    </message>
+</context>
+<context>
+    <name>designer::SymbolPanel</name>
+    <message>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="15"/>
+        <source>Number:</source>
+        <translation>Номер:</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="15"/>
+        <source>Number of a symbol</source>
+        <translation>Номер символу</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="17"/>
+        <source>Number of the symbol to colour</source>
+        <translation>Номер символу для фарбування</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="21"/>
+        <source>Colour:</source>
+        <translation>Колір:</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="21"/>
+        <source>Colour of a symbol</source>
+        <translation>Колір символу</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="23"/>
+        <source>Colour of the chosen symbol</source>
+        <translation>Колір вибраного символу</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="25"/>
+        <source>Colour code of the symbol</source>
+        <translation>Код кольору символу</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,32 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs" sourcelanguage="en">
+<context>
+    <name>picker::PickerWindow</name>
+    <message>
+        <location filename="../picker/src/picker_window.cpp" line="40"/>
+        <source>More ZT functions &gt;&gt;</source>
+        <translation>Další funkce ZT &gt;&gt;</translation>
+    </message>
+    <message>
+        <location filename="../picker/src/picker_window.cpp" line="49"/>
+        <source>Colour</source>
+        <translation>Barva</translation>
+    </message>
+    <message>
+        <location filename="../picker/src/picker_window.cpp" line="57"/>
+        <source>code</source>
+        <translation>kód</translation>
+    </message>
+    <message>
+        <location filename="../picker/src/picker_window.cpp" line="64"/>
+        <source>Colour code</source>
+        <translation>Kód barvy</translation>
+    </message>
+    <message>
+        <location filename="../picker/src/picker_window.cpp" line="65"/>
+        <source>Formatting codes</source>
+        <translation>Kódy formátování</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,32 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk" sourcelanguage="en">
+<context>
+    <name>picker::PickerWindow</name>
+    <message>
+        <location filename="../picker/src/picker_window.cpp" line="40"/>
+        <source>More ZT functions &gt;&gt;</source>
+        <translation>Додаткові функції ZT &gt;&gt;</translation>
+    </message>
+    <message>
+        <location filename="../picker/src/picker_window.cpp" line="49"/>
+        <source>Colour</source>
+        <translation>Колір</translation>
+    </message>
+    <message>
+        <location filename="../picker/src/picker_window.cpp" line="57"/>
+        <source>code</source>
+        <translation>код</translation>
+    </message>
+    <message>
+        <location filename="../picker/src/picker_window.cpp" line="64"/>
+        <source>Colour code</source>
+        <translation>Код кольору</translation>
+    </message>
+    <message>
+        <location filename="../picker/src/picker_window.cpp" line="65"/>
+        <source>Formatting codes</source>
+        <translation>Коди оформлення</translation>
+    </message>
+</context>
+</TS>
