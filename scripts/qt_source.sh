@@ -43,3 +43,17 @@ fetch_qt_source() {
     fi
     QT_SOURCE="$(find "$sources" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)"
 }
+
+# build_and_install_qt BUILD-DIR: builds the configured Qt and installs it into QT_PREFIX, marked complete.
+# Qt's own warnings fill screens: they go to a log in the cache, and its end is shown if the build fails.
+build_and_install_qt() {
+    local build_dir="$1"
+    if ! cmake --build "$build_dir" --parallel "$JOBS" >"$CACHE/qt-build.log" 2>&1; then
+        tail -n 40 "$CACHE/qt-build.log" >&2
+        exit 1
+    fi
+    cmake --install "$build_dir" >/dev/null
+    rm -rf "$build_dir"
+    touch "$QT_PREFIX/.complete"
+    stage_done
+}

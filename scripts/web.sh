@@ -101,14 +101,7 @@ build_qt() {
         tail -n 40 "$CACHE/qt-configure.log" >&2
         exit 1
     fi
-    if ! cmake --build "$build_dir" --parallel "$JOBS" >"$CACHE/qt-build.log" 2>&1; then
-        tail -n 40 "$CACHE/qt-build.log" >&2
-        exit 1
-    fi
-    cmake --install "$build_dir" >/dev/null
-    rm -rf "$build_dir"
-    touch "$QT_PREFIX/.complete"
-    stage_done
+    build_and_install_qt "$build_dir"
 }
 
 # The fonts the pages carry, since a page sees none of the system's: the faces the windows are drawn in,

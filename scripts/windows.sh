@@ -99,16 +99,8 @@ build_qt() {
         -DCMAKE_TOOLCHAIN_FILE="$QT_PREFIX/mingw-toolchain.cmake" -DCMAKE_INSTALL_PREFIX="$QT_PREFIX" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         "${QT_OPTIONS[@]}" >"$CACHE/qt-configure.log"
-    # Qt's own warnings fill screens: they go to a log, and its end is shown if the build fails.
     echo "   (about 1,100 steps; the compiler's output goes to $CACHE/qt-build.log)"
-    if ! cmake --build "$build_dir" --parallel "$JOBS" >"$CACHE/qt-build.log" 2>&1; then
-        tail -n 40 "$CACHE/qt-build.log" >&2
-        exit 1
-    fi
-    cmake --install "$build_dir" >/dev/null
-    rm -rf "$build_dir"
-    touch "$QT_PREFIX/.complete"
-    stage_done
+    build_and_install_qt "$build_dir"
 }
 
 # GoogleTest for the model tests, cross-built from Debian's sources next to the Qt it goes with.

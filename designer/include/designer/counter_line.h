@@ -17,8 +17,6 @@ public:
 
     explicit CounterLine(QWidget* window);
 
-    // The caption for a code of that many UTF-16 units, in the interface's language.
-    static QString caption(std::size_t codeLength);
     // Counts a code of that many units, ending any sign.
     void showCount(std::size_t codeLength);
     // Says what just happened on the whole line, never cut (a long file name gives way in its middle),
@@ -26,6 +24,9 @@ public:
     void showSign(const QString& sign);
 
 private:
+    // The caption for a code of that many UTF-16 units, in the interface's language.
+    static QString caption(std::size_t codeLength);
+
     std::size_t m_codeLength = 0;
     QTimer m_signTimer;
 };

@@ -14,7 +14,6 @@ public:
     // On the black above the counter's right end, where even the longest warning leaves room.
     explicit FitButton(QWidget* window);
 
-    QAction* action() const { return m_action; }
     // Shown while the code is over the limit, enabled (with the key) when some colouring can fit.
     void showFor(bool overLimit, bool canFit);
 

@@ -27,7 +27,6 @@ public:
     SharingActions(const model::NickDesign& design, QWidget* window, QLineEdit* codeField,
                    PreviewView* preview);
 
-    QAction* copyCodeAction() const { return m_copyCodeAction; }
     // The platform's file dialog unless set.
     void setSaveFileChooser(SaveFileChooser chooser);
 
