@@ -1,5 +1,6 @@
 # Shared by scripts/windows.sh and scripts/web.sh, which both build Qt from Debian's source: their stage
-# lines and the source itself. Both set CACHE first.
+# lines, the end of Qt's build, and the Windows build's source (the web build fetches a newer Debian's
+# inside a root of its own). Both set CACHE first.
 
 stage_started=0
 stage() {
@@ -44,16 +45,19 @@ fetch_qt_source() {
     QT_SOURCE="$(find "$sources" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)"
 }
 
-# build_and_install_qt BUILD-DIR: builds the configured Qt and installs it into QT_PREFIX, marked complete.
+# build_and_install_qt BUILD-DIR [RUNNER...]: builds the configured Qt and installs it into QT_PREFIX,
+# marked complete. RUNNER, where given, runs the build's commands (the web build's run inside its Debian
+# root, which sees BUILD-DIR under that path; QT_PREFIX is always the host's path).
 # Qt's own warnings fill screens: they go to a log in the cache, and its end is shown if the build fails.
 build_and_install_qt() {
     local build_dir="$1"
-    if ! cmake --build "$build_dir" --parallel "$JOBS" >"$CACHE/qt-build.log" 2>&1; then
+    shift
+    if ! "$@" cmake --build "$build_dir" --parallel "$JOBS" >"$CACHE/qt-build.log" 2>&1; then
         tail -n 40 "$CACHE/qt-build.log" >&2
         exit 1
     fi
-    cmake --install "$build_dir" >/dev/null
-    rm -rf "$build_dir"
+    "$@" cmake --install "$build_dir" >/dev/null
+    "$@" rm -rf "$build_dir"
     touch "$QT_PREFIX/.complete"
     stage_done
 }

@@ -3,7 +3,6 @@
 #include "designer/controls/choice_box.h"
 #include "designer/counter_line.h"
 #include "designer/design.h"
-#include "designer/field_menu.h"
 #include "designer/fit_button.h"
 #include "designer/load_notes.h"
 #include "designer/name_length_validator.h"
@@ -19,6 +18,7 @@
 #include "designer/selection_frame.h"
 #include "designer/window_action.h"
 #include "model/nick_code.h"
+#include "shared_ui/field_menu.h"
 #include "shared_ui/fonts.h"
 #include "shared_ui/pictures.h"
 #include "shared_ui/screen_placement.h"
@@ -40,6 +40,9 @@ namespace {
 using shared_ui::pixelFont;
 using shared_ui::faces::ArialUnicodeMS;
 using shared_ui::faces::Verdana;
+
+// The keys that load a nickname code from the clipboard.
+constexpr QKeyCombination LoadCodeKeys = Qt::CTRL | Qt::SHIFT | Qt::Key_V;
 
 std::u16string_view startNickname() {
     return shared_ui::currentLanguage() == shared_ui::Language::Russian ? model::StartNickname
@@ -114,8 +117,11 @@ void DesignerWindow::createControls() {
 
     // Shown after a load and the like, on the black between the counter and the code field.
     m_note = new NoteLabel(this);
-    m_loadCodeAction =
-        addWindowAction(this, tr("Paste nickname code"), "loadCodeAction", Qt::CTRL | Qt::SHIFT | Qt::Key_V);
+    m_loadCodeAction = addWindowAction(this, tr("Paste nickname code"), "loadCodeAction", LoadCodeKeys);
+    // A page reads the clipboard only from a paste, so there the keys must make one (which the page's
+    // pastes below take), not trigger the action.
+    if (!shared_ui::canReadClipboardAtWill())
+        m_loadCodeAction->setShortcut({});
     m_fitButton = new FitButton(this);
     m_sharing = new SharingActions(m_design, this, m_codeEdit, m_preview);
 }
@@ -198,6 +204,19 @@ void DesignerWindow::connectControls() {
         m_counter->showSign(sign);
     });
     connect(m_sharing, &SharingActions::saveFailed, this, &DesignerWindow::showSaveFailure);
+    // A page's pastes, which Qt hands on without saying which key made them: Ctrl+Shift+V, or a paste
+    // into the code field, loads a code there as here.
+    shared_ui::takePagePastes(this, [this](const QString& text, bool meantToLoadCode) {
+        if (meantToLoadCode || m_codeEdit->hasFocus()) {
+            loadNickCode(text);
+            return true;
+        }
+        if (m_nameEdit->hasFocus()) {
+            pasteIntoName(text);
+            return true;
+        }
+        return false;
+    });
 }
 
 void DesignerWindow::setSaveFileChooser(SharingActions::SaveFileChooser chooser) {
@@ -274,13 +293,12 @@ void DesignerWindow::loadNickCode(const QString& code) {
     m_note->showNote(LoadNotes::of(loaded));
 }
 
-void DesignerWindow::pasteIntoName() {
-    const QString pasted = QApplication::clipboard()->text();
-    m_nameEdit->paste();
+void DesignerWindow::pasteIntoName(const QString& pasted) {
+    m_nameEdit->insert(pasted);
     // The paste stays text, as pasting does; a code pasted by habit is told the key that loads it.
     if (model::LooksLikeNickCode(pasted.toStdU16String()))
         m_note->showNote({tr("looks like a nickname code: %1 loads it")
-                              .arg(m_loadCodeAction->shortcut().toString(QKeySequence::NativeText))});
+                              .arg(QKeySequence(LoadCodeKeys).toString(QKeySequence::NativeText))});
 }
 
 void DesignerWindow::showFieldMenu(QLineEdit* field, const QPoint& position) {
@@ -289,9 +307,9 @@ void DesignerWindow::showFieldMenu(QLineEdit* field, const QPoint& position) {
     const bool readable = shared_ui::canReadClipboardAtWill();
     std::function<void()> paste;
     if (readable && field == m_nameEdit)
-        paste = [this] { pasteIntoName(); };
-    createFieldMenu(field, {m_history->undoAction(), m_history->redoAction()},
-                    readable ? QList<QAction*>{m_loadCodeAction} : QList<QAction*>{}, paste)
+        paste = [this] { pasteIntoName(QApplication::clipboard()->text()); };
+    shared_ui::createFieldMenu(field, {m_history->undoAction(), m_history->redoAction()},
+                               readable ? QList<QAction*>{m_loadCodeAction} : QList<QAction*>{}, paste)
         ->popup(field->mapToGlobal(position));
 }
 
@@ -310,13 +328,13 @@ bool DesignerWindow::eventFilter(QObject* watched, QEvent* event) {
                               ? std::pair{m_nameEdit->selectionStart(), m_nameEdit->selectionLength()}
                               : std::pair{m_nameEdit->cursorPosition(), 0};
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
-        // A paste into the code field loads the code, as does one a page was handed by Ctrl+Shift+V.
-        if (watched == m_codeEdit || shared_ui::pasteWasMeantToLoadCode()) {
+        // A paste into the code field loads the code.
+        if (watched == m_codeEdit) {
             loadNickCode(QApplication::clipboard()->text());
             return true;
         }
         if (watched == m_nameEdit) {
-            pasteIntoName();
+            pasteIntoName(QApplication::clipboard()->text());
             return true;
         }
     }

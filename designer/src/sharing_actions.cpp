@@ -6,6 +6,7 @@
 #include "model/picture_name.h"
 #include "shared_ui/focus_ring.h"
 #include "shared_ui/qt_settings_guard.h"
+#include "shared_ui/web_page.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -139,7 +140,7 @@ void SharingActions::savePicture() {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "PNG");
-    QFileDialog::saveFileContent(png, name);
+    shared_ui::offerDownload(png, name);
     emit done(tr("Saved: %1").arg(name));
 #else
     QString start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);

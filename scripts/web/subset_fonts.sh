@@ -30,8 +30,8 @@ for style in Regular Bold Italic BoldItalic; do
     subset "$liberation/LiberationSans-$style.ttf" "LiberationSans-$style.ttf" "$common_blocks"
     subset "$liberation/LiberationSansNarrow-$style.ttf" "LiberationSansNarrow-$style.ttf" "$common_blocks"
 done
-# Qt's page platform carries DejaVu Sans itself: its other styles come here.
-for style in -Bold -Oblique -BoldOblique; do
+# DejaVu Sans is also the face Qt's page platform falls back to.
+for style in "" -Bold -Oblique -BoldOblique; do
     subset "$dejavu/DejaVuSans$style.ttf" "DejaVuSans$style.ttf" "$common_blocks"
 done
 for style in Regular Bold; do

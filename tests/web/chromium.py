@@ -68,6 +68,8 @@ class Chromium:
         await self.call("Runtime.enable")
         await self.call("Emulation.setDeviceMetricsOverride", width=self.width, height=self.height,
                         deviceScaleFactor=1, mobile=False)
+        # As a window in front: the page keeps the focus, which the clipboard asks for.
+        await self.call("Emulation.setFocusEmulationEnabled", enabled=True)
 
     async def close(self):
         if self.socket:
@@ -110,6 +112,51 @@ class Chromium:
             await self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button=button,
                             clickCount=count if kind != "mouseMoved" else 0)
         await asyncio.sleep(0.15)
+
+    async def tap(self, x, y):
+        """A finger's tap at a point of the viewport."""
+        point = [dict(x=x, y=y, radiusX=4, radiusY=4, force=1, id=0)]
+        await self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=point)
+        await asyncio.sleep(0.05)
+        await self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+        await asyncio.sleep(0.3)
+
+    async def spread(self, x, y, distance=200):
+        """Two fingers spreading apart round a point, which zooms a page in a mobile browser."""
+        def fingers(apart):
+            return [dict(x=x - apart / 2, y=y, id=0, radiusX=4, radiusY=4, force=1),
+                    dict(x=x + apart / 2, y=y, id=1, radiusX=4, radiusY=4, force=1)]
+        await self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=fingers(40))
+        for apart in range(40, 40 + distance, 10):
+            await self.call("Input.dispatchTouchEvent", type="touchMove", touchPoints=fingers(apart))
+            await asyncio.sleep(0.016)
+        await self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+        await asyncio.sleep(0.5)
+
+    async def insert_text(self, text):
+        """Text that arrives as an input event alone (an emoji panel, an input method, a phone's keyboard)."""
+        await self.call("Input.insertText", text=text)
+        await asyncio.sleep(0.2)
+
+    async def set_metrics(self, width, height, scale=1, mobile=False):
+        """The viewport's size and pixel density; a mobile one also takes touch and the page's viewport tag."""
+        await self.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                        deviceScaleFactor=scale, mobile=mobile, screenWidth=width, screenHeight=height)
+        await self.call("Emulation.setTouchEmulationEnabled", enabled=mobile, maxTouchPoints=5 if mobile else 1)
+
+    async def accessibility_tree(self):
+        """The page's accessibility tree, as a screen reader reads it: (role, name, node) for every node
+        that is not ignored, shadow roots included."""
+        await self.call("Accessibility.enable")
+        nodes = (await self.call("Accessibility.getFullAXTree"))["nodes"]
+        return [(n.get("role", {}).get("value"), n.get("name", {}).get("value", ""), n)
+                for n in nodes if not n.get("ignored")]
+
+    async def press_node(self, node):
+        """Presses the element behind an accessibility node as a screen reader does: a click on it."""
+        element = await self.call("DOM.resolveNode", backendNodeId=node["backendDOMNodeId"])
+        await self.call("Runtime.callFunctionOn", objectId=element["object"]["objectId"],
+                        functionDeclaration="function () { this.click(); }", userGesture=True)
 
     async def wheel(self, x, y, delta_y):
         await self.call("Input.dispatchMouseEvent", type="mouseWheel", x=x, y=y, deltaX=0, deltaY=delta_y)

@@ -75,8 +75,8 @@ private:
     // Puts a special symbol at the name field's cursor, in place of its selection, as typing it would;
     // one step of the history of its own.
     void insertSymbol(const QString& symbol);
-    // Pastes the clipboard into the name field as the field would; a code pasted there is noted.
-    void pasteIntoName();
+    // Pastes the text into the name field as the field would; a code pasted there is noted.
+    void pasteIntoName(const QString& pasted);
     void showFieldMenu(QLineEdit* field, const QPoint& position);
     void showSaveFailure(const QString& folder, const QString& error);
 

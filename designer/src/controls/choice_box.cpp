@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QProxyStyle>
 #include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
@@ -61,6 +62,22 @@ ChoiceBox::ChoiceBox(const QStringList& items, QWidget* parent) : QComboBox(pare
         emit changed();
     });
     connect(this, qOverload<int>(&QComboBox::activated), this, &ChoiceBox::reportIfChanged);
+    lineEdit()->installEventFilter(this);
+}
+
+bool ChoiceBox::eventFilter(QObject* watched, QEvent* event) {
+    // A finger hardly hits the narrow arrow, and has no use for a text cursor: a tap on the text opens
+    // the list once the finger is lifted (a release would close a list opened by the press).
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    if (watched == lineEdit() && (press || event->type() == QEvent::MouseButtonRelease)) {
+        const QPointingDevice* device = static_cast<QMouseEvent*>(event)->pointingDevice();
+        if (device && device->type() == QInputDevice::DeviceType::TouchScreen) {
+            if (!press)
+                showPopup();
+            return true;
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 int ChoiceBox::itemIndex() const {

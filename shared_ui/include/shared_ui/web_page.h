@@ -2,6 +2,11 @@
 // what a desktop program does, so that the windows keep one code path.
 #pragma once
 
+#include <functional>
+
+class QByteArray;
+class QObject;
+class QString;
 class QWidget;
 
 namespace shared_ui {
@@ -18,8 +23,21 @@ void registerCarriedFonts();
 // the clipboard only with a paste (Ctrl+V), so that menu entries that would read it are left out there.
 bool canReadClipboardAtWill();
 
-// Whether the paste the page was just handed came by Ctrl+Shift+V, which a browser passes on as a plain
-// Ctrl+V; it asks once. Always false elsewhere, where Ctrl+Shift+V arrives as itself.
-bool pasteWasMeantToLoadCode();
+// Whether the program may read the colours on the screen: not in a page, which a browser never lets see
+// them, so that the colour dialog leaves out its screen colour picker there.
+bool canReadScreen();
+
+// A paste a page is handed: its text, and whether it came by Ctrl+Shift+V, which a browser passes on as a
+// plain paste. The handler says whether it took the paste; one it leaves goes on to Qt as a paste does.
+using PasteHandler = std::function<bool(const QString& text, bool meantToLoadCode)>;
+
+// In a page, gives the handler every paste the page is handed while the owner lives, before Qt sees it
+// (Qt's own handling of a paste cannot tell the two keys apart). Nothing elsewhere, where pastes come as
+// Qt's key events.
+void takePagePastes(QObject* owner, PasteHandler handler);
+
+// In a page, hands the data to the browser as a download of that name; a page writes no files. Nothing
+// elsewhere.
+void offerDownload(const QByteArray& data, const QString& fileName);
 
 } // namespace shared_ui

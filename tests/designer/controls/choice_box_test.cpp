@@ -3,7 +3,9 @@
 #include "support/qt_test_main.h"
 #include "support/widget_driver.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
+#include <QPointingDevice>
 #include <QSignalSpy>
 
 using testing_support::PickItem;
@@ -50,6 +52,18 @@ private slots:
         QCOMPARE(changes.count(), 1);
         SelectAllAndType(m_box->lineEdit(), "x");
         QCOMPARE(changes.count(), 2);
+    }
+
+    // A finger opens the list from the text; a mouse there places the text cursor, as ever.
+    void aTapOnTheTextOpensTheList() {
+        QLineEdit* text = m_box->lineEdit();
+        QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(8, text->height() / 2));
+        QVERIFY(!m_box->view()->isVisible());
+        static QPointingDevice* finger = QTest::createTouchDevice();
+        QTest::touchEvent(text, finger).press(0, QPoint(10, text->height() / 2));
+        QTest::touchEvent(text, finger).release(0, QPoint(10, text->height() / 2));
+        QTRY_VERIFY(m_box->view()->isVisible());
+        QCOMPARE(m_box->itemIndex(), 0); // the text is as it was
     }
 };
 

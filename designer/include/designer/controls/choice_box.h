@@ -17,6 +17,9 @@ signals:
     // The user picked an item or edited the text.
     void changed();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void reportIfChanged();
 
