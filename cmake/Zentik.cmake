@@ -48,6 +48,11 @@ function(zentik_add_windows_resources target description)
     endif()
 endfunction()
 
+# Where the site scripts/web.sh writes is served (such as https://example.org/zentik/): the desktop
+# designer's "Copy link" points to its designer page, and is left out while this is empty. A page links
+# to its own address whatever this says.
+set(ZENTIK_SITE_URL "" CACHE STRING "Address the web pages are served at, for the designer's links")
+
 # A page sees no system fonts and has no system Qt translations: each program's page carries the fonts
 # scripts/web.sh cut down (ZENTIK_WEB_FONTS) and Qt's own translations in its resources.
 set(ZENTIK_WEB_FONTS "" CACHE PATH "Folder of the fonts a page carries (scripts/web.sh makes it)")

@@ -1,6 +1,14 @@
 #include "designer/designer_window.h"
+#include "designer/starting_design.h"
 #include "shared_ui/application.h"
 
 int main(int argc, char* argv[]) {
-    return shared_ui::runApplication<designer::DesignerWindow>(argc, argv, designer::Identity);
+    QApplication application(argc, argv);
+    shared_ui::prepareApplication(designer::Identity);
+    const std::optional<QString> start = designer::startingDesign(QApplication::arguments());
+    designer::DesignerWindow window;
+    if (start)
+        window.loadNickCode(*start); // one step of the history, back to the start nickname
+    shared_ui::showMainWindow(window);
+    return QApplication::exec();
 }

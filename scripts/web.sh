@@ -295,7 +295,7 @@ serve() {
 test_in_chromium() {
     stage "Tests in headless Chromium"
     local test
-    for test in site_test page_test; do
+    for test in site_test page_test link_test; do
         /usr/bin/python3 "$ZENTIK_ROOT/tests/web/$test.py" "$SITE" "$BUILD/screenshots"
     done
     stage_done

@@ -50,6 +50,29 @@
     </message>
 </context>
 <context>
+    <name>StartingDesign</name>
+    <message>
+        <location filename="../designer/src/starting_design.cpp" line="16"/>
+        <source>Designs coloured game nicknames and writes their formatting code.</source>
+        <translation>Koloruje nicki do gier i zapisuje ich kod formatowania.</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/starting_design.cpp" line="20"/>
+        <source>code</source>
+        <translation>kod</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/starting_design.cpp" line="21"/>
+        <source>A nickname code, or a link to a design, to start with (in quotes: a shell reads &quot;$&quot; itself).</source>
+        <translation>Kod nicku albo link do nicku, od którego zacząć (w cudzysłowie: inaczej powłoka sama odczyta „$”).</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/starting_design.cpp" line="24"/>
+        <source>[code | link]</source>
+        <translation>[kod | link]</translation>
+    </message>
+</context>
+<context>
     <name>designer::CounterLine</name>
     <message>
         <location filename="../designer/src/counter_line.cpp" line="10"/>
@@ -70,92 +93,97 @@
 <context>
     <name>designer::DesignerWindow</name>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="84"/>
+        <location filename="../designer/src/designer_window.cpp" line="88"/>
         <source>Nickname preview</source>
         <translation>Podgląd nicku</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="87"/>
+        <location filename="../designer/src/designer_window.cpp" line="91"/>
         <source>Result:</source>
         <translation>Wynik:</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="87"/>
+        <location filename="../designer/src/designer_window.cpp" line="91"/>
         <source>Result</source>
         <translation>Wynik</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="96"/>
+        <location filename="../designer/src/designer_window.cpp" line="100"/>
         <source>Frame of the chosen symbol</source>
         <translation>Ramka wybranego znaku</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="100"/>
+        <location filename="../designer/src/designer_window.cpp" line="104"/>
         <source>Enter a name</source>
         <translation>Wpisz nick</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="110"/>
+        <location filename="../designer/src/designer_window.cpp" line="114"/>
         <source>Nickname code for the game</source>
         <translation>Kod nicku do gry</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="118"/>
+        <location filename="../designer/src/designer_window.cpp" line="121"/>
         <source>Paste nickname code</source>
         <translation>Wklej kod nicku</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="137"/>
+        <location filename="../designer/src/designer_window.cpp" line="144"/>
         <source>Reset</source>
         <translation>Resetowanie</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="138"/>
+        <location filename="../designer/src/designer_window.cpp" line="145"/>
         <source>Solid fill</source>
         <translation>Wypełnienie kolorem</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="139"/>
+        <location filename="../designer/src/designer_window.cpp" line="146"/>
         <source>Gradient fill</source>
         <translation>Gradient</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="140"/>
+        <location filename="../designer/src/designer_window.cpp" line="147"/>
         <source>Single symbol</source>
         <translation>Pojedynczy znak</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="141"/>
+        <location filename="../designer/src/designer_window.cpp" line="148"/>
         <source>Text style</source>
         <translation>Styl tekstu</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="142"/>
+        <location filename="../designer/src/designer_window.cpp" line="149"/>
         <source>Special symbols</source>
         <translation>Znaki specjalne</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="151"/>
+        <location filename="../designer/src/designer_window.cpp" line="158"/>
         <source>Choice of operation</source>
         <translation>Wybór operacji</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="251"/>
+        <location filename="../designer/src/designer_window.cpp" line="278"/>
         <source>the nickname already has %1 units</source>
         <translation>nick ma już %1 znaków</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="271"/>
+        <location filename="../designer/src/designer_window.cpp" line="300"/>
+        <source>the link holds no nickname code</source>
+        <translation>w linku nie ma kodu nicku</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="307"/>
         <source>no nickname code on the clipboard</source>
         <translation>w schowku nie ma kodu nicku</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="282"/>
+        <location filename="../designer/src/designer_window.cpp" line="317"/>
         <source>looks like a nickname code: %1 loads it</source>
         <translation>wygląda na kod nicku: %1 go wczyta</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="299"/>
+        <location filename="../designer/src/designer_window.cpp" line="338"/>
         <source>the picture could not be saved in %1: %2</source>
         <translation>nie udało się zapisać obrazka w %1: %2</translation>
     </message>
@@ -330,11 +358,11 @@
     <name>designer::NoteLabel</name>
     <message>
         <location filename="../designer/src/note_label.cpp" line="27"/>
-        <source>What loading changed</source>
-        <translation>Co zmieniło wczytanie</translation>
+        <source>Note</source>
+        <translation>Uwaga</translation>
     </message>
     <message>
-        <location filename="../designer/src/note_label.cpp" line="40"/>
+        <location filename="../designer/src/note_label.cpp" line="41"/>
         <source>%1 more in the tooltip</source>
         <translation>jeszcze %1 w podpowiedzi</translation>
     </message>
@@ -350,48 +378,58 @@
 <context>
     <name>designer::SharingActions</name>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="72"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="85"/>
         <source>Copy code</source>
         <translation>Kopiuj kod</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="75"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="88"/>
         <source>Copy the code (%1)</source>
         <translation>Kopiuj kod (%1)</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="89"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="102"/>
         <source>Copy picture</source>
         <translation>Kopiuj obrazek</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="93"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="106"/>
         <source>Picture copied</source>
         <translation>Obrazek skopiowany</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="96"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="109"/>
         <source>Save picture…</source>
         <translation>Zapisz obrazek…</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="121"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="133"/>
+        <source>Copy link</source>
+        <translation>Kopiuj link</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="138"/>
+        <source>Link copied</source>
+        <translation>Link skopiowany</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="159"/>
         <source>Save picture</source>
         <translation>Zapisz obrazek</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="121"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="159"/>
         <source>PNG pictures (*.png)</source>
         <translation>Obrazy PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="143"/>
-        <location filename="../designer/src/sharing_actions.cpp" line="153"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="181"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="191"/>
         <source>Saved: %1</source>
         <translation>Zapisano: %1</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="165"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="203"/>
         <source>Copied</source>
         <translation>Skopiowano</translation>
     </message>

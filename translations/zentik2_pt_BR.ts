@@ -50,6 +50,29 @@
     </message>
 </context>
 <context>
+    <name>StartingDesign</name>
+    <message>
+        <location filename="../designer/src/starting_design.cpp" line="16"/>
+        <source>Designs coloured game nicknames and writes their formatting code.</source>
+        <translation>Colore nicks de jogo e escreve o código de formatação deles.</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/starting_design.cpp" line="20"/>
+        <source>code</source>
+        <translation>código</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/starting_design.cpp" line="21"/>
+        <source>A nickname code, or a link to a design, to start with (in quotes: a shell reads &quot;$&quot; itself).</source>
+        <translation>Um código de nick, ou um link para um nick, com que começar (entre aspas: senão o shell lê “$” por conta própria).</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/starting_design.cpp" line="24"/>
+        <source>[code | link]</source>
+        <translation>[código | link]</translation>
+    </message>
+</context>
+<context>
     <name>designer::CounterLine</name>
     <message>
         <location filename="../designer/src/counter_line.cpp" line="10"/>
@@ -70,92 +93,97 @@
 <context>
     <name>designer::DesignerWindow</name>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="84"/>
+        <location filename="../designer/src/designer_window.cpp" line="88"/>
         <source>Nickname preview</source>
         <translation>Pré-visualização do nick</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="87"/>
+        <location filename="../designer/src/designer_window.cpp" line="91"/>
         <source>Result:</source>
         <translation>Resultado:</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="87"/>
+        <location filename="../designer/src/designer_window.cpp" line="91"/>
         <source>Result</source>
         <translation>Resultado</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="96"/>
+        <location filename="../designer/src/designer_window.cpp" line="100"/>
         <source>Frame of the chosen symbol</source>
         <translation>Moldura do símbolo escolhido</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="100"/>
+        <location filename="../designer/src/designer_window.cpp" line="104"/>
         <source>Enter a name</source>
         <translation>Digite um nick</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="110"/>
+        <location filename="../designer/src/designer_window.cpp" line="114"/>
         <source>Nickname code for the game</source>
         <translation>Código do nick para o jogo</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="118"/>
+        <location filename="../designer/src/designer_window.cpp" line="121"/>
         <source>Paste nickname code</source>
         <translation>Colar código do nick</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="137"/>
+        <location filename="../designer/src/designer_window.cpp" line="144"/>
         <source>Reset</source>
         <translation>Redefinir</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="138"/>
+        <location filename="../designer/src/designer_window.cpp" line="145"/>
         <source>Solid fill</source>
         <translation>Cor sólida</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="139"/>
+        <location filename="../designer/src/designer_window.cpp" line="146"/>
         <source>Gradient fill</source>
         <translation>Degradê</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="140"/>
+        <location filename="../designer/src/designer_window.cpp" line="147"/>
         <source>Single symbol</source>
         <translation>Um símbolo</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="141"/>
+        <location filename="../designer/src/designer_window.cpp" line="148"/>
         <source>Text style</source>
         <translation>Estilo do texto</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="142"/>
+        <location filename="../designer/src/designer_window.cpp" line="149"/>
         <source>Special symbols</source>
         <translation>Símbolos especiais</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="151"/>
+        <location filename="../designer/src/designer_window.cpp" line="158"/>
         <source>Choice of operation</source>
         <translation>Escolha da operação</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="251"/>
+        <location filename="../designer/src/designer_window.cpp" line="278"/>
         <source>the nickname already has %1 units</source>
         <translation>o nick já tem %1 caracteres</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="271"/>
+        <location filename="../designer/src/designer_window.cpp" line="300"/>
+        <source>the link holds no nickname code</source>
+        <translation>não há código de nick no link</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="307"/>
         <source>no nickname code on the clipboard</source>
         <translation>não há código de nick na área de transferência</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="282"/>
+        <location filename="../designer/src/designer_window.cpp" line="317"/>
         <source>looks like a nickname code: %1 loads it</source>
         <translation>parece um código de nick: %1 o carrega</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="299"/>
+        <location filename="../designer/src/designer_window.cpp" line="338"/>
         <source>the picture could not be saved in %1: %2</source>
         <translation>não foi possível salvar a imagem em %1: %2</translation>
     </message>
@@ -330,11 +358,11 @@
     <name>designer::NoteLabel</name>
     <message>
         <location filename="../designer/src/note_label.cpp" line="27"/>
-        <source>What loading changed</source>
-        <translation>O que mudou ao carregar</translation>
+        <source>Note</source>
+        <translation>Observação</translation>
     </message>
     <message>
-        <location filename="../designer/src/note_label.cpp" line="40"/>
+        <location filename="../designer/src/note_label.cpp" line="41"/>
         <source>%1 more in the tooltip</source>
         <translation>mais %1 na dica</translation>
     </message>
@@ -350,48 +378,58 @@
 <context>
     <name>designer::SharingActions</name>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="72"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="85"/>
         <source>Copy code</source>
         <translation>Copiar código</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="75"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="88"/>
         <source>Copy the code (%1)</source>
         <translation>Copiar o código (%1)</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="89"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="102"/>
         <source>Copy picture</source>
         <translation>Copiar imagem</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="93"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="106"/>
         <source>Picture copied</source>
         <translation>Imagem copiada</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="96"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="109"/>
         <source>Save picture…</source>
         <translation>Salvar imagem…</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="121"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="133"/>
+        <source>Copy link</source>
+        <translation>Copiar link</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="138"/>
+        <source>Link copied</source>
+        <translation>Link copiado</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/sharing_actions.cpp" line="159"/>
         <source>Save picture</source>
         <translation>Salvar imagem</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="121"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="159"/>
         <source>PNG pictures (*.png)</source>
         <translation>Imagens PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="143"/>
-        <location filename="../designer/src/sharing_actions.cpp" line="153"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="181"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="191"/>
         <source>Saved: %1</source>
         <translation>Salvo: %1</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="165"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="203"/>
         <source>Copied</source>
         <translation>Copiado</translation>
     </message>

@@ -17,6 +17,7 @@
 #include "designer/preview_view.h"
 #include "designer/selection_frame.h"
 #include "designer/window_action.h"
+#include "model/design_link.h"
 #include "model/nick_code.h"
 #include "shared_ui/field_menu.h"
 #include "shared_ui/fonts.h"
@@ -204,6 +205,12 @@ void DesignerWindow::connectControls() {
         m_counter->showSign(sign);
     });
     connect(m_sharing, &SharingActions::saveFailed, this, &DesignerWindow::showSaveFailure);
+    // An address edited to another design's fragment loads it, as opening it would; one without a
+    // fragment leaves the design as it is.
+    shared_ui::followPageAddress(this, [this](const QString& address) {
+        if (!address.section('#', 1).isEmpty())
+            loadNickCode(address);
+    });
     // A page's pastes, which Qt hands on without saying which key made them: Ctrl+Shift+V, or a paste
     // into the code field, loads a code there as here.
     shared_ui::takePagePastes(this, [this](const QString& text, bool meantToLoadCode) {
@@ -234,6 +241,7 @@ void DesignerWindow::designChanged() {
         m_nameEdit->setText(text);
     m_stylePanel->showStyles(m_design.Styles());
     showDesign();
+    m_sharing->showDesignInPageAddress();
     m_history->record(m_editKind);
 }
 
@@ -284,8 +292,17 @@ void DesignerWindow::showOperationPanel() {
     m_selectionFrame->setVisible(index == static_cast<int>(Operation::Symbol));
 }
 
-void DesignerWindow::loadNickCode(const QString& code) {
-    const model::LoadedNick loaded = m_design.LoadCode(code.toStdU16String());
+void DesignerWindow::loadNickCode(const QString& codeOrLink) {
+    std::u16string code = codeOrLink.toStdU16String();
+    if (model::LooksLikeLink(code)) {
+        const std::optional<std::u16string> linked = model::CodeFromLink(code);
+        if (!linked) {
+            m_note->showNote({tr("the link holds no nickname code")});
+            return;
+        }
+        code = *linked;
+    }
+    const model::LoadedNick loaded = m_design.LoadCode(code);
     if (loaded.text.empty()) {
         m_note->showNote({tr("no nickname code on the clipboard")});
         return;
@@ -308,8 +325,12 @@ void DesignerWindow::showFieldMenu(QLineEdit* field, const QPoint& position) {
     std::function<void()> paste;
     if (readable && field == m_nameEdit)
         paste = [this] { pasteIntoName(QApplication::clipboard()->text()); };
-    shared_ui::createFieldMenu(field, {m_history->undoAction(), m_history->redoAction()},
-                               readable ? QList<QAction*>{m_loadCodeAction} : QList<QAction*>{}, paste)
+    QList<QAction*> extras;
+    if (readable)
+        extras << m_loadCodeAction;
+    if (field == m_codeEdit && m_sharing->copyLinkAction())
+        extras << m_sharing->copyLinkAction();
+    shared_ui::createFieldMenu(field, {m_history->undoAction(), m_history->redoAction()}, extras, paste)
         ->popup(field->mapToGlobal(position));
 }
 

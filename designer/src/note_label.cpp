@@ -24,7 +24,7 @@ QString sentence(const QStringList& phrases) {
 
 NoteLabel::NoteLabel(QWidget* window) : QLabel(window) {
     placeControl(this, "loadNoteLabel", Layouts[0].place);
-    setAccessibleName(tr("What loading changed"));
+    setAccessibleName(tr("Note"));
     setFont(shared_ui::pixelFont(shared_ui::faces::Verdana, Layouts[0].pixelSize));
     setWordWrap(true);
     setColors(this, Qt::black, QColor(252, 195, 35));
@@ -33,6 +33,7 @@ NoteLabel::NoteLabel(QWidget* window) : QLabel(window) {
 
 void NoteLabel::showNote(const QStringList& phrases, const QString& toolTip) {
     setToolTip(toolTip.isEmpty() ? sentence(phrases) : sentence({toolTip}));
+    setAccessibleName(this->toolTip()); // a screen reader reads all of it, whatever is shown
     setVisible(!phrases.isEmpty());
     for (qsizetype shown = phrases.size(); shown > 0; --shown) {
         QStringList kept = phrases.mid(0, shown);

@@ -3,6 +3,7 @@
 #include "designer/design.h"
 #include "designer/preview_view.h"
 #include "designer/window_action.h"
+#include "model/design_link.h"
 #include "model/picture_name.h"
 #include "shared_ui/focus_ring.h"
 #include "shared_ui/qt_settings_guard.h"
@@ -22,8 +23,6 @@
 #include <QStandardPaths>
 #include <QToolButton>
 
-#include <QLineEdit>
-
 namespace designer {
 namespace {
 
@@ -39,6 +38,18 @@ QIcon copyIcon(qreal density) {
     painter.drawRoundedRect(QRectF(2.5, 2.5, 8, 9), 1.5, 1.5);
     painter.drawRoundedRect(QRectF(5.5, 5.5, 8, 9), 1.5, 1.5);
     return QIcon(pixmap);
+}
+
+// The address a link to the design begins with: a page's own, or the designer's page of the site the
+// build names.
+QString linkAddress() {
+    const QString page = shared_ui::pageAddress();
+    if (!page.isEmpty())
+        return page.section('#', 0, 0);
+    QString site = QStringLiteral(ZENTIK_SITE_URL);
+    if (site.isEmpty())
+        return {};
+    return site + (site.endsWith('/') ? "" : "/") + "designer.html";
 }
 
 #ifndef Q_OS_WASM
@@ -66,6 +77,7 @@ SharingActions::SharingActions(const model::NickDesign& design, QWidget* window,
     : QObject(window), m_design(design), m_window(window), m_codeField(codeField), m_preview(preview) {
     createCopyCodeAction();
     createPictureActions();
+    createCopyLinkAction();
 }
 
 void SharingActions::createCopyCodeAction() {
@@ -106,8 +118,33 @@ void SharingActions::createPictureActions() {
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->addAction(m_savePictureAction);
         menu->addAction(m_copyPictureAction);
+        if (m_copyLinkAction)
+            menu->addAction(m_copyLinkAction);
         menu->popup(m_preview->mapToGlobal(position));
     });
+}
+
+void SharingActions::createCopyLinkAction() {
+    m_startCode = m_design.Code();
+    m_linkAddress = linkAddress();
+    if (m_linkAddress.isEmpty())
+        return;
+    m_copyLinkAction =
+        addWindowAction(m_window, tr("Copy link"), "copyLinkAction", Qt::CTRL | Qt::SHIFT | Qt::Key_L);
+    m_copyLinkAction->setShortcutVisibleInContextMenu(true);
+    connect(m_copyLinkAction, &QAction::triggered, this, [this] {
+        const std::string fragment = model::LinkFragment(m_design.Code());
+        QApplication::clipboard()->setText(m_linkAddress + '#' + QString::fromStdString(fragment));
+        emit done(tr("Link copied"));
+    });
+}
+
+void SharingActions::showDesignInPageAddress() {
+    if (shared_ui::pageAddress().isEmpty())
+        return;
+    const std::u16string& code = m_design.Code();
+    shared_ui::showPageAddressFragment(
+        code == m_startCode ? QString() : QString::fromStdString(model::LinkFragment(code)));
 }
 
 void SharingActions::setSaveFileChooser(SaveFileChooser chooser) {

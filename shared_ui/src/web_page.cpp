@@ -27,26 +27,42 @@ void centre(QWidget& window) {
                 page.top() + std::max(0, (page.height() - window.height()) / 2));
 }
 
-struct PasteTaker {
+// What the page's script calls a handler for, while its owner lives.
+template <typename Handler> struct PageListener {
     QPointer<QObject> owner;
-    PasteHandler handler;
+    Handler handler;
+
+    bool listening() const { return owner && handler; }
 };
 
-PasteTaker& pasteTaker() {
-    static PasteTaker taker;
+PageListener<PasteHandler>& pasteTaker() {
+    static PageListener<PasteHandler> taker;
     return taker;
+}
+
+PageListener<AddressHandler>& addressFollower() {
+    static PageListener<AddressHandler> follower;
+    return follower;
 }
 
 // Called by the page's script for each paste, before Qt's own handling: true when the program took it.
 bool pasted(const std::string& text, bool meantToLoadCode) {
-    const PasteTaker& taker = pasteTaker();
-    return taker.owner && taker.handler && taker.handler(QString::fromStdString(text), meantToLoadCode);
+    const auto& taker = pasteTaker();
+    return taker.listening() && taker.handler(QString::fromStdString(text), meantToLoadCode);
+}
+
+// Called by the page's script when the fragment of the page's address changed without a reload.
+void addressChanged(const std::string& address) {
+    const auto& follower = addressFollower();
+    if (follower.listening())
+        follower.handler(QString::fromStdString(address));
 }
 
 } // namespace
 
 EMSCRIPTEN_BINDINGS(zentik_page) {
     emscripten::function("zentikPaste", &pasted);
+    emscripten::function("zentikAddressChanged", &addressChanged);
 }
 
 void showMainWindow(QWidget& window) {
@@ -92,6 +108,23 @@ void offerDownload(const QByteArray& data, const QString& fileName) {
     val::global("URL").call<void>("revokeObjectURL", url);
 }
 
+QString pageAddress() {
+    return QString::fromStdString(emscripten::val::global("location")["href"].as<std::string>());
+}
+
+void followPageAddress(QObject* owner, AddressHandler handler) {
+    addressFollower() = {owner, std::move(handler)};
+}
+
+void showPageAddressFragment(const QString& fragment) {
+    using emscripten::val;
+    const val location = val::global("location");
+    const std::string bare = location["pathname"].as<std::string>() + location["search"].as<std::string>();
+    const std::string address = fragment.isEmpty() ? bare : bare + "#" + fragment.toStdString();
+    val::global("history").call<void>("replaceState", val::global("history")["state"], std::string(),
+                                      address);
+}
+
 #else
 
 void showMainWindow(QWidget& window) {
@@ -111,6 +144,14 @@ bool canReadScreen() {
 void takePagePastes(QObject*, PasteHandler) {}
 
 void offerDownload(const QByteArray&, const QString&) {}
+
+QString pageAddress() {
+    return {};
+}
+
+void followPageAddress(QObject*, AddressHandler) {}
+
+void showPageAddressFragment(const QString&) {}
 
 #endif
 

@@ -1,7 +1,10 @@
-// Loading a nickname code back into the real window: by Ctrl+Shift+V, from a context menu, and broken.
+// Loading a nickname code back into the real window: by Ctrl+Shift+V, from a context menu, from a link to
+// a design, from the command line, and broken.
+#include "designer/starting_design.h"
 #include "support/designer_fixture.h"
 #include "support/qt_test_main.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QMenu>
 #include <QTimer>
@@ -129,6 +132,45 @@ private slots:
         QCOMPARE(d.Code(), QString("Ввȩдитȩ ηик"));
         QVERIFY(Note()->isVisible());
         QCOMPARE(Note()->toolTip(), QString("В буфере обмена нет кода ника"));
+    }
+
+    void aLinkLoadsTheCodeInItsAddressAsOneStep() {
+        QApplication::clipboard()->setText("https://example.org/zentik/designer.html#%24F00Red%24i");
+        PressLoadKeys(d.Name());
+        QCOMPARE(d.Name()->text(), QString("Red"));
+        QCOMPARE(d.Code(), QString("$F00Red")); // "$i" after the first symbol: left out, as from a paste
+        QVERIFY(Note()->isVisible());
+        QTest::keyClick(d.Name(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(d.Code(), QString("Ввȩдитȩ ηик"));
+    }
+
+    void aLinkWithoutACodeLoadsNothing() {
+        QApplication::clipboard()->setText("https://example.org/zentik/designer.html#top");
+        const model::NickSnapshot before = d.form->design().Snapshot();
+        PressLoadKeys(d.Name());
+        QVERIFY(d.form->design().Snapshot() == before);
+        QCOMPARE(Note()->toolTip(), QString("В ссылке нет кода ника"));
+        // A screen reader reads out what the note says.
+        QCOMPARE(QAccessible::queryAccessibleInterface(Note())->text(QAccessible::Name),
+                 QString("В ссылке нет кода ника"));
+    }
+
+    void theCommandLineStartsWithItsCodeOrLink_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("a code") << QStringList{"zentik2", "$F00Red"} << "$F00Red";
+        QTest::newRow("a link") << QStringList{"zentik2", "https://example.org/designer.html#%24F00Red"}
+                                << "$F00Red";
+        QTest::newRow("a code the shell split")
+            << QStringList{"zentik2", "$F00Red", "Blue"} << "$F00Red Blue";
+        QTest::newRow("nothing") << QStringList{"zentik2"} << "Ввȩдитȩ ηик";
+    }
+    void theCommandLineStartsWithItsCodeOrLink() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, code);
+        if (const std::optional<QString> start = designer::startingDesign(arguments))
+            d.form->loadNickCode(*start);
+        QCOMPARE(d.Code(), code);
     }
 };
 

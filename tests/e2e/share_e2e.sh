@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real designer in a virtual X server: the code field's copy button puts the code on the clipboard,
-# Ctrl+S saves the profile panel as a PNG through the real file dialog, and the home keeps no setting.
+# Ctrl+S saves the profile panel as a PNG through the real file dialog, and the home keeps no setting;
+# started with a link to a design on its command line, it shows that design.
 set -euo pipefail
 if [ -z "${ZENTIK_IN_XVFB:-}" ]; then
     ZENTIK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
@@ -29,3 +30,11 @@ expect_running
 kill "$PROGRAM_PID"
 wait "$PROGRAM_PID" 2>/dev/null || true
 expect_equal "what the run left in its home" "$(cd "$HOME" && find . -mindepth 1 | sort | tr '\n' ' ')" ""
+
+start_program "$1" zentik2 'https://example.org/zentik/designer.html#%24F00Red'
+click_at 108 52
+xdotool key --delay 80 ctrl+shift+c
+expect_clipboard "the code of the link on the command line" '$F00Red'
+copy_from 108 52
+expect_clipboard "its nickname in the name field" 'Red'
+

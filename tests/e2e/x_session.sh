@@ -37,12 +37,13 @@ wait_for_window() {
     echo "$window"
 }
 
-# start_program BINARY TITLE: starts the program and waits until its window is shown; sets PROGRAM_PID and
-# WINDOW_X/WINDOW_Y, the screen position of the window's client area.
+# start_program BINARY TITLE [ARGUMENT...]: starts the program with the arguments and waits until its
+# window is shown; sets PROGRAM_PID and WINDOW_X/WINDOW_Y, the screen position of the window's client area.
 start_program() {
     local binary="$1" title="$2" window
+    shift 2
     unset QT_QPA_PLATFORM
-    "$binary" >/dev/null 2>&1 &
+    "$binary" "$@" >/dev/null 2>&1 &
     PROGRAM_PID=$!
     window=$(wait_for_window "^${title}\$")
     eval "$(xdotool getwindowgeometry --shell "$window")"

@@ -117,9 +117,10 @@ async def open_program(browser, base, page_name, page, probe, timeout=60):
     return time.monotonic() - started
 
 
-async def open_designer(browser, base):
+async def open_designer(browser, base, fragment=""):
+    """Opens the designer's page, with that fragment of its address ("#…") when one is given."""
     page = Page(browser, *DESIGNER)
-    await open_program(browser, base, "designer.html", page, (195, 52))
+    await open_program(browser, base, "designer.html" + fragment, page, (195, 52))
     await asyncio.sleep(0.3)
     return page
 

@@ -48,9 +48,10 @@ public:
     const model::NickDesign& design() const { return m_design; }
     const QUndoStack& history() const { return m_history->stack(); }
 
-    // Shows the nickname a code describes, for editing: its text, colours and styles. Says near the
-    // code field what the designer could not hold, or that the text holds no nickname.
-    void loadNickCode(const QString& code);
+    // Shows the nickname a code describes, for editing: its text, colours and styles; for a link to a
+    // design, the code in its address. Says near the code field what the designer could not hold, or
+    // that the text holds no nickname, or the link no code.
+    void loadNickCode(const QString& codeOrLink);
 
     void setSaveFileChooser(SharingActions::SaveFileChooser chooser);
     // The clock that tells a pause in typing apart (the system's unless set).

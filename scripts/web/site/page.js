@@ -268,6 +268,12 @@ function zentikTakePastes(instance) {
     }, true);
 }
 
+// A fragment the player changes in the address (or a link to the same page) does not load the page again:
+// the program is told. The program's own changes of it (history.replaceState) fire no such event.
+function zentikFollowAddress(instance) {
+    window.addEventListener("hashchange", () => instance.zentikAddressChanged(location.href));
+}
+
 // When the window that had the page's focus goes away (a menu closed by Escape), the browser leaves the
 // focus nowhere, and no key would reach the program until a click. It goes back to Qt's text input,
 // through which Qt's page platform takes every key while any control has the focus.
@@ -381,6 +387,7 @@ async function zentikStart(module, moduleSize) {
     try {
         await qtLoad(instance);
         zentikTakePastes(instance);
+        zentikFollowAddress(instance);
         zentikKeepKeyboard(screen);
         zentikFollowDensity(instance);
         zentikNameScreenReaderButton(screen);

@@ -40,4 +40,17 @@ void takePagePastes(QObject* owner, PasteHandler handler);
 // elsewhere.
 void offerDownload(const QByteArray& data, const QString& fileName);
 
+// The page's address as the browser shows it, fragment ("#…") included; empty elsewhere.
+QString pageAddress();
+
+// In a page, gives the handler the page's address whenever its fragment changes without a reload (the
+// player edited the address, or followed a link to the same page), while the owner lives. Nothing
+// elsewhere.
+using AddressHandler = std::function<void(const QString& address)>;
+void followPageAddress(QObject* owner, AddressHandler handler);
+
+// In a page, makes the fragment of the page's address this one (none for an empty one) without a step
+// of the browser's history, so that a reload or a bookmark keeps it; nothing elsewhere.
+void showPageAddressFragment(const QString& fragment);
+
 } // namespace shared_ui
