@@ -117,7 +117,7 @@ void DesignerWindow::createControls() {
     setFieldColors(m_codeEdit, QColor(20, 20, 20), QColor(51, 51, 51));
 
     // Shown after a load and the like, on the black between the counter and the code field.
-    m_note = new NoteLabel(this);
+    m_note = new NoteLabel(m_design, this);
     m_loadCodeAction = addWindowAction(this, tr("Paste nickname code"), "loadCodeAction", LoadCodeKeys);
     // A page reads the clipboard only from a paste, so there the keys must make one (which the page's
     // pastes below take), not trigger the action.
@@ -201,7 +201,7 @@ void DesignerWindow::connectControls() {
             [this] { loadNickCode(QApplication::clipboard()->text()); });
     connect(m_fitButton, &FitButton::fitRequested, this, [this] { m_design.Fit(); });
     connect(m_sharing, &SharingActions::done, this, [this](const QString& sign) {
-        m_note->clear(); // what the note said is past now
+        m_note->dismiss(); // what the note said is past now
         m_counter->showSign(sign);
     });
     connect(m_sharing, &SharingActions::saveFailed, this, &DesignerWindow::showSaveFailure);
@@ -257,7 +257,6 @@ void DesignerWindow::showDesign() {
     m_counter->showCount(codeLength);
     const bool overLimit = codeLength > model::CodeLimit;
     m_fitButton->showFor(overLimit, overLimit && m_design.CanFit());
-    m_note->clear();
 }
 
 void DesignerWindow::nameChanged() {
@@ -337,8 +336,7 @@ void DesignerWindow::showFieldMenu(QLineEdit* field, const QPoint& position) {
 void DesignerWindow::showSaveFailure(const QString& folder, const QString& error) {
     const QString failure = tr("the picture could not be saved in %1: %2");
     // A long folder gives way in its middle in the note; the tooltip names it whole.
-    const QString shortFolder = m_note->fontMetrics().elidedText(folder, Qt::ElideMiddle, 160);
-    m_note->showNote({failure.arg(shortFolder, error)}, failure.arg(folder, error));
+    m_note->showNote({failure.arg(m_note->shortened(folder), error)}, failure.arg(folder, error));
 }
 
 bool DesignerWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -1,6 +1,7 @@
 #include "designer/note_label.h"
 
 #include "designer/design.h"
+#include "model/nick_design.h"
 #include "shared_ui/fonts.h"
 
 namespace designer {
@@ -12,6 +13,9 @@ const struct NoteLayout {
     QRect place;
 } Layouts[] = {{11, QRect(72, 350, 321, 15)}, {10, QRect(72, 344, 321, 24)}};
 
+// How wide a shortened part of a phrase is at most, in pixels: half the note's line.
+constexpr int ShortenedPartWidth = 160;
+
 // The phrases as one sentence that begins with a capital.
 QString sentence(const QStringList& phrases) {
     QString sentence = phrases.join("; ");
@@ -22,13 +26,14 @@ QString sentence(const QStringList& phrases) {
 
 } // namespace
 
-NoteLabel::NoteLabel(QWidget* window) : QLabel(window) {
+NoteLabel::NoteLabel(model::NickDesign& design, QWidget* window) : QLabel(window) {
     placeControl(this, "loadNoteLabel", Layouts[0].place);
     setAccessibleName(tr("Note"));
     setFont(shared_ui::pixelFont(shared_ui::faces::Verdana, Layouts[0].pixelSize));
     setWordWrap(true);
     setColors(this, Qt::black, QColor(252, 195, 35));
     hide();
+    design.AddListener([this] { dismiss(); });
 }
 
 void NoteLabel::showNote(const QStringList& phrases, const QString& toolTip) {
@@ -47,6 +52,10 @@ void NoteLabel::showNote(const QStringList& phrases, const QString& toolTip) {
                 return;
         }
     }
+}
+
+QString NoteLabel::shortened(const QString& part) const {
+    return fontMetrics().elidedText(part, Qt::ElideMiddle, ShortenedPartWidth);
 }
 
 } // namespace designer

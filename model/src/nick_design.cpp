@@ -27,9 +27,18 @@ void NickDesign::AddListener(Listener listener) {
     m_listeners.push_back(std::move(listener));
 }
 
-void NickDesign::Changed() {
+template <typename EditFunction> void NickDesign::Edit(EditFunction edit) {
+    const NickSnapshot before = Snapshot();
+    const LabelArray shownBefore = m_layout.DisplayLabels();
+    const LabelArray shadowsBefore = m_layout.ShadowLabels();
+    edit();
     m_layout.Refresh(m_text, m_colors, m_styles);
     m_code = BuildNickCode(m_layout.Slots(), Length(), m_styles);
+    // An edit that changed nothing (the colour a symbol has already, a number that names no symbol) is
+    // none: nobody hears of it, so it leaves no step in the history and no note goes away.
+    if (Snapshot() == before && m_layout.DisplayLabels() == shownBefore &&
+        m_layout.ShadowLabels() == shadowsBefore)
+        return;
     for (const Listener& listener : m_listeners)
         listener();
 }
@@ -46,40 +55,35 @@ void NickDesign::SetText(std::u16string_view text) {
     std::u16string held = HeldText(text);
     if (held == m_text)
         return;
-    m_text = std::move(held);
-    Changed();
+    Edit([&] { m_text = std::move(held); });
 }
 
 void NickDesign::SetStyle(Style style, bool on) {
-    m_styles.Set(style, on);
-    Changed();
+    Edit([&] { m_styles.Set(style, on); });
 }
 
 void NickDesign::PaintSegment(int segmentCount, int k, Color color) {
-    PaintSolidSegment(m_colors, Length(), segmentCount, k, color);
-    Changed();
+    Edit([&] { PaintSolidSegment(m_colors, Length(), segmentCount, k, color); });
 }
 
 void NickDesign::PaintGradientStop(int stopCount, int runLength, const GradientStop& stop) {
-    model::PaintGradientStop(m_colors, Length(), stopCount, runLength, stop);
-    Changed();
+    Edit([&] { model::PaintGradientStop(m_colors, Length(), stopCount, runLength, stop); });
 }
 
 void NickDesign::PaintSymbol(int number, Color color) {
-    PaintSingleSymbol(m_colors, number, color);
-    Changed();
+    Edit([&] { PaintSingleSymbol(m_colors, number, color); });
 }
 
 void NickDesign::PaintRandomColors() {
-    m_random.Paint(m_colors);
-    Changed();
+    Edit([&] { m_random.Paint(m_colors); });
 }
 
 void NickDesign::Reset() {
-    m_styles = {};
-    m_colors = DefaultColors();
-    m_layout.ResetSlots();
-    Changed();
+    Edit([&] {
+        m_styles = {};
+        m_colors = DefaultColors();
+        m_layout.ResetSlots();
+    });
 }
 
 LoadedNick NickDesign::LoadCode(std::u16string_view code) {
@@ -97,16 +101,18 @@ void NickDesign::Fit() {
     const FittedColoring fitted = FitColoring(m_layout.Slots(), Length(), m_styles);
     if (!fitted.possible)
         return;
-    for (std::size_t k = 0; k < static_cast<std::size_t>(Length()); ++k)
-        m_colors[k] = fitted.symbols[k].color;
-    Changed();
+    Edit([&] {
+        for (std::size_t k = 0; k < static_cast<std::size_t>(Length()); ++k)
+            m_colors[k] = fitted.symbols[k].color;
+    });
 }
 
 void NickDesign::Restore(const NickSnapshot& snapshot) {
-    m_text = HeldText(snapshot.text);
-    m_colors = snapshot.colors;
-    m_styles = snapshot.styles;
-    Changed();
+    Edit([&] {
+        m_text = HeldText(snapshot.text);
+        m_colors = snapshot.colors;
+        m_styles = snapshot.styles;
+    });
 }
 
 } // namespace model

@@ -155,6 +155,25 @@ private slots:
                  QString("В ссылке нет кода ника"));
     }
 
+    void theNoteStaysUntilAnEditChangesTheDesign() {
+        d.LoadCode("$F00Red$iX"); // "$i" after the first symbol is left out: a note says so
+        QVERIFY(Note()->isVisible());
+        d.ShowOperation(3);
+        testing_support::SelectAllAndType(d.NumberText(), "2"); // another symbol chosen: no edit
+        QVERIFY(Note()->isVisible());
+        d.colors.Accept(MakeColor(255, 0, 0)); // the colour it has already
+        d.ClickSwatch(11);
+        QVERIFY(Note()->isVisible());
+        testing_support::SelectAllAndType(d.NumberText(), "99"); // names no symbol
+        d.colors.Accept(MakeColor(0, 0, 255));
+        d.ClickSwatch(11);
+        QVERIFY(Note()->isVisible());
+        testing_support::SelectAllAndType(d.NumberText(), "1");
+        d.colors.Accept(MakeColor(0, 0, 255));
+        d.ClickSwatch(11);
+        QVERIFY(!Note()->isVisible());
+    }
+
     void theCommandLineStartsWithItsCodeOrLink_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("code");

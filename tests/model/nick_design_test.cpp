@@ -244,7 +244,7 @@ TEST_F(NickDesignTest, EachEditTellsTheListenersOnce) {
          [&] {
              design.PaintGradientStop(3, 2, {2, 0, 0xFF0000, 0});
          }},
-        {"symbol", [&] { design.PaintSymbol(2, 0); }},
+        {"symbol", [&] { design.PaintSymbol(2, model::MakeColor(0, 0, 255)); }},
         {"random", [&] { design.PaintRandomColors(); }},
         {"reset", [&] { design.Reset(); }},
         {"load", [&] { design.LoadCode(u"$F00Red"); }},
@@ -264,6 +264,10 @@ TEST_F(NickDesignTest, EachEditTellsTheListenersOnce) {
     design.SetText(std::u16string(45, u'x')); // the same text
     design.LoadCode(u"$F00$i");               // holds no nickname
     design.Fit();
+    // Picks that change nothing are no edits.
+    design.PaintSymbol(99, model::MakeColor(0, 0, 255)); // names no symbol
+    design.PaintSymbol(1, design.ColorOf(1));            // the colour it has
+    design.SetStyle(Style::Italic, true);                // ticked already
     EXPECT_EQ(heard, 0);
 }
 

@@ -1,23 +1,31 @@
 // The note above the code field: what the last load changed, why a picture could not be saved, or why
-// an edit took nothing, until the next thing happens.
+// an edit took nothing, until the next edit of the design (or until it is dismissed).
 #pragma once
 
 #include <QLabel>
 #include <QStringList>
+
+namespace model {
+class NickDesign;
+}
 
 namespace designer {
 
 class NoteLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit NoteLabel(QWidget* window);
+    // The note goes away as the design changes.
+    NoteLabel(model::NickDesign& design, QWidget* window);
 
     // Says the phrases as one sentence; no phrase hides the note. It reads whole: on one line beside
     // "Result:", else on two lines in a smaller size in the black above the code field, and when even
     // those cannot hold every phrase, the last give way to their number. The tooltip holds the phrases
     // whole, or the text given.
     void showNote(const QStringList& phrases, const QString& toolTip = {});
-    void clear() { hide(); }
+    // A part of a phrase that can be long (a folder), giving way in its middle so the rest still shows.
+    QString shortened(const QString& part) const;
+    // Hides the note before the next edit, as what it said is past.
+    void dismiss() { hide(); }
 };
 
 } // namespace designer

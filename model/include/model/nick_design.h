@@ -38,7 +38,8 @@ public:
     // Every slot in the default colour, no style.
     NickDesign(const TextMeasurer& measurer, std::u16string_view text);
 
-    // Called after every edit, once, the layout and the code already following it.
+    // Called after every edit that changed the design or its preview, once, the layout and the code
+    // already following it.
     void AddListener(Listener listener);
 
     const std::u16string& Text() const { return m_text; }
@@ -75,7 +76,8 @@ public:
     void Restore(const NickSnapshot& snapshot);
 
 private:
-    void Changed();
+    // Makes the edit, then the layout and the code follow it and the listeners hear of it.
+    template <typename EditFunction> void Edit(EditFunction edit);
 
     std::u16string m_text;
     ColorArray m_colors;
