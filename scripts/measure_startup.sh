@@ -11,7 +11,7 @@ if [ ! -x "$probe" ]; then
     exit 1
 fi
 if [ -z "${ZENTIK_IN_XVFB:-}" ]; then
-    ZENTIK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+    ZENTIK_IN_XVFB=1 exec "$(dirname "$0")/virtual_display.sh" "$0" "$@"
 fi
 unset QT_QPA_PLATFORM
 

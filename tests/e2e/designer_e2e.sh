@@ -5,7 +5,7 @@
 # settings, here a home of the test's own, are left exactly as they were.
 set -euo pipefail
 if [ -z "${ZENTIK_IN_XVFB:-}" ]; then
-    ZENTIK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+    ZENTIK_IN_XVFB=1 exec "$(dirname "$0")/../../scripts/virtual_display.sh" "$0" "$@"
 fi
 source "$(dirname "$0")/x_session.sh"
 

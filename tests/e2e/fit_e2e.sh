@@ -3,7 +3,7 @@
 # code; one press of Ctrl+Shift+F fits it in 45 with colours along the gradient, and Ctrl+Z takes it back.
 set -euo pipefail
 if [ -z "${ZENTIK_IN_XVFB:-}" ]; then
-    ZENTIK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+    ZENTIK_IN_XVFB=1 exec "$(dirname "$0")/../../scripts/virtual_display.sh" "$0" "$@"
 fi
 source "$(dirname "$0")/x_session.sh"
 export LANGUAGE=ru

@@ -2,7 +2,7 @@
 # The real picker in a virtual X server: pick a colour in the real dialog, copy its code, open the card.
 set -euo pipefail
 if [ -z "${ZENTIK_IN_XVFB:-}" ]; then
-    ZENTIK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+    ZENTIK_IN_XVFB=1 exec "$(dirname "$0")/../../scripts/virtual_display.sh" "$0" "$@"
 fi
 source "$(dirname "$0")/x_session.sh"
 

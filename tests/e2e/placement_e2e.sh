@@ -8,7 +8,7 @@ picker="$2"
 
 # open_at SCREEN BINARY TITLE: prints the client area's X and Y on a virtual screen of that size.
 open_at() {
-    xvfb-run -a -s "-screen 0 $1x24" bash -c '
+    "$(dirname "$0")/../../scripts/virtual_display.sh" --screen "$1x24" bash -c '
         source "$0"
         start_program "$1" "$2" >/dev/null
         window=$(wait_for_window "^$2\$")

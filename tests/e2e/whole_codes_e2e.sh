@@ -4,7 +4,7 @@
 # out of the link's target; a gradient keeps emoji whole in the code; codes load as the game reads them.
 set -euo pipefail
 if [ -z "${ZENTIK_IN_XVFB:-}" ]; then
-    ZENTIK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+    ZENTIK_IN_XVFB=1 exec "$(dirname "$0")/../../scripts/virtual_display.sh" "$0" "$@"
 fi
 source "$(dirname "$0")/x_session.sh"
 export LANGUAGE=be:ru

@@ -14,6 +14,8 @@ XDG_CACHE_HOME=$(mktemp -d)
 export XDG_CACHE_HOME
 unset XDG_CONFIG_HOME XDG_DATA_HOME
 PROGRAM_PID=""
+# What the program last started wrote, shown when its window never appears.
+PROGRAM_OUTPUT="$XDG_CACHE_HOME/program-output.log"
 end_session() {
     if [ -n "$PROGRAM_PID" ]; then kill "$PROGRAM_PID" 2>/dev/null || true; fi
     if [ -n "$ZENTIK_OWN_HOME" ]; then rm -rf "$ZENTIK_OWN_HOME"; fi
@@ -32,6 +34,10 @@ wait_for_window() {
     done
     if [ -z "$window" ]; then
         echo "FAIL: no window titled $1 appeared" >&2
+        if [ -s "$PROGRAM_OUTPUT" ]; then
+            echo "The program said:" >&2
+            cat "$PROGRAM_OUTPUT" >&2
+        fi
         exit 1
     fi
     echo "$window"
@@ -43,7 +49,7 @@ start_program() {
     local binary="$1" title="$2" window
     shift 2
     unset QT_QPA_PLATFORM
-    "$binary" "$@" >/dev/null 2>&1 &
+    "$binary" "$@" >"$PROGRAM_OUTPUT" 2>&1 &
     PROGRAM_PID=$!
     window=$(wait_for_window "^${title}\$")
     eval "$(xdotool getwindowgeometry --shell "$window")"

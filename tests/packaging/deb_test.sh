@@ -5,7 +5,7 @@
 #   deb_test.sh "ICON SIZES"      e.g. "16 32 48"
 set -euo pipefail
 if [ -z "${ZENTIK_IN_XVFB:-}" ]; then
-    ZENTIK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+    ZENTIK_IN_XVFB=1 exec "$(dirname "$0")/../../scripts/virtual_display.sh" "$0" "$@"
 fi
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../e2e/x_session.sh"

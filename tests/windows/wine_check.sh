@@ -4,7 +4,7 @@
 #   wine_check.sh BUILD-DIR ZIP "DLL-DIRS"   (one folder a line; scripts/windows.sh runs it)
 set -euo pipefail
 if [ -z "${ZENTIK_IN_XVFB:-}" ]; then
-    ZENTIK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+    ZENTIK_IN_XVFB=1 exec "$(dirname "$0")/../../scripts/virtual_display.sh" "$0" "$@"
 fi
 build="$1" zip="$2" dll_dirs="$3"
 source "$(dirname "$0")/../e2e/x_session.sh"
