@@ -1,6 +1,6 @@
 #include "designer/designer_window.h"
+#include "designer/identity.h"
 #include "designer/starting_design.h"
-#include "shared_ui/application.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

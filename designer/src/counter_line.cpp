@@ -12,21 +12,20 @@ CounterLine::CounterLine(QWidget* window) : QLabel(window) {
     setColors(this, Qt::black, QColor(192, 192, 192));
     m_signTimer.setSingleShot(true);
     m_signTimer.setInterval(SignMs);
-    connect(&m_signTimer, &QTimer::timeout, this, [this] { showCount(m_codeLength); });
+    connect(&m_signTimer, &QTimer::timeout, this, [this] { showCount(m_codeLength, m_overLimit); });
 }
 
-QString CounterLine::caption(std::size_t codeLength) {
-    // A code of exactly the limit is still within it; the warning begins one character past it.
-    return (codeLength > model::CodeLimit ? tr("Warning! Character limit exceeded (%1/%2)")
-                                          : tr("Character limit (%1/%2)"))
+QString CounterLine::caption(std::size_t codeLength, bool overLimit) {
+    return (overLimit ? tr("Warning! Character limit exceeded (%1/%2)") : tr("Character limit (%1/%2)"))
         .arg(codeLength)
         .arg(model::CodeLimit);
 }
 
-void CounterLine::showCount(std::size_t codeLength) {
+void CounterLine::showCount(std::size_t codeLength, bool overLimit) {
     m_codeLength = codeLength;
+    m_overLimit = overLimit;
     m_signTimer.stop();
-    setText(caption(codeLength));
+    setText(caption(codeLength, overLimit));
     adjustSize();
 }
 

@@ -253,9 +253,8 @@ void DesignerWindow::showDesign() {
     m_preview->setLabels(layout.ShadowLabels(), layout.DisplayLabels());
     m_codeEdit->setText(QString::fromStdU16String(m_design.Code()));
     m_codeEdit->setCursorPosition(0); // show the code from its start, as a freshly set edit does
-    const std::size_t codeLength = m_design.Code().size();
-    m_counter->showCount(codeLength);
-    const bool overLimit = codeLength > model::CodeLimit;
+    const bool overLimit = m_design.OverLimit();
+    m_counter->showCount(m_design.Code().size(), overLimit);
     m_fitButton->showFor(overLimit, overLimit && m_design.CanFit());
 }
 

@@ -1,6 +1,6 @@
 #include "designer/load_notes.h"
 
-#include "model/nick_state.h"
+#include "model/symbol_slots.h"
 
 namespace designer {
 

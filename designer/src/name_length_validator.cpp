@@ -1,7 +1,7 @@
 #include "designer/name_length_validator.h"
 
 #include "model/name_limit.h"
-#include "model/nick_state.h"
+#include "model/symbol_slots.h"
 
 namespace designer {
 

@@ -27,7 +27,7 @@ QString sentence(const QStringList& phrases) {
 } // namespace
 
 NoteLabel::NoteLabel(model::NickDesign& design, QWidget* window) : QLabel(window) {
-    placeControl(this, "loadNoteLabel", Layouts[0].place);
+    placeControl(this, "noteLabel", Layouts[0].place);
     setAccessibleName(tr("Note"));
     setFont(shared_ui::pixelFont(shared_ui::faces::Verdana, Layouts[0].pixelSize));
     setWordWrap(true);

@@ -40,9 +40,9 @@ Palette::Palette(std::vector<Color> colors) : m_colors(std::move(colors)) {
     for (Color color : m_colors) {
         const Oklab lab = ToOklab(color);
         m_coordinates.push_back(lab);
-        L.push_back(lab.L);
-        a.push_back(lab.a);
-        b.push_back(lab.b);
+        m_lightness.push_back(lab.L);
+        m_greenRed.push_back(lab.a);
+        m_blueYellow.push_back(lab.b);
     }
 }
 
@@ -123,6 +123,9 @@ FittedColoring FitColoring(const SymbolArray& symbols, int count, StyleSet style
                symbolsInRun * (L * L + A * A + B * B);
     };
     const int paletteSize = static_cast<int>(colors.size());
+    const double* const paletteL = palette.Lightness().data();
+    const double* const paletteA = palette.GreenRed().data();
+    const double* const paletteB = palette.BlueYellow().data();
     for (int i = 0; i < n; ++i) {
         for (int j = i + 1; j <= n; ++j) {
             Run& r = run(i, j);
@@ -132,7 +135,7 @@ FittedColoring FitColoring(const SymbolArray& symbols, int count, StyleSet style
             const double mb = (sum[j].b - sum[i].b) * inverse;
             double nearest = Infinity;
             for (int c = 0; c < paletteSize; ++c) {
-                const double dL = palette.L[c] - mL, da = palette.a[c] - ma, db = palette.b[c] - mb;
+                const double dL = paletteL[c] - mL, da = paletteA[c] - ma, db = paletteB[c] - mb;
                 const double distance = dL * dL + da * da + db * db;
                 if (distance < nearest && c != defaultIndex && c != kinIndex) {
                     nearest = distance;

@@ -3,7 +3,7 @@
 //   startup_probe designer|bare|bare-text LAUNCH_NS
 // LAUNCH_NS is the wall-clock time in nanoseconds at which the caller launched the probe.
 #include "designer/designer_window.h"
-#include "shared_ui/application.h"
+#include "designer/identity.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -63,9 +63,9 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<QWidget> window;
     if (designer) {
         shared_ui::prepareApplication(designer::Identity);
-        auto form = std::make_unique<designer::DesignerWindow>();
-        form->findChild<QWidget*>("preview")->installEventFilter(&firstPaint);
-        window = std::move(form);
+        auto designerWindow = std::make_unique<designer::DesignerWindow>();
+        designerWindow->findChild<QWidget*>("preview")->installEventFilter(&firstPaint);
+        window = std::move(designerWindow);
     } else {
         window = std::make_unique<QWidget>();
         window->setFixedSize(400, 400);

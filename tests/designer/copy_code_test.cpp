@@ -22,11 +22,11 @@ class CopyCodeTest : public QObject {
     testing_support::DesignerFixture d;
 
     QToolButton* Button() { return d.Control<QToolButton>("copyCodeButton"); }
-    QLabel* Note() { return d.Control<QLabel>("loadNoteLabel"); }
+    QLabel* Note() { return d.Control<QLabel>("noteLabel"); }
     QLabel* CounterLabel() { return d.Control<QLabel>("counterLabel"); }
     // A save that fails: the chooser names a file in a folder that does not exist.
     void FailToSave() {
-        d.form->setSaveFileChooser(
+        d.window->setSaveFileChooser(
             [](QWidget*, const QString&) { return QString("/no-such-folder-here/x.png"); });
         QTest::keyClick(d.Name(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(Note()->isVisible());
@@ -72,44 +72,44 @@ private slots:
 
     void copyPictureIsThePanelAsThePreviewShowsIt() {
         const QChar block(0x2588); // a full block: its middle is the glyph's colour
-        d.form->loadNickCode(QString("$F00") + block + "$0F0" + block + "$00F" + block);
+        d.window->loadNickCode(QString("$F00") + block + "$0F0" + block + "$00F" + block);
         QTest::keyClick(d.Name(), Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
         const QImage picture = QApplication::clipboard()->image();
         const QRect panel = designer::PreviewView::PanelArea;
-        QCOMPARE(picture.size(), panel.size() * d.form->devicePixelRatio());
+        QCOMPARE(picture.size(), panel.size() * d.window->devicePixelRatio());
         QCOMPARE(d.Counter(), QString("Картинка скопирована"));
         const QColor colors[] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
         for (std::size_t k = 0; k < 3; ++k) {
             const model::LabelRecord& label = d.design().Layout().DisplayLabels()[k];
             const QPoint middle(label.left + label.width / 2 - panel.left(), label.top + 12 - panel.top());
-            QCOMPARE(picture.pixelColor(middle * d.form->devicePixelRatio()), colors[k]);
+            QCOMPARE(picture.pixelColor(middle * d.window->devicePixelRatio()), colors[k]);
         }
     }
 
     void savePictureWritesThePanelWhereTheUserSays() {
         QTemporaryDir folder;
         QString suggested;
-        d.form->setSaveFileChooser([&](QWidget*, const QString& path) {
+        d.window->setSaveFileChooser([&](QWidget*, const QString& path) {
             suggested = path;
             return folder.filePath("saved.png");
         });
         const QChar block(0x2588);
-        d.form->loadNickCode(QString("$F00a/b") + block);
+        d.window->loadNickCode(QString("$F00a/b") + block);
         QTest::keyClick(d.Name(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(suggested.endsWith("/a_b" + QString(block) + ".png"));
         QCOMPARE(d.Counter(), QString("Сохранено: saved.png"));
         const QImage saved(folder.filePath("saved.png"));
-        QCOMPARE(saved.size(), designer::PreviewView::PanelArea.size() * d.form->devicePixelRatio());
+        QCOMPARE(saved.size(), designer::PreviewView::PanelArea.size() * d.window->devicePixelRatio());
         const model::LabelRecord& label = d.design().Layout().DisplayLabels()[3];
         const QPoint middle =
             QPoint(label.left + label.width / 2, label.top + 12) - designer::PreviewView::PanelArea.topLeft();
-        QCOMPARE(saved.pixelColor(middle * d.form->devicePixelRatio()), QColor(255, 0, 0));
+        QCOMPARE(saved.pixelColor(middle * d.window->devicePixelRatio()), QColor(255, 0, 0));
     }
 
     void aFolderThatCannotBeWrittenIsSaidAndChangesNothing() {
         d.SetName("abc");
         const QString code = d.Code();
-        const int steps = d.form->history().count();
+        const int steps = d.window->history().count();
         FailToSave();
         QVERIFY(Note()->text().contains("no-such-folder-here"));
         // Why, in the system's words.
@@ -118,7 +118,7 @@ private slots:
         QVERIFY2(Note()->text().endsWith(": " + unwritable.errorString()), qPrintable(Note()->text()));
         QCOMPARE(d.Name()->text(), QString("abc"));
         QCOMPARE(d.Code(), code);
-        QCOMPARE(d.form->history().count(), steps);
+        QCOMPARE(d.window->history().count(), steps);
         QVERIFY(!QFileInfo::exists("/no-such-folder-here"));
     }
 
@@ -144,7 +144,7 @@ private slots:
             QTest::keyClick(d.Name(), Qt::Key_X);
             break;
         default:
-            d.form->setSaveFileChooser([&](QWidget*, const QString&) { return folder.filePath("ok.png"); });
+            d.window->setSaveFileChooser([&](QWidget*, const QString&) { return folder.filePath("ok.png"); });
             QTest::keyClick(d.Name(), Qt::Key_S, Qt::ControlModifier);
             QVERIFY(QFileInfo::exists(folder.filePath("ok.png")));
             break;
@@ -164,7 +164,7 @@ private slots:
         QFETCH(QString, pasted);
         QFETCH(bool, noted);
         qint64 now = 0;
-        d.form->setClock([&now] { return now; });
+        d.window->setClock([&now] { return now; });
         d.SetName("");
         now += 5000; // a pause: the paste is a step of its own
         QApplication::clipboard()->setText(pasted);

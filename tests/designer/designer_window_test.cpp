@@ -16,11 +16,11 @@ const char* const PanelNames[] = {"resetPanel",  "fillPanel",  "gradientPanel",
                                   "symbolPanel", "stylePanel", "specialSymbolsPanel"};
 
 // Which of the six panels show, as a string of 0 and 1, and whether the frame shows.
-QString ShownPanels(QWidget* form) {
+QString ShownPanels(QWidget* window) {
     QString shown;
     for (const char* name : PanelNames)
-        shown += Find<QWidget>(form, name)->isVisibleTo(form) ? '1' : '0';
-    return shown + (Find<QWidget>(form, "selectionFrame")->isVisibleTo(form) ? "+frame" : "");
+        shown += Find<QWidget>(window, name)->isVisibleTo(window) ? '1' : '0';
+    return shown + (Find<QWidget>(window, "selectionFrame")->isVisibleTo(window) ? "+frame" : "");
 }
 
 } // namespace
@@ -29,7 +29,7 @@ class DesignerWindowTest : public QObject {
     Q_OBJECT
 
     testing_support::DesignerFixture d;
-    std::unique_ptr<designer::DesignerWindow>& m_form = d.form;
+    std::unique_ptr<designer::DesignerWindow>& m_window = d.window;
 
     QLineEdit* Name() { return d.Name(); }
     QString Code() { return d.Code(); }
@@ -42,12 +42,12 @@ private slots:
     void cleanup() { d.Close(); }
 
     void startsWithTheInitialNicknameAndFirstPanel() {
-        QCOMPARE(m_form->windowTitle(), QString("zentik2"));
-        QCOMPARE(m_form->size(), QSize(400, 400));
-        QCOMPARE(ShownPanels(m_form.get()), QString("100000"));
+        QCOMPARE(m_window->windowTitle(), QString("zentik2"));
+        QCOMPARE(m_window->size(), QSize(400, 400));
+        QCOMPARE(ShownPanels(m_window.get()), QString("100000"));
         QCOMPARE(Code(), QString("Ввȩдитȩ ηик"));
         QCOMPARE(Counter(), QString("Лимит знаков (11/45)"));
-        const model::NickLayout& layout = m_form->design().Layout();
+        const model::NickLayout& layout = m_window->design().Layout();
         for (std::size_t k = 0; k < 11; ++k) {
             QVERIFY(layout.DisplayLabels()[k].visible);
             QVERIFY(layout.ShadowLabels()[k].visible);
@@ -68,36 +68,36 @@ private slots:
     void operationSwitchShowsOnePanel() {
         QFETCH(int, item);
         QFETCH(QString, shown);
-        const int steps = m_form->history().count();
+        const int steps = m_window->history().count();
         ShowOperation(item);
-        QCOMPARE(ShownPanels(m_form.get()), shown);
+        QCOMPARE(ShownPanels(m_window.get()), shown);
         ShowOperation(0);
-        QCOMPARE(ShownPanels(m_form.get()), QString("100000"));
-        QCOMPARE(m_form->history().count(), steps); // showing a panel edits nothing
+        QCOMPARE(ShownPanels(m_window.get()), QString("100000"));
+        QCOMPARE(m_window->history().count(), steps); // showing a panel edits nothing
         QCOMPARE(Code(), QString("Ввȩдитȩ ηик"));
     }
 
     void typedOperationTextShowsNoPanel() {
         ShowOperation(3);
-        auto* choice = Find<QComboBox>(m_form.get(), "operationBox");
+        auto* choice = Find<QComboBox>(m_window.get(), "operationBox");
         SelectAllAndType(choice->lineEdit(), "Операция");
-        QCOMPARE(ShownPanels(m_form.get()), QString("000000"));
+        QCOMPARE(ShownPanels(m_window.get()), QString("000000"));
         QCOMPARE(choice->count(), 6); // typed text is never added as an item
         SelectAllAndType(choice->lineEdit(), "Стиль написания");
-        QCOMPARE(ShownPanels(m_form.get()), QString("000010"));
+        QCOMPARE(ShownPanels(m_window.get()), QString("000010"));
     }
 
     void styleBoxSetsItsStyleAsOneStep() {
         ShowOperation(4);
-        const int steps = m_form->history().count();
+        const int steps = m_window->history().count();
         QTest::mouseClick(Box(3), Qt::LeftButton);
-        QVERIFY(m_form->design().Styles().Has(model::Style::Wide));
-        QCOMPARE(m_form->history().count(), steps + 1);
+        QVERIFY(m_window->design().Styles().Has(model::Style::Wide));
+        QCOMPARE(m_window->history().count(), steps + 1);
         QCOMPARE(Code(), QString("$oВвȩдитȩ ηик"));
-        QVERIFY(!m_form->design().Layout().ShadowLabels()[0].visible);
+        QVERIFY(!m_window->design().Layout().ShadowLabels()[0].visible);
         QTest::mouseClick(Box(3), Qt::LeftButton);
-        QVERIFY(!m_form->design().Styles().Has(model::Style::Wide));
-        QCOMPARE(m_form->history().count(), steps + 2);
+        QVERIFY(!m_window->design().Styles().Has(model::Style::Wide));
+        QCOMPARE(m_window->history().count(), steps + 2);
         QCOMPARE(Code(), QString("Ввȩдитȩ ηик"));
     }
 
@@ -132,12 +132,12 @@ private slots:
         for (int k : ticked)
             QTest::mouseClick(Box(k), Qt::LeftButton);
         ShowOperation(0);
-        const int steps = m_form->history().count();
-        QTest::mouseClick(Find<QPushButton>(m_form.get(), "resetAllButton"), Qt::LeftButton);
-        QCOMPARE(m_form->history().count(), steps + (ticked.isEmpty() ? 0 : 1));
+        const int steps = m_window->history().count();
+        QTest::mouseClick(Find<QPushButton>(m_window.get(), "resetAllButton"), Qt::LeftButton);
+        QCOMPARE(m_window->history().count(), steps + (ticked.isEmpty() ? 0 : 1));
         for (int k = 1; k <= 6; ++k)
             QVERIFY(!Box(k)->isChecked());
-        QVERIFY(m_form->design().Styles().Empty());
+        QVERIFY(m_window->design().Styles().Empty());
         QCOMPARE(Code(), QString("Ввȩдитȩ ηик"));
         QCOMPARE(Name()->text(), QString("Ввȩдитȩ ηик"));
     }
@@ -149,8 +149,8 @@ private slots:
         QCOMPARE(Code(), QString());
         QCOMPARE(Counter(), QString("Лимит знаков (0/45)"));
         for (std::size_t k = 0; k < model::MaxSymbols; ++k) {
-            QVERIFY(!m_form->design().Layout().DisplayLabels()[k].visible);
-            QVERIFY(!m_form->design().Layout().ShadowLabels()[k].visible);
+            QVERIFY(!m_window->design().Layout().DisplayLabels()[k].visible);
+            QVERIFY(!m_window->design().Layout().ShadowLabels()[k].visible);
         }
         TypeText(Name(), "$");
         QCOMPARE(Code(), QString("$w$$"));
@@ -189,7 +189,7 @@ private slots:
         QTest::keyClick(Name(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(Name(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(Name()->text(), kept);
-        QCOMPARE(m_form->design().Length(), kept.size());
+        QCOMPARE(m_window->design().Length(), kept.size());
         QCOMPARE(Code(), kept);
         // Typing fills what is left up to 45 units, and no more.
         TypeText(Name(), "ab");
@@ -218,7 +218,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, value);
         ShowOperation(3);
-        auto* number = Find<designer::SpinEdit>(m_form.get(), "symbolNumberEdit");
+        auto* number = Find<designer::SpinEdit>(m_window.get(), "symbolNumberEdit");
         auto* field = number->findChild<QLineEdit*>();
         SelectAllAndType(field, "");
         // Each change of the text refreshes, and the refresh sets the maximum to the nickname's 11
@@ -234,7 +234,7 @@ private slots:
     void numberFieldArrowsAndLeavingKeepItInRange() {
         ShowOperation(3);
         SelectAllAndType(Name(), "abc");
-        auto* number = Find<designer::SpinEdit>(m_form.get(), "symbolNumberEdit");
+        auto* number = Find<designer::SpinEdit>(m_window.get(), "symbolNumberEdit");
         auto* field = number->findChild<QLineEdit*>();
         SelectAllAndType(field, "9");
         QCOMPARE(number->value(), 9);
@@ -259,17 +259,17 @@ private slots:
     void frameFollowsTheSelectedSymbol() {
         ShowOperation(3);
         SelectAllAndType(Name(), "abc");
-        auto* field = Find<designer::SpinEdit>(m_form.get(), "symbolNumberEdit")->findChild<QLineEdit*>();
+        auto* field = Find<designer::SpinEdit>(m_window.get(), "symbolNumberEdit")->findChild<QLineEdit*>();
         SelectAllAndType(field, "2");
         // "b" stands at 46 + 11 (the advance of "a" in Arial's metrics at 19 px) and is 11 px wide:
         // the frame's left is 57 - 13 + 11 div 2.
-        QCOMPARE(Find<QWidget>(m_form.get(), "selectionFrame")->geometry(), QRect(49, 222, 25, 25));
+        QCOMPARE(Find<QWidget>(m_window.get(), "selectionFrame")->geometry(), QRect(49, 222, 25, 25));
     }
 
     void previewPaintsGlyphsInTheirColorInTheNameBar() {
         SelectAllAndType(Name(), QString(3, QChar(0x2588))); // full blocks cover their box
-        const QImage shot = m_form->grab().toImage();
-        const model::LabelRecord& first = m_form->design().Layout().DisplayLabels()[0];
+        const QImage shot = m_window->grab().toImage();
+        const model::LabelRecord& first = m_window->design().Layout().DisplayLabels()[0];
         const QColor inside = shot.pixelColor(first.left + first.width / 2, first.top + 12);
         QCOMPARE(inside, QColor(252, 195, 35));
         QCOMPARE(shot.pixelColor(380, 380), QColor(20, 20, 20)); // the code field, not the preview
@@ -277,15 +277,15 @@ private slots:
 
     void specialSymbolsListIsTwoReadOnlyLines() {
         ShowOperation(5);
-        auto* memo = Find<QTextEdit>(m_form.get(), "specialSymbolsEdit");
-        QCOMPARE(memo->document()->blockCount(), 2);
-        QCOMPARE(memo->toPlainText().size(), 2029 + 1);
-        QVERIFY(memo->isReadOnly());
-        QCOMPARE(memo->lineWrapMode(), QTextEdit::NoWrap);
-        QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-        memo->setFocus();
-        TypeText(memo, "z");
-        QCOMPARE(memo->toPlainText().size(), 2029 + 1);
+        auto* specialSymbols = Find<QTextEdit>(m_window.get(), "specialSymbolsEdit");
+        QCOMPARE(specialSymbols->document()->blockCount(), 2);
+        QCOMPARE(specialSymbols->toPlainText().size(), 2029 + 1);
+        QVERIFY(specialSymbols->isReadOnly());
+        QCOMPARE(specialSymbols->lineWrapMode(), QTextEdit::NoWrap);
+        QCOMPARE(specialSymbols->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        specialSymbols->setFocus();
+        TypeText(specialSymbols, "z");
+        QCOMPARE(specialSymbols->toPlainText().size(), 2029 + 1);
     }
 
     void keyboardAloneColorsANickname() {
@@ -310,14 +310,14 @@ private slots:
     void everyControlHasAnAccessibleName() {
         for (int item : {1, 2, 3, 4, 5})
             ShowOperation(item); // every panel's controls exist; names do not depend on visibility
-        QCOMPARE(testing_support::ControlsWithoutAccessibleName(m_form.get()), QStringList());
+        QCOMPARE(testing_support::ControlsWithoutAccessibleName(m_window.get()), QStringList());
     }
 
     void tabOrderRunsFromTheSelectorToTheList() {
-        QWidget* expected[] = {Find<QWidget>(m_form.get(), "operationBox"),
-                               Find<QWidget>(m_form.get(), "resetAllButton"),
-                               Find<QWidget>(m_form.get(), "randomColorsButton"), Name(),
-                               Find<QWidget>(m_form.get(), "codeEdit")};
+        QWidget* expected[] = {Find<QWidget>(m_window.get(), "operationBox"),
+                               Find<QWidget>(m_window.get(), "resetAllButton"),
+                               Find<QWidget>(m_window.get(), "randomColorsButton"), Name(),
+                               Find<QWidget>(m_window.get(), "codeEdit")};
         expected[0]->setFocus();
         for (QWidget* widget : expected) {
             QWidget* focused = QApplication::focusWidget();

@@ -38,7 +38,7 @@ private slots:
         QCOMPARE(d.Code(), QString("$F00") + QChar(0x2588));
         // What a person sees: the glyph in the name bar is red.
         const model::LabelRecord& glyph = d.design().Layout().DisplayLabels()[0];
-        QCOMPARE(d.form->grab().toImage().pixelColor(glyph.left + glyph.width / 2, glyph.top + 12),
+        QCOMPARE(d.window->grab().toImage().pixelColor(glyph.left + glyph.width / 2, glyph.top + 12),
                  QColor(Qt::red));
     }
 
@@ -101,11 +101,11 @@ private slots:
         d.SetName("abc");
         d.colors.Accept(Red);
         d.ClickSwatch(6);
-        const model::NickSnapshot before = d.form->design().Snapshot();
+        const model::NickSnapshot before = d.window->design().Snapshot();
         PickVariant("gradientStepBox", 2);
         QCOMPARE(d.Swatch(6)->color(), model::DefaultSymbolColor);
         QCOMPARE(d.SlotColor(1), Red);
-        QVERIFY(d.form->design().Snapshot() == before);
+        QVERIFY(d.window->design().Snapshot() == before);
     }
 
     void typedVariantTextActsAsOneColor() {
@@ -173,11 +173,11 @@ private slots:
         QFETCH(int, operation);
         QFETCH(int, swatch);
         d.ShowOperation(operation);
-        const model::NickSnapshot before = d.form->design().Snapshot();
+        const model::NickSnapshot before = d.window->design().Snapshot();
         d.colors.Cancel();
         d.ClickSwatch(swatch);
         QCOMPARE(d.colors.Opened(), 1);
-        QVERIFY(d.form->design().Snapshot() == before);
+        QVERIFY(d.window->design().Snapshot() == before);
         QCOMPARE(d.Swatch(swatch)->color(), model::DefaultSymbolColor);
         QCOMPARE(d.Control<QLabel>("colorCodeLabel")->text(), QString("?"));
         QCOMPARE(d.Code(), QString("Ввȩдитȩ ηик"));
@@ -211,10 +211,10 @@ private slots:
         d.SetName("abc");
         d.ShowOperation(3);
         SelectAllAndType(d.NumberText(), "99");
-        const model::NickSnapshot before = d.form->design().Snapshot();
+        const model::NickSnapshot before = d.window->design().Snapshot();
         d.colors.Accept(Red);
         d.ClickSwatch(11);
-        QVERIFY(d.form->design().Snapshot() == before);
+        QVERIFY(d.window->design().Snapshot() == before);
         QCOMPARE(d.Control<QLabel>("colorCodeLabel")->text(), QString("$F00"));
         QCOMPARE(d.Swatch(11)->color(), Red);
         for (int i = 1; i <= model::MaxSymbols; ++i)

@@ -17,12 +17,12 @@ private slots:
     void designerKeepsItsLogicalLayoutAndDrawsTheSharpPicture() {
         testing_support::DesignerFixture d;
         QVERIFY(d.Open());
-        QCOMPARE(d.form->size(), QSize(400, 400));
+        QCOMPARE(d.window->size(), QSize(400, 400));
         QCOMPARE(d.Name()->geometry(), QRect(8, 40, 201, 24));
         const QPixmap& background = d.Control<designer::PreviewView>("preview")->background();
         QCOMPARE(background.devicePixelRatio(), 2.0);
         QCOMPARE(background.size(), QSize(800, 800));
-        QCOMPARE(d.form->grab().size(), QSize(800, 800));
+        QCOMPARE(d.window->grab().size(), QSize(800, 800));
         // The panel as a picture has the screen's pixels too.
         QCOMPARE(d.Control<designer::PreviewView>("preview")->panelPicture().size(), QSize(720, 344));
 

@@ -47,14 +47,14 @@ class HistoryTest : public QObject {
         }
         return seen;
     }
-    int Steps() { return d.form->history().count(); }
+    int Steps() { return d.window->history().count(); }
     void Undo(QWidget* focus = nullptr) {
-        QWidget* target = focus ? focus : d.form.get();
+        QWidget* target = focus ? focus : d.window.get();
         target->setFocus();
         QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
     }
     void Redo(QKeySequence keys = QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)) {
-        QTest::keySequence(d.form.get(), keys);
+        QTest::keySequence(d.window.get(), keys);
     }
     void Do(Action action) {
         switch (action) {
@@ -121,8 +121,8 @@ class HistoryTest : public QObject {
         if (!QTest::qWaitFor([&seen] { return seen.found && !QApplication::activePopupWidget(); }))
             qWarning("the menu showed no entry for %s", qPrintable(keys.toString()));
         // The offscreen platform leaves no window active once a popup has closed.
-        d.form->activateWindow();
-        if (!QTest::qWaitForWindowActive(d.form.get()))
+        d.window->activateWindow();
+        if (!QTest::qWaitForWindowActive(d.window.get()))
             qWarning("the window did not become active again");
         return seen;
     }
@@ -136,7 +136,7 @@ class HistoryTest : public QObject {
 private slots:
     void init() {
         QVERIFY(d.Open());
-        d.form->setClock([this] { return m_now; });
+        d.window->setClock([this] { return m_now; });
         // A coloured, styled nickname to start from, made by hand.
         d.SetName("abcd");
         d.ShowOperation(4);
@@ -254,9 +254,9 @@ private slots:
     void aNewActionDropsTheRedoSteps() {
         Do(Action::StyleBox);
         Undo();
-        QVERIFY(d.form->history().canRedo());
+        QVERIFY(d.window->history().canRedo());
         Do(Action::Random);
-        QVERIFY(!d.form->history().canRedo());
+        QVERIFY(!d.window->history().canRedo());
     }
 
     void theHistoryKeepsAThousandSteps() {

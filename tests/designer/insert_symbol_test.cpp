@@ -86,10 +86,10 @@ private slots:
 
     void itIsOneStepOfTheHistory() {
         d.SetName("ab");
-        const int steps = d.form->history().count();
+        const int steps = d.window->history().count();
         PlaceCursor(2, 2);
         Choose(ListSymbol(0));
-        QCOMPARE(d.form->history().count(), steps + 1);
+        QCOMPARE(d.window->history().count(), steps + 1);
         QTest::keyClick(d.Name(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(d.Name()->text(), QString("ab"));
     }
@@ -104,9 +104,9 @@ private slots:
         QCOMPARE(d.Name()->text(), ListSymbol(NonSpace(1)));
 
         const QRect box = List()->cursorRect(QTextCursor(List()->document()->findBlockByNumber(0)));
-        QTextCursor sixth(List()->document());
-        sixth.setPosition(NonSpace(3));
-        const QRect start = List()->cursorRect(sixth);
+        QTextCursor third(List()->document());
+        third.setPosition(NonSpace(3));
+        const QRect start = List()->cursorRect(third);
         QTest::mouseDClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier,
                            QPoint(start.left() + 3, box.center().y()));
         QCOMPARE(d.Name()->text(), ListSymbol(NonSpace(1)) + ListSymbol(NonSpace(3)));
@@ -162,7 +162,7 @@ private slots:
     }
 
     void aFullNicknameSaysWhyNothingWasInserted() {
-        auto* note = d.Control<QLabel>("loadNoteLabel");
+        auto* note = d.Control<QLabel>("noteLabel");
         d.SetName(QString(45, 'x'));
         PlaceCursor(45, 45);
         Choose(ListSymbol(NonSpace(0)));

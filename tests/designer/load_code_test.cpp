@@ -21,7 +21,7 @@ class LoadCodeTest : public QObject {
         focus->setFocus();
         QTest::keyClick(focus, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     }
-    QLabel* Note() { return d.Control<QLabel>("loadNoteLabel"); }
+    QLabel* Note() { return d.Control<QLabel>("noteLabel"); }
 
 private slots:
     void init() { QVERIFY(d.Open()); }
@@ -74,7 +74,7 @@ private slots:
     void thePreviewShowsTheLoadedColors() {
         QApplication::clipboard()->setText(QString("$00F") + QChar(0x2588) + "$g" + QChar(0x2588));
         PressLoadKeys(d.Control<QLineEdit>("codeEdit"));
-        const QImage shot = d.form->grab().toImage();
+        const QImage shot = d.window->grab().toImage();
         const model::LabelRecord& first = d.design().Layout().DisplayLabels()[0];
         const model::LabelRecord& second = d.design().Layout().DisplayLabels()[1];
         QCOMPARE(shot.pixelColor(first.left + first.width / 2, first.top + 12), QColor(0, 0, 255));
@@ -126,9 +126,9 @@ private slots:
     void aClipboardWithoutANicknameChangesNothing() {
         QFETCH(QString, clipboard);
         QApplication::clipboard()->setText(clipboard);
-        const model::NickSnapshot before = d.form->design().Snapshot();
+        const model::NickSnapshot before = d.window->design().Snapshot();
         PressLoadKeys(d.Name());
-        QVERIFY(d.form->design().Snapshot() == before);
+        QVERIFY(d.window->design().Snapshot() == before);
         QCOMPARE(d.Code(), QString("Ввȩдитȩ ηик"));
         QVERIFY(Note()->isVisible());
         QCOMPARE(Note()->toolTip(), QString("В буфере обмена нет кода ника"));
@@ -146,9 +146,9 @@ private slots:
 
     void aLinkWithoutACodeLoadsNothing() {
         QApplication::clipboard()->setText("https://example.org/zentik/designer.html#top");
-        const model::NickSnapshot before = d.form->design().Snapshot();
+        const model::NickSnapshot before = d.window->design().Snapshot();
         PressLoadKeys(d.Name());
-        QVERIFY(d.form->design().Snapshot() == before);
+        QVERIFY(d.window->design().Snapshot() == before);
         QCOMPARE(Note()->toolTip(), QString("В ссылке нет кода ника"));
         // A screen reader reads out what the note says.
         QCOMPARE(QAccessible::queryAccessibleInterface(Note())->text(QAccessible::Name),
@@ -188,7 +188,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QString, code);
         if (const std::optional<QString> start = designer::startingDesign(arguments))
-            d.form->loadNickCode(*start);
+            d.window->loadNickCode(*start);
         QCOMPARE(d.Code(), code);
     }
 };

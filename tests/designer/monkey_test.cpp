@@ -150,7 +150,7 @@ class MonkeyTest : public QObject {
             return "redo";
         case 15: {
             const bool canFit = d.Control<QPushButton>("fitButton")->isEnabled() &&
-                                d.Control<QPushButton>("fitButton")->isVisibleTo(d.form.get());
+                                d.Control<QPushButton>("fitButton")->isVisibleTo(d.window.get());
             d.PressOnFocus(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
             if (canFit && d.Code().size() > 45)
                 m_actionProblem = "the code stayed over 45";
@@ -208,9 +208,9 @@ class MonkeyTest : public QObject {
     // Undoing every step since the segment began gives its start state back, and redoing them all its end.
     QString ReplaySegment(int startIndex, const QString& start) {
         const QString end = State();
-        const QUndoStack& history = d.form->history();
+        const QUndoStack& history = d.window->history();
         const int endIndex = history.index();
-        QWidget* window = d.form.get();
+        QWidget* window = d.window.get();
         while (history.index() > startIndex)
             QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
         if (State() != start)
@@ -233,14 +233,14 @@ class MonkeyTest : public QObject {
 
     // The next segment starts before the last step when that is typing, which later keystrokes may join.
     void StartSegment(int& index, QString& state) {
-        const QUndoStack& history = d.form->history();
+        const QUndoStack& history = d.window->history();
         const bool typing = history.index() > 0 && history.command(history.index() - 1)->id() != -1;
         if (typing)
-            QTest::keyClick(d.form.get(), Qt::Key_Z, Qt::ControlModifier);
+            QTest::keyClick(d.window.get(), Qt::Key_Z, Qt::ControlModifier);
         index = history.index();
         state = State();
         if (typing)
-            QTest::keyClick(d.form.get(), Qt::Key_Y, Qt::ControlModifier);
+            QTest::keyClick(d.window.get(), Qt::Key_Y, Qt::ControlModifier);
     }
 
 public:
@@ -260,7 +260,7 @@ private slots:
         const int actions = ActionsFromEnvironment();
         constexpr int SegmentActions = 200;
         m_random.seed(seed);
-        int segmentStart = d.form->history().index();
+        int segmentStart = d.window->history().index();
         int lowestIndex = segmentStart;
         QString segmentState = State();
         m_runStart = segmentState;
@@ -268,7 +268,7 @@ private slots:
             const QString action = Act();
             QString problem = m_actionProblem.isEmpty() ? Disagreement() : m_actionProblem;
             m_actionProblem.clear();
-            lowestIndex = std::min(lowestIndex, d.form->history().index());
+            lowestIndex = std::min(lowestIndex, d.window->history().index());
             if (problem.isEmpty() && step % SegmentActions == 0) {
                 // A segment whose undos went past its start has no start left to return to.
                 if (lowestIndex >= segmentStart)

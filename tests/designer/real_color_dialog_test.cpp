@@ -26,10 +26,10 @@ class RealColorDialogTest : public QObject {
 
     QTemporaryDir m_home;
     QTemporaryDir m_cache;
-    std::unique_ptr<designer::DesignerWindow> m_form;
+    std::unique_ptr<designer::DesignerWindow> m_window;
 
     template <typename Widget = QWidget> Widget* Control(const char* name) {
-        return Find<Widget>(m_form.get(), name);
+        return Find<Widget>(m_window.get(), name);
     }
     QLineEdit* NumberText() {
         return Control<designer::SpinEdit>("symbolNumberEdit")->findChild<QLineEdit*>();
@@ -68,12 +68,12 @@ private slots:
         qunsetenv("XDG_CONFIG_HOME");
     }
     void init() {
-        m_form = std::make_unique<designer::DesignerWindow>();
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-        QApplication::setActiveWindow(m_form.get());
+        m_window = std::make_unique<designer::DesignerWindow>();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QApplication::setActiveWindow(m_window.get());
     }
-    void cleanup() { m_form.reset(); }
+    void cleanup() { m_window.reset(); }
 
     void theDialogLeavesTheTypedNumberAsItIs_data() {
         QTest::addColumn<QString>("name");
@@ -102,20 +102,20 @@ private slots:
         QCOMPARE(Control<QLabel>("colorCodeLabel")->text(), QString("$F00"));
         QCOMPARE(Control<designer::Swatch>("symbolSwatch")->color(), model::MakeColor(255, 0, 0));
         for (int slot = 1; slot <= model::MaxSymbols; ++slot)
-            QCOMPARE(m_form->design().ColorOf(slot),
+            QCOMPARE(m_window->design().ColorOf(slot),
                      slot == coloredSlot ? model::MakeColor(255, 0, 0) : model::DefaultSymbolColor);
     }
 
     void aCancelledDialogChangesNothing() {
         TypeNameAndNumber("abc", "99");
         const QPoint frame = Control("selectionFrame")->pos();
-        const model::NickSnapshot before = m_form->design().Snapshot();
+        const model::NickSnapshot before = m_window->design().Snapshot();
         CancelNextColorDialog();
         ClickSymbolSwatch();
         QCOMPARE(NumberText()->text(), QString("99"));
         QCOMPARE(Control("selectionFrame")->pos(), frame);
         QCOMPARE(Control<QLabel>("colorCodeLabel")->text(), QString("?"));
-        QVERIFY(m_form->design().Snapshot() == before);
+        QVERIFY(m_window->design().Snapshot() == before);
     }
 
     void customColorsAreKeptOnlyWhenAcceptedAndNeverSaved() {

@@ -306,3 +306,15 @@ TEST(DisplayPaintOrder, FollowsTheLabelNamesInDescendingTextOrder) {
 }
 
 } // namespace
+
+TEST_F(NickDesignTest, TheCodeIsOverTheLimitOneCharacterPastIt) {
+    design.SetText(std::u16string(45, u'x'));
+    EXPECT_FALSE(design.OverLimit()); // exactly 45 is still within it
+    design.SetStyle(Style::Italic, true);
+    EXPECT_EQ(design.Code().size(), 47u);
+    EXPECT_TRUE(design.OverLimit());
+    design.SetText(std::u16string(43, u'x'));
+    EXPECT_FALSE(design.OverLimit());
+    design.SetText(std::u16string(44, u'x'));
+    EXPECT_TRUE(design.OverLimit());
+}

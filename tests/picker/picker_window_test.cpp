@@ -10,24 +10,26 @@ class PickerWindowTest : public QObject {
     Q_OBJECT
 
     testing_support::ColorScript m_colors;
-    std::unique_ptr<picker::PickerWindow> m_form;
+    std::unique_ptr<picker::PickerWindow> m_window;
 
-    QLineEdit* Edit() { return Find<QLineEdit>(m_form.get(), "codeEdit"); }
-    void ClickButton() { QTest::mouseClick(Find<QPushButton>(m_form.get(), "colorButton"), Qt::LeftButton); }
-    void ClickLink() { QTest::mouseClick(Find<QLabel>(m_form.get(), "cardLink"), Qt::LeftButton); }
+    QLineEdit* Edit() { return Find<QLineEdit>(m_window.get(), "codeEdit"); }
+    void ClickButton() {
+        QTest::mouseClick(Find<QPushButton>(m_window.get(), "colorButton"), Qt::LeftButton);
+    }
+    void ClickLink() { QTest::mouseClick(Find<QLabel>(m_window.get(), "cardLink"), Qt::LeftButton); }
 
 private slots:
     void init() {
         m_colors = {};
-        m_form = std::make_unique<picker::PickerWindow>(m_colors.Dialog());
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        m_window = std::make_unique<picker::PickerWindow>(m_colors.Dialog());
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
-    void cleanup() { m_form.reset(); }
+    void cleanup() { m_window.reset(); }
 
     void startsSmallWithTheCodePlaceholder() {
-        QCOMPARE(m_form->windowTitle(), QString("zentik"));
-        QCOMPARE(m_form->size(), QSize(225, 82));
+        QCOMPARE(m_window->windowTitle(), QString("zentik"));
+        QCOMPARE(m_window->size(), QSize(225, 82));
         QCOMPARE(Edit()->text(), QString("код"));
         QCOMPARE(QApplication::focusWidget(), Edit());
     }
@@ -36,8 +38,8 @@ private slots:
         // Run once more with QT_SCALE_FACTOR=2, the window keeps its logical size and shows the sharp
         // picture.
         const qreal density = qApp->devicePixelRatio();
-        QCOMPARE(m_form->size(), QSize(225, 82));
-        const QPixmap picture = Find<QLabel>(m_form.get(), "card")->pixmap();
+        QCOMPARE(m_window->size(), QSize(225, 82));
+        const QPixmap picture = Find<QLabel>(m_window.get(), "card")->pixmap();
         QCOMPARE(picture.devicePixelRatio(), density > 1 ? 2.0 : 1.0);
         QCOMPARE(picture.deviceIndependentSize(), QSizeF(225, 300));
     }
@@ -88,36 +90,36 @@ private slots:
 
     void keyboardReachesTheLinkAndTogglesTheCard() {
         QTest::keyClick(Edit(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), Find<QWidget>(m_form.get(), "colorButton"));
-        QVERIFY(Find<QWidget>(m_form.get(), "colorButtonFocusRing")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), Find<QWidget>(m_window.get(), "colorButton"));
+        QVERIFY(Find<QWidget>(m_window.get(), "colorButtonFocusRing")->isVisible());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), Find<QWidget>(m_form.get(), "cardLink"));
+        QCOMPARE(QApplication::focusWidget(), Find<QWidget>(m_window.get(), "cardLink"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QCOMPARE(m_form->size(), QSize(225, 300));
+        QCOMPARE(m_window->size(), QSize(225, 300));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(m_form->size(), QSize(225, 82));
-        QCOMPARE(testing_support::ControlsWithoutAccessibleName(m_form.get()), QStringList());
+        QCOMPARE(m_window->size(), QSize(225, 82));
+        QCOMPARE(testing_support::ControlsWithoutAccessibleName(m_window.get()), QStringList());
     }
 
     void linkTogglesTheCardWithoutMovingTheControls() {
-        const QRect button = Find<QWidget>(m_form.get(), "colorButton")->geometry();
+        const QRect button = Find<QWidget>(m_window.get(), "colorButton")->geometry();
         const QRect edit = Edit()->geometry();
-        const QRect link = Find<QWidget>(m_form.get(), "cardLink")->geometry();
+        const QRect link = Find<QWidget>(m_window.get(), "cardLink")->geometry();
         ClickLink();
-        QCOMPARE(m_form->size(), QSize(225, 300));
-        QCOMPARE(Find<QWidget>(m_form.get(), "card")->size(), QSize(225, 300));
+        QCOMPARE(m_window->size(), QSize(225, 300));
+        QCOMPARE(Find<QWidget>(m_window.get(), "card")->size(), QSize(225, 300));
         // The card shows: dark lines of text on the light picture below the top band.
-        const QImage shot = m_form->grab().toImage();
+        const QImage shot = m_window->grab().toImage();
         int darkPixels = 0;
         for (int y = 100; y < 256; ++y)
             for (int x = 8; x < 217; ++x)
                 darkPixels += shot.pixelColor(x, y).lightness() < 60 ? 1 : 0;
         QVERIFY2(darkPixels > 500, qPrintable(QString::number(darkPixels)));
         ClickLink();
-        QCOMPARE(m_form->size(), QSize(225, 82));
-        QCOMPARE(Find<QWidget>(m_form.get(), "colorButton")->geometry(), button);
+        QCOMPARE(m_window->size(), QSize(225, 82));
+        QCOMPARE(Find<QWidget>(m_window.get(), "colorButton")->geometry(), button);
         QCOMPARE(Edit()->geometry(), edit);
-        QCOMPARE(Find<QWidget>(m_form.get(), "cardLink")->geometry(), link);
+        QCOMPARE(Find<QWidget>(m_window.get(), "cardLink")->geometry(), link);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "designer/designer_window.h"
 #include "designer/panels/special_symbols_panel.h"
 #include "picker/picker_window.h"
+#include "shared_ui/pictures.h"
 #include "shared_ui/translations.h"
 #include "support/qt_test_main.h"
 #include "support/widget_driver.h"
@@ -187,52 +188,52 @@ private slots:
     }
 
     void theDesignerSpeaksTheLanguageAndWritesTheSameCode() {
-        designer::DesignerWindow form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        designer::DesignerWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         const Captions& captions = CaptionsOfTheLanguage();
-        QCOMPARE(Find<QLabel>(&form, "segmentCountLabel")->text(), captions.variant);
-        QCOMPARE(Find<QComboBox>(&form, "operationBox")->itemText(1), captions.solidFill);
-        QCOMPARE(Find<QLabel>(&form, "counterLabel")->text(), captions.counter);
+        QCOMPARE(Find<QLabel>(&window, "segmentCountLabel")->text(), captions.variant);
+        QCOMPARE(Find<QComboBox>(&window, "operationBox")->itemText(1), captions.solidFill);
+        QCOMPARE(Find<QLabel>(&window, "counterLabel")->text(), captions.counter);
         // The Russian interface starts with a nickname of its own, every other with the English one; each
         // is its own code.
         const QString start = Russian() ? "Ввȩдитȩ ηик" : "Ȩηtȩr α ηick";
-        QCOMPARE(Find<QLineEdit>(&form, "nameEdit")->text(), start);
-        QCOMPARE(Find<QLineEdit>(&form, "codeEdit")->text(), start);
-        testing_support::SelectAllAndType(Find<QLineEdit>(&form, "nameEdit"), "ab$");
-        QCOMPARE(Find<QLineEdit>(&form, "codeEdit")->text(), QString("ab$$"));
+        QCOMPARE(Find<QLineEdit>(&window, "nameEdit")->text(), start);
+        QCOMPARE(Find<QLineEdit>(&window, "codeEdit")->text(), start);
+        testing_support::SelectAllAndType(Find<QLineEdit>(&window, "nameEdit"), "ab$");
+        QCOMPARE(Find<QLineEdit>(&window, "codeEdit")->text(), QString("ab$$"));
     }
 
     void thePickerSpeaksTheLanguage() {
-        picker::PickerWindow form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        picker::PickerWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         const Captions& captions = CaptionsOfTheLanguage();
-        QCOMPARE(Find<QLabel>(&form, "cardLink")->text(), captions.cardLink);
-        QCOMPARE(Find<QLineEdit>(&form, "codeEdit")->text(), captions.pickerCode);
+        QCOMPARE(Find<QLabel>(&window, "cardLink")->text(), captions.cardLink);
+        QCOMPARE(Find<QLineEdit>(&window, "codeEdit")->text(), captions.pickerCode);
         // The code card is drawn in Russian for the Russian interface and in English for every other: its
         // first line reads "$i: курсив" or "$i: italic", and the two pictures differ where it stands.
-        const QImage card = Find<QLabel>(&form, "card")->pixmap().toImage();
+        const QImage card = Find<QLabel>(&window, "card")->pixmap().toImage();
         const QImage russian = shared_ui::densityPicture("picker_background").toImage();
         QCOMPARE(card == russian, Russian());
     }
 
     void everyLoadNoteReadsWhole() {
-        designer::DesignerWindow form;
-        auto* note = Find<QLabel>(&form, "loadNoteLabel");
+        designer::DesignerWindow window;
+        auto* note = Find<QLabel>(&window, "noteLabel");
         constexpr unsigned AllChanges = 1u << 9;
         for (unsigned mask = 1; mask < AllChanges; ++mask) {
             const QString code = CodeWithChanges(mask);
             QCOMPARE(model::LoadNickCode(code.toStdU16String()).changes, mask);
-            form.loadNickCode(code);
-            QVERIFY2(note->isVisibleTo(&form), qPrintable(code));
-            QVERIFY2(CutCaptions(&form).isEmpty(), qPrintable(CutCaptions(&form).join("; ")));
-            QVERIFY(note->geometry().bottom() < Find<QLineEdit>(&form, "codeEdit")->y());
+            window.loadNickCode(code);
+            QVERIFY2(note->isVisibleTo(&window), qPrintable(code));
+            QVERIFY2(CutCaptions(&window).isEmpty(), qPrintable(CutCaptions(&window).join("; ")));
+            QVERIFY(note->geometry().bottom() < Find<QLineEdit>(&window, "codeEdit")->y());
             // One or two changes are always said in full; more may leave their count to the tooltip.
             if (std::bitset<9>(mask).count() <= 2)
                 QCOMPARE(note->text(), note->toolTip());
         }
-        form.loadNickCode("$i");
+        window.loadNickCode("$i");
         if (English() || Russian())
             QCOMPARE(note->text(),
                      English() ? "No nickname code on the clipboard" : "В буфере обмена нет кода ника");
@@ -241,20 +242,20 @@ private slots:
     // What copying and saving say on the counter's line, the notes of the window's own, and the counter
     // once the sign is over: each reads whole.
     void signsAndNotesReadWhole() {
-        designer::DesignerWindow form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        const auto trigger = [&form](const char* action) { Find<QAction>(&form, action)->trigger(); };
-        auto* name = Find<QLineEdit>(&form, "nameEdit");
-        auto* counter = Find<QLabel>(&form, "counterLabel");
-        auto* note = Find<QLabel>(&form, "loadNoteLabel");
+        designer::DesignerWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto trigger = [&window](const char* action) { Find<QAction>(&window, action)->trigger(); };
+        auto* name = Find<QLineEdit>(&window, "nameEdit");
+        auto* counter = Find<QLabel>(&window, "counterLabel");
+        auto* note = Find<QLabel>(&window, "noteLabel");
         testing_support::SelectAllAndType(name, QString(45, QChar(0x0429))); // the widest letter, Щ
         const QString caption = counter->text();
         QTemporaryDir folder;
         const QString longFolder = folder.filePath(QString(60, 'f'));
         QVERIFY(QDir().mkpath(longFolder));
         QString chosen;
-        form.setSaveFileChooser(
+        window.setSaveFileChooser(
             [&chosen](QWidget*, const QString& suggested) { return chosen.isEmpty() ? suggested : chosen; });
         const std::function<void()> steps[] = {
             [&] { trigger("copyCodeAction"); },
@@ -277,18 +278,18 @@ private slots:
                 testing_support::SelectAllAndType(name, QString(45, QChar(0x0429)));
             },
             [&] {
-                emit Find<designer::SpecialSymbolsPanel>(&form, "specialSymbolsPanel")->symbolChosen("x");
+                emit Find<designer::SpecialSymbolsPanel>(&window, "specialSymbolsPanel")->symbolChosen("x");
                 QVERIFY(note->isVisible());
             },
         };
         for (const auto& step : steps) {
             step();
-            QVERIFY2(CutCaptions(&form).isEmpty(), qPrintable(CutCaptions(&form).join("; ")));
+            QVERIFY2(CutCaptions(&window).isEmpty(), qPrintable(CutCaptions(&window).join("; ")));
         }
         trigger("copyCodeAction");
         QVERIFY(counter->text() != caption);
         QTRY_COMPARE_WITH_TIMEOUT(counter->text(), caption, 3000);
-        QVERIFY2(CutCaptions(&form).isEmpty(), qPrintable(CutCaptions(&form).join("; ")));
+        QVERIFY2(CutCaptions(&window).isEmpty(), qPrintable(CutCaptions(&window).join("; ")));
     }
 
     void accessibleNamesAndTooltipsSpeakTheLanguageAndTellControlsApart() {

@@ -1,7 +1,7 @@
 // Checks a nickname code against the state it was written from.
 #pragma once
 
-#include "model/nick_state.h"
+#include "model/symbol_slots.h"
 #include "support/nick_decoder.h"
 
 #include <string>

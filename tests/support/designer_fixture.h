@@ -20,18 +20,18 @@ namespace testing_support {
 
 struct DesignerFixture {
     ColorScript colors;
-    std::unique_ptr<designer::DesignerWindow> form;
+    std::unique_ptr<designer::DesignerWindow> window;
 
     bool Open() {
         colors = {};
-        form = std::make_unique<designer::DesignerWindow>(colors.Dialog());
-        form->show();
-        return QTest::qWaitForWindowExposed(form.get());
+        window = std::make_unique<designer::DesignerWindow>(colors.Dialog());
+        window->show();
+        return QTest::qWaitForWindowExposed(window.get());
     }
-    void Close() { form.reset(); }
+    void Close() { window.reset(); }
 
     template <typename Widget = QWidget> Widget* Control(const QByteArray& name) {
-        return Find<Widget>(form.get(), name.constData());
+        return Find<Widget>(window.get(), name.constData());
     }
     QLineEdit* Name() { return Control<QLineEdit>("nameEdit"); }
     QString Code() { return Control<QLineEdit>("codeEdit")->text(); }
@@ -52,7 +52,7 @@ struct DesignerFixture {
     }
     designer::SpinEdit* Number() { return Control<designer::SpinEdit>("symbolNumberEdit"); }
     QLineEdit* NumberText() { return Number()->findChild<QLineEdit*>(); }
-    const model::NickDesign& design() { return form->design(); }
+    const model::NickDesign& design() { return window->design(); }
     model::Color SlotColor(int i) { return design().ColorOf(i); }
 
     void ShowOperation(int item) { PickItem(Control<QComboBox>("operationBox"), item); }
@@ -95,7 +95,7 @@ struct DesignerFixture {
     }
     // Keys pressed wherever the focus is, as the window's shortcuts take them.
     void PressOnFocus(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(), key,
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), key,
                         modifiers);
     }
 };

@@ -7,7 +7,6 @@
 #include "designer/preview_font.h"
 #include "designer/sharing_actions.h"
 #include "model/nick_design.h"
-#include "shared_ui/application.h"
 #include "shared_ui/color_dialog.h"
 
 #include <QWidget>
@@ -22,8 +21,6 @@ class QLineEdit;
 class QStackedWidget;
 
 namespace designer {
-
-inline constexpr shared_ui::ProgramIdentity Identity{"Zentik2", "org.zentik.Zentik2", "zentik2"};
 
 class ChoiceBox;
 class CounterLine;

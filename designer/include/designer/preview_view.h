@@ -1,7 +1,7 @@
 // The background picture with the preview labels painted over it (the window's m_preview).
 #pragma once
 
-#include "model/nick_state.h"
+#include "model/symbol_slots.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -14,21 +14,21 @@ Swatch::Swatch(QWidget* parent) : QWidget(parent) {
 }
 
 void Swatch::setColor(model::Color color) {
-    if (m_brushColor == color)
+    if (m_color == color)
         return;
-    m_brushColor = color;
+    m_color = color;
     update();
 }
 
 void Swatch::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(QPen(Qt::black, 2));
-    painter.setBrush(shared_ui::toQColor(m_brushColor));
+    painter.setBrush(shared_ui::toQColor(m_color));
     painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     if (hasFocus()) {
         // The focus mark: a dotted frame inside the outline, in black or white, whichever shows.
-        painter.setPen(QPen(qGray(shared_ui::toQColor(m_brushColor).rgb()) > 128 ? Qt::black : Qt::white, 1,
-                            Qt::DotLine));
+        painter.setPen(
+            QPen(qGray(shared_ui::toQColor(m_color).rgb()) > 128 ? Qt::black : Qt::white, 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect().adjusted(3, 3, -4, -4));
     }

@@ -1,7 +1,7 @@
 // Reads a nickname code back into what the designer holds: text, one colour per symbol and the styles.
 #pragma once
 
-#include "model/nick_state.h"
+#include "model/symbol_slots.h"
 
 #include <string>
 #include <string_view>

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "model/nick_code.h"
-#include "model/nick_state.h"
 #include "model/oklab.h"
+#include "model/symbol_slots.h"
 
 #include <cstddef>
 #include <vector>
@@ -21,11 +21,14 @@ public:
     const std::vector<Oklab>& Coordinates() const { return m_coordinates; }
 
     // The coordinates again, one array per axis, which the nearest-colour search walks faster.
-    std::vector<double> L, a, b;
+    const std::vector<double>& Lightness() const { return m_lightness; }
+    const std::vector<double>& GreenRed() const { return m_greenRed; }
+    const std::vector<double>& BlueYellow() const { return m_blueYellow; }
 
 private:
     std::vector<Color> m_colors;
     std::vector<Oklab> m_coordinates;
+    std::vector<double> m_lightness, m_greenRed, m_blueYellow; // L, a and b
 };
 
 // What a code carries exactly: the 4,096 colours whose components are 17 d (d = 0..15), as "$RGB" shows

@@ -1,7 +1,7 @@
 // The nickname code: style codes, then the symbols with a colour code wherever a colour run opens.
 #pragma once
 
-#include "model/nick_state.h"
+#include "model/symbol_slots.h"
 
 #include <string>
 

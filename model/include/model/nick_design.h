@@ -5,6 +5,7 @@
 
 #include "model/code_loader.h"
 #include "model/fills.h"
+#include "model/nick_code.h"
 #include "model/nick_layout.h"
 
 #include <functional>
@@ -50,6 +51,8 @@ public:
     const NickLayout& Layout() const { return m_layout; }
     // The nickname code: the style codes, then each symbol with a colour code where a colour run opens.
     const std::u16string& Code() const { return m_code; }
+    // Whether the code is longer than the game takes (a code of exactly CodeLimit is still within it).
+    bool OverLimit() const { return m_code.size() > CodeLimit; }
     // Whether some colouring gives a code within the limit: the text and styles alone are not over it.
     bool CanFit() const;
     NickSnapshot Snapshot() const;

@@ -2,7 +2,7 @@
 // them, squeezed into the name bar.
 #pragma once
 
-#include "model/nick_state.h"
+#include "model/symbol_slots.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 // The order in which the preview paints its display labels.
 #pragma once
 
-#include "model/nick_state.h"
+#include "model/symbol_slots.h"
 
 #include <array>
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "picker/link_label.h"
-#include "shared_ui/application.h"
 #include "shared_ui/color_dialog.h"
 
 #include <QLabel>
@@ -13,8 +12,6 @@
 #include <memory>
 
 namespace picker {
-
-inline constexpr shared_ui::ProgramIdentity Identity{"Zentik", "org.zentik.Zentik", "zentik"};
 
 // Client heights with the code card hidden and shown.
 constexpr int SmallHeight = 82;

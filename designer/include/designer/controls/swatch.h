@@ -12,7 +12,7 @@ class Swatch : public QWidget {
 public:
     explicit Swatch(QWidget* parent = nullptr);
 
-    model::Color color() const { return m_brushColor; }
+    model::Color color() const { return m_color; }
     void setColor(model::Color color);
 
 signals:
@@ -23,7 +23,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    model::Color m_brushColor = model::DefaultSymbolColor;
+    model::Color m_color = model::DefaultSymbolColor;
 };
 
 } // namespace designer

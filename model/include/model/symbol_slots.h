@@ -1,4 +1,4 @@
-// What the designer holds of a nickname: its 45 symbol slots, their colours and the preview's labels.
+// The nickname's 45 symbol slots and their limits, the colours they take and the preview's labels.
 #pragma once
 
 #include "model/color.h"
