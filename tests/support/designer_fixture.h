@@ -4,6 +4,7 @@
 #include "designer/controls/spin_edit.h"
 #include "designer/controls/swatch.h"
 #include "designer/designer_window.h"
+#include "designer/panels/style_panel.h"
 #include "support/scripted_color_dialog.h"
 #include "support/widget_driver.h"
 
@@ -36,11 +37,9 @@ struct DesignerFixture {
     QLineEdit* Name() { return Control<QLineEdit>("nameEdit"); }
     QString Code() { return Control<QLineEdit>("codeEdit")->text(); }
     QString Counter() { return Control<QLabel>("counterLabel")->text(); }
-    // Style box k in the order of the styles panel's design: bold, italic, wide, link, narrow, transparent.
+    // Style box k (1..6) in the styles panel's order, the order Tab takes them in.
     QCheckBox* Box(int k) {
-        static const char* const names[] = {"boldBox", "italicBox", "wideBox",
-                                            "linkBox", "narrowBox", "transparentBox"};
-        return Control<QCheckBox>(names[k - 1]);
+        return qobject_cast<QCheckBox*>(Control<designer::StylePanel>("stylePanel")->focusChain().at(k - 1));
     }
     // Swatch k: 1..5 the fill's segments, 6..10 the gradient's stops, 11 the single symbol's.
     designer::Swatch* Swatch(int k) {

@@ -1,5 +1,5 @@
-// The six style codes in one table: the order they are written in, their letters, the styles they set
-// and the place of each one's box on the styles panel.
+// The six style codes in one table: the order they are written in, their letters and the styles they
+// set.
 #pragma once
 
 #include "model/style.h"
@@ -12,18 +12,17 @@ namespace model {
 struct StyleCode {
     Style style;
     char16_t letter; // "$" and this letter is the code
-    std::size_t box; // the box's place on the panel: bold, italic, wide, link, narrow, transparent
     bool widthGroup; // "$w", "$o" and "$n": of those set, only the first is written
 };
 
 // In the order the codes stand at the head of a nickname's code.
 inline constexpr std::array<StyleCode, 6> StyleCodeTable{{
-    {Style::Link, u'l', 3, false},
-    {Style::Transparent, u's', 5, false},
-    {Style::Italic, u'i', 1, false},
-    {Style::Bold, u'w', 0, true},
-    {Style::Wide, u'o', 2, true},
-    {Style::Narrow, u'n', 4, true},
+    {Style::Link, u'l', false},
+    {Style::Transparent, u's', false},
+    {Style::Italic, u'i', false},
+    {Style::Bold, u'w', true},
+    {Style::Wide, u'o', true},
+    {Style::Narrow, u'n', true},
 }};
 
 // The entry of a code's letter (lower case), or nullptr for a letter that is no style code.
@@ -34,10 +33,10 @@ inline const StyleCode* FindStyleCode(char16_t letter) {
     return nullptr;
 }
 
-// The entry of the box at that place on the styles panel (0..5).
-inline const StyleCode& StyleCodeOfBox(std::size_t box) {
+// The entry of a style.
+inline const StyleCode& StyleCodeOf(Style style) {
     for (const StyleCode& code : StyleCodeTable)
-        if (code.box == box)
+        if (code.style == style)
             return code;
     return StyleCodeTable[0];
 }

@@ -24,8 +24,9 @@ signals:
     void toggled(model::Style style, bool ticked);
 
 private:
-    // In the panel's order: bold, italic, wide, link, narrow, transparent.
+    // In the panel's order, and the style of each.
     std::array<QCheckBox*, model::StyleCount> m_boxes{};
+    std::array<model::Style, model::StyleCount> m_boxStyles{};
 };
 
 } // namespace designer
