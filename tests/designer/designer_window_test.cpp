@@ -268,11 +268,9 @@ private slots:
 
     void previewPaintsGlyphsInTheirColorInTheNameBar() {
         SelectAllAndType(Name(), QString(3, QChar(0x2588))); // full blocks cover their box
-        const QImage shot = m_window->grab().toImage();
-        const model::LabelRecord& first = m_window->design().Layout().DisplayLabels()[0];
-        const QColor inside = shot.pixelColor(first.left + first.width / 2, first.top + 12);
-        QCOMPARE(inside, QColor(252, 195, 35));
-        QCOMPARE(shot.pixelColor(380, 380), QColor(20, 20, 20)); // the code field, not the preview
+        QCOMPARE(testing_support::ShownColorOfSymbol(*m_window, 1), QColor(252, 195, 35));
+        // The code field, not the preview.
+        QCOMPARE(m_window->grab().toImage().pixelColor(380, 380), QColor(20, 20, 20));
     }
 
     void specialSymbolsListIsTwoReadOnlyLines() {

@@ -37,9 +37,7 @@ private slots:
         testing_support::TypeText(d.Name(), QString(QChar(0x2588)));
         QCOMPARE(d.Code(), QString("$F00") + QChar(0x2588));
         // What a person sees: the glyph in the name bar is red.
-        const model::LabelRecord& glyph = d.design().Layout().DisplayLabels()[0];
-        QCOMPARE(d.window->grab().toImage().pixelColor(glyph.left + glyph.width / 2, glyph.top + 12),
-                 QColor(Qt::red));
+        QCOMPARE(testing_support::ShownColorOfSymbol(*d.window, 1), QColor(Qt::red));
     }
 
     void sharedSymbolTakesTheColorPaintedLast_data() {

@@ -100,10 +100,9 @@ class HistoryTest : public QObject {
     // these keys (when it is enabled); says what the menu showed of it.
     MenuEntry TriggerMenuEntry(const QKeySequence& keys) {
         MenuEntry seen;
-        QTimer::singleShot(0, this, [&seen, keys] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
+        // As on platforms that hide shortcuts in context menus unless an entry asks for them.
+        QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus);
+        testing_support::UseContextMenu(d.Name(), [&seen, keys](QMenu* menu) {
             for (QAction* action : menu->actions()) {
                 if (action->shortcut() != keys)
                     continue;
@@ -111,14 +110,8 @@ class HistoryTest : public QObject {
                 if (action->isEnabled())
                     action->trigger();
             }
-            menu->close();
         });
-        // As on platforms that hide shortcuts in context menus unless an entry asks for them.
-        QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus);
-        QLineEdit* field = d.Name();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(field, &event);
-        if (!QTest::qWaitFor([&seen] { return seen.found && !QApplication::activePopupWidget(); }))
+        if (!seen.found)
             qWarning("the menu showed no entry for %s", qPrintable(keys.toString()));
         // The offscreen platform leaves no window active once a popup has closed.
         d.window->activateWindow();

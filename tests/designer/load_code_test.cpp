@@ -74,11 +74,8 @@ private slots:
     void thePreviewShowsTheLoadedColors() {
         QApplication::clipboard()->setText(QString("$00F") + QChar(0x2588) + "$g" + QChar(0x2588));
         PressLoadKeys(d.Control<QLineEdit>("codeEdit"));
-        const QImage shot = d.window->grab().toImage();
-        const model::LabelRecord& first = d.design().Layout().DisplayLabels()[0];
-        const model::LabelRecord& second = d.design().Layout().DisplayLabels()[1];
-        QCOMPARE(shot.pixelColor(first.left + first.width / 2, first.top + 12), QColor(0, 0, 255));
-        QCOMPARE(shot.pixelColor(second.left + second.width / 2, second.top + 12), QColor(252, 195, 35));
+        QCOMPARE(testing_support::ShownColorOfSymbol(*d.window, 1), QColor(0, 0, 255));
+        QCOMPARE(testing_support::ShownColorOfSymbol(*d.window, 2), QColor(252, 195, 35));
     }
 
     void bothFieldsOfferItInTheirContextMenus_data() {
@@ -89,22 +86,16 @@ private slots:
     void bothFieldsOfferItInTheirContextMenus() {
         QFETCH(QByteArray, field);
         QApplication::clipboard()->setText("$0F0ok");
-        auto* edit = d.Control<QLineEdit>(field);
-        QTimer::singleShot(0, this, [] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            QVERIFY(menu);
-            QAction* load = nullptr;
+        std::optional<QKeySequence> loadKeys; // of the menu's entry, when it has one
+        QVERIFY(testing_support::UseContextMenu(d.Control<QLineEdit>(field), [&loadKeys](QMenu* menu) {
             for (QAction* action : menu->actions())
-                if (action->text() == "Вставить код ника")
-                    load = action;
-            QVERIFY(load);
-            QCOMPARE(load->shortcut(), QKeySequence("Ctrl+Shift+V"));
-            load->trigger();
-            menu->close();
-        });
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(edit, &event);
-        QTRY_COMPARE(d.Code(), QString("$0F0ok"));
+                if (action->text() == "Вставить код ника") {
+                    loadKeys = action->shortcut();
+                    action->trigger();
+                }
+        }));
+        QCOMPARE(loadKeys, std::optional(QKeySequence("Ctrl+Shift+V")));
+        QCOMPARE(d.Code(), QString("$0F0ok"));
         QCOMPARE(d.Name()->text(), QString("ok"));
     }
 

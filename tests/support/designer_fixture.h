@@ -99,4 +99,12 @@ struct DesignerFixture {
     }
 };
 
+// The colour the window shows at the middle of the preview's glyph of symbol k (1..45); a full block
+// ("█") covers its box, so there it is the symbol's colour.
+inline QColor ShownColorOfSymbol(designer::DesignerWindow& window, int k) {
+    const model::LabelRecord& glyph =
+        window.design().Layout().DisplayLabels()[static_cast<std::size_t>(k - 1)];
+    return window.grab().toImage().pixelColor(glyph.left + glyph.width / 2, glyph.top + 12);
+}
+
 } // namespace testing_support

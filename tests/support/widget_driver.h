@@ -2,11 +2,17 @@
 #pragma once
 
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QString>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 namespace testing_support {
 
@@ -23,6 +29,24 @@ inline void SelectAllAndType(QLineEdit* edit, const QString& text) {
         QTest::keyClick(edit, Qt::Key_Backspace);
     else
         TypeText(edit, text);
+}
+
+// Opens the widget's context menu as a right click does, hands the open menu to inMenu (which may
+// trigger an entry) and closes it. Says whether a menu opened.
+inline bool UseContextMenu(QWidget* widget, const std::function<void(QMenu*)>& inMenu) {
+    bool opened = false;
+    bool done = false;
+    QTimer::singleShot(0, widget, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            opened = true;
+            inMenu(menu);
+            menu->close();
+        }
+        done = true;
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), widget->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(widget, &event);
+    return QTest::qWaitFor([&] { return done && !QApplication::activePopupWidget(); }) && opened;
 }
 
 // Picks item index of a drop-down list with the arrow keys.
