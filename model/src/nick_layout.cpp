@@ -76,6 +76,9 @@ void NickLayout::DeriveSymbolLook(int i, StyleSet styles) {
 void NickLayout::PlaceSymbol(int i, std::int16_t left) {
     SymbolSlot& slot = SlotAt(i);
     slot.visible = i <= Length();
+    // A slot past the text keeps the glyph, width and place it last had, hidden: the selection frame of
+    // a number past the end stands where that glyph stood, as the window has always shown it. What is
+    // drawn and the code never read these slots, and a snapshot holds none of it.
     if (!slot.visible)
         return;
     slot.left = left;
