@@ -80,12 +80,12 @@
         <translation>Tamanho do código do nick</translation>
     </message>
     <message>
-        <location filename="../designer/src/counter_line.cpp" line="20"/>
+        <location filename="../designer/src/counter_line.cpp" line="19"/>
         <source>Warning! Character limit exceeded (%1/%2)</source>
         <translation>Atenção! Limite excedido (%1/%2)</translation>
     </message>
     <message>
-        <location filename="../designer/src/counter_line.cpp" line="21"/>
+        <location filename="../designer/src/counter_line.cpp" line="19"/>
         <source>Character limit (%1/%2)</source>
         <translation>Limite de caracteres (%1/%2)</translation>
     </message>
@@ -93,97 +93,97 @@
 <context>
     <name>designer::DesignerWindow</name>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="88"/>
+        <location filename="../designer/src/designer_window.cpp" line="86"/>
         <source>Nickname preview</source>
         <translation>Pré-visualização do nick</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="91"/>
+        <location filename="../designer/src/designer_window.cpp" line="89"/>
         <source>Result:</source>
         <translation>Resultado:</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="91"/>
+        <location filename="../designer/src/designer_window.cpp" line="89"/>
         <source>Result</source>
         <translation>Resultado</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="100"/>
+        <location filename="../designer/src/designer_window.cpp" line="98"/>
         <source>Frame of the chosen symbol</source>
         <translation>Moldura do símbolo escolhido</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="104"/>
+        <location filename="../designer/src/designer_window.cpp" line="102"/>
         <source>Enter a name</source>
         <translation>Digite um nick</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="114"/>
+        <location filename="../designer/src/designer_window.cpp" line="108"/>
         <source>Nickname code for the game</source>
         <translation>Código do nick para o jogo</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="121"/>
+        <location filename="../designer/src/designer_window.cpp" line="115"/>
         <source>Paste nickname code</source>
         <translation>Colar código do nick</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="144"/>
+        <location filename="../designer/src/designer_window.cpp" line="134"/>
         <source>Reset</source>
         <translation>Redefinir</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="145"/>
+        <location filename="../designer/src/designer_window.cpp" line="135"/>
         <source>Solid fill</source>
         <translation>Cor sólida</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="146"/>
+        <location filename="../designer/src/designer_window.cpp" line="136"/>
         <source>Gradient fill</source>
         <translation>Degradê</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="147"/>
+        <location filename="../designer/src/designer_window.cpp" line="137"/>
         <source>Single symbol</source>
         <translation>Um símbolo</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="148"/>
+        <location filename="../designer/src/designer_window.cpp" line="138"/>
         <source>Text style</source>
         <translation>Estilo do texto</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="149"/>
+        <location filename="../designer/src/designer_window.cpp" line="139"/>
         <source>Special symbols</source>
         <translation>Símbolos especiais</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="158"/>
+        <location filename="../designer/src/designer_window.cpp" line="149"/>
         <source>Choice of operation</source>
         <translation>Escolha da operação</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="278"/>
+        <location filename="../designer/src/designer_window.cpp" line="264"/>
         <source>the nickname already has %1 units</source>
         <translation>o nick já tem %1 caracteres</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="300"/>
+        <location filename="../designer/src/designer_window.cpp" line="286"/>
         <source>the link holds no nickname code</source>
         <translation>não há código de nick no link</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="307"/>
+        <location filename="../designer/src/designer_window.cpp" line="293"/>
         <source>no nickname code on the clipboard</source>
         <translation>não há código de nick na área de transferência</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="317"/>
+        <location filename="../designer/src/designer_window.cpp" line="170"/>
         <source>looks like a nickname code: %1 loads it</source>
         <translation>parece um código de nick: %1 o carrega</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="338"/>
+        <location filename="../designer/src/designer_window.cpp" line="316"/>
         <source>the picture could not be saved in %1: %2</source>
         <translation>não foi possível salvar a imagem em %1: %2</translation>
     </message>
@@ -210,41 +210,41 @@
         <translation>1 parte</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/fill_panel.cpp" line="10"/>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="11"/>
         <source>2 parts</source>
         <comment>segments</comment>
         <translation>2 partes</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/fill_panel.cpp" line="10"/>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="12"/>
         <source>3 parts</source>
         <comment>segments</comment>
         <translation>3 partes</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/fill_panel.cpp" line="11"/>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="13"/>
         <source>4 parts</source>
         <comment>segments</comment>
         <translation>4 partes</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/fill_panel.cpp" line="11"/>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="14"/>
         <source>5 parts</source>
         <comment>segments</comment>
         <translation>5 partes</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/fill_panel.cpp" line="13"/>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="15"/>
         <source>Number of fill segments</source>
         <translation>Número de partes do preenchimento</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/fill_panel.cpp" line="17"/>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="19"/>
         <source>Solid fill:</source>
         <translation>Cor sólida:</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/fill_panel.cpp" line="21"/>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="23"/>
         <source>Colour of segment %1</source>
         <translation>Cor da parte %1</translation>
     </message>
@@ -286,70 +286,70 @@
         <translation>2 cores</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="17"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="18"/>
         <source>3 stops</source>
         <comment>stops</comment>
         <translation>3 cores</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="17"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="19"/>
         <source>4 stops</source>
         <comment>stops</comment>
         <translation>4 cores</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="17"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="20"/>
         <source>5 stops</source>
         <comment>stops</comment>
         <translation>5 cores</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="19"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="21"/>
         <source>Number of gradient colours</source>
         <translation>Número de cores do degradê</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="23"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="25"/>
         <source>Gradient fill:</source>
         <translation>Degradê:</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="27"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="29"/>
         <source>Colour of gradient stop %1</source>
         <translation>Cor do ponto %1 do degradê</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="30"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="32"/>
         <source>Per colour:</source>
         <translation>Por cor:</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="31"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="33"/>
         <source>Symbols that share one colour</source>
         <translation>Símbolos da mesma cor</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="33"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="36"/>
         <source>1 sym.</source>
         <translation>1 símb.</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="33"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="36"/>
         <source>2 sym.</source>
         <translation>2 símb.</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="33"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="36"/>
         <source>3 sym.</source>
         <translation>3 símb.</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="33"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="36"/>
         <source>4 sym.</source>
         <translation>4 símb.</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="34"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="38"/>
         <source>Symbols per colour of the gradient</source>
         <translation>Símbolos por cor do degradê</translation>
     </message>
@@ -357,12 +357,12 @@
 <context>
     <name>designer::NoteLabel</name>
     <message>
-        <location filename="../designer/src/note_label.cpp" line="27"/>
+        <location filename="../designer/src/note_label.cpp" line="31"/>
         <source>Note</source>
         <translation>Observação</translation>
     </message>
     <message>
-        <location filename="../designer/src/note_label.cpp" line="41"/>
+        <location filename="../designer/src/note_label.cpp" line="46"/>
         <source>%1 more in the tooltip</source>
         <translation>mais %1 na dica</translation>
     </message>
@@ -445,37 +445,37 @@
 <context>
     <name>designer::StylePanel</name>
     <message>
-        <location filename="../designer/src/panels/style_panel.cpp" line="23"/>
+        <location filename="../designer/src/panels/style_panel.cpp" line="25"/>
         <source>Bold</source>
         <translation>Negrito</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/style_panel.cpp" line="24"/>
+        <location filename="../designer/src/panels/style_panel.cpp" line="28"/>
         <source>Italic</source>
         <translation>Itálico</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/style_panel.cpp" line="26"/>
+        <location filename="../designer/src/panels/style_panel.cpp" line="34"/>
         <source>Wide</source>
         <translation>Largo</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/style_panel.cpp" line="30"/>
+        <location filename="../designer/src/panels/style_panel.cpp" line="40"/>
         <source>Link</source>
         <translation>Link</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/style_panel.cpp" line="32"/>
+        <location filename="../designer/src/panels/style_panel.cpp" line="46"/>
         <source>Narrow</source>
         <translation>Estreito</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/style_panel.cpp" line="37"/>
+        <location filename="../designer/src/panels/style_panel.cpp" line="53"/>
         <source>Transparent</source>
         <translation>Transparente</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/style_panel.cpp" line="49"/>
+        <location filename="../designer/src/panels/style_panel.cpp" line="67"/>
         <source>%1: writes %2</source>
         <translation>%1: escreve %2</translation>
     </message>
@@ -483,7 +483,7 @@
 <context>
     <name>designer::SwatchPanel</name>
     <message>
-        <location filename="../designer/src/panels/swatch_panel.cpp" line="15"/>
+        <location filename="../designer/src/panels/swatch_panel.cpp" line="12"/>
         <source>Variant:</source>
         <translation>Variante:</translation>
     </message>
@@ -491,37 +491,37 @@
 <context>
     <name>designer::SymbolPanel</name>
     <message>
-        <location filename="../designer/src/panels/symbol_panel.cpp" line="15"/>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="14"/>
         <source>Number:</source>
         <translation>Número:</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/symbol_panel.cpp" line="15"/>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="14"/>
         <source>Number of a symbol</source>
         <translation>Número de um símbolo</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/symbol_panel.cpp" line="17"/>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="16"/>
         <source>Number of the symbol to colour</source>
         <translation>Número do símbolo a colorir</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/symbol_panel.cpp" line="21"/>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="20"/>
         <source>Colour:</source>
         <translation>Cor:</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/symbol_panel.cpp" line="21"/>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="20"/>
         <source>Colour of a symbol</source>
         <translation>Cor de um símbolo</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/symbol_panel.cpp" line="23"/>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="22"/>
         <source>Colour of the chosen symbol</source>
         <translation>Cor do símbolo escolhido</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/symbol_panel.cpp" line="25"/>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="24"/>
         <source>Colour code of the symbol</source>
         <translation>Código de cor do símbolo</translation>
     </message>

@@ -80,12 +80,12 @@
         <translation>Длина кода ника</translation>
     </message>
     <message>
-        <location filename="../designer/src/counter_line.cpp" line="20"/>
+        <location filename="../designer/src/counter_line.cpp" line="19"/>
         <source>Warning! Character limit exceeded (%1/%2)</source>
         <translation>Внимание! Лимит знаков превышен (%1/%2)</translation>
     </message>
     <message>
-        <location filename="../designer/src/counter_line.cpp" line="21"/>
+        <location filename="../designer/src/counter_line.cpp" line="19"/>
         <source>Character limit (%1/%2)</source>
         <translation>Лимит знаков (%1/%2)</translation>
     </message>
@@ -93,97 +93,97 @@
 <context>
     <name>designer::DesignerWindow</name>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="88"/>
+        <location filename="../designer/src/designer_window.cpp" line="86"/>
         <source>Nickname preview</source>
         <translation>Предпросмотр ника</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="91"/>
+        <location filename="../designer/src/designer_window.cpp" line="89"/>
         <source>Result:</source>
         <translation>Результат:</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="91"/>
+        <location filename="../designer/src/designer_window.cpp" line="89"/>
         <source>Result</source>
         <translation>Результат</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="100"/>
+        <location filename="../designer/src/designer_window.cpp" line="98"/>
         <source>Frame of the chosen symbol</source>
         <translation>Рамка выбранного символа</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="104"/>
+        <location filename="../designer/src/designer_window.cpp" line="102"/>
         <source>Enter a name</source>
         <translation>Введите ник</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="144"/>
+        <location filename="../designer/src/designer_window.cpp" line="134"/>
         <source>Reset</source>
         <translation>Отмена действий</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="145"/>
+        <location filename="../designer/src/designer_window.cpp" line="135"/>
         <source>Solid fill</source>
         <translation>Заливка цветом</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="146"/>
+        <location filename="../designer/src/designer_window.cpp" line="136"/>
         <source>Gradient fill</source>
         <translation>Заливка градиентом</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="147"/>
+        <location filename="../designer/src/designer_window.cpp" line="137"/>
         <source>Single symbol</source>
         <translation>Операция с символом</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="148"/>
+        <location filename="../designer/src/designer_window.cpp" line="138"/>
         <source>Text style</source>
         <translation>Стиль написания</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="158"/>
+        <location filename="../designer/src/designer_window.cpp" line="149"/>
         <source>Choice of operation</source>
         <translation>Выбор операции</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="114"/>
+        <location filename="../designer/src/designer_window.cpp" line="108"/>
         <source>Nickname code for the game</source>
         <translation>Код ника для игры</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="149"/>
+        <location filename="../designer/src/designer_window.cpp" line="139"/>
         <source>Special symbols</source>
         <translation>Спец. символы zt</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="278"/>
+        <location filename="../designer/src/designer_window.cpp" line="264"/>
         <source>the nickname already has %1 units</source>
         <translation>ник уже %1 знаков</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="121"/>
+        <location filename="../designer/src/designer_window.cpp" line="115"/>
         <source>Paste nickname code</source>
         <translation>Вставить код ника</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="300"/>
+        <location filename="../designer/src/designer_window.cpp" line="286"/>
         <source>the link holds no nickname code</source>
         <translation>в ссылке нет кода ника</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="317"/>
+        <location filename="../designer/src/designer_window.cpp" line="170"/>
         <source>looks like a nickname code: %1 loads it</source>
         <translation>похоже на код ника: %1 загрузит его</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="307"/>
+        <location filename="../designer/src/designer_window.cpp" line="293"/>
         <source>no nickname code on the clipboard</source>
         <translation>в буфере обмена нет кода ника</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="338"/>
+        <location filename="../designer/src/designer_window.cpp" line="316"/>
         <source>the picture could not be saved in %1: %2</source>
         <translation>картинку не удалось сохранить в %1: %2</translation>
     </message>
@@ -210,41 +210,41 @@
         <translation>1 цвет</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/fill_panel.cpp" line="10"/>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="11"/>
         <source>2 parts</source>
         <comment>segments</comment>
         <translation>2 цвета</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/fill_panel.cpp" line="10"/>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="12"/>
         <source>3 parts</source>
         <comment>segments</comment>
         <translation>3 цвета</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/fill_panel.cpp" line="11"/>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="13"/>
         <source>4 parts</source>
         <comment>segments</comment>
         <translation>4 цвета</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/fill_panel.cpp" line="11"/>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="14"/>
         <source>5 parts</source>
         <comment>segments</comment>
         <translation>5 цветов</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/fill_panel.cpp" line="13"/>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="15"/>
         <source>Number of fill segments</source>
         <translation>Число сегментов заливки</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/fill_panel.cpp" line="17"/>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="19"/>
         <source>Solid fill:</source>
         <translation>Заливка цветом:</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/fill_panel.cpp" line="21"/>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="23"/>
         <source>Colour of segment %1</source>
         <translation>Цвет сегмента %1</translation>
     </message>
@@ -286,70 +286,70 @@
         <translation>2 цвета</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="17"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="18"/>
         <source>3 stops</source>
         <comment>stops</comment>
         <translation>3 цвета</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="17"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="19"/>
         <source>4 stops</source>
         <comment>stops</comment>
         <translation>4 цвета</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="17"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="20"/>
         <source>5 stops</source>
         <comment>stops</comment>
         <translation>5 цветов</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="19"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="21"/>
         <source>Number of gradient colours</source>
         <translation>Число цветов градиента</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="23"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="25"/>
         <source>Gradient fill:</source>
         <translation>Заливка градиентом:</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="27"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="29"/>
         <source>Colour of gradient stop %1</source>
         <translation>Цвет точки градиента %1</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="30"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="32"/>
         <source>Per colour:</source>
         <translation>Оптимизация:</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="31"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="33"/>
         <source>Symbols that share one colour</source>
         <translation>Оптимизация градиента</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="33"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="36"/>
         <source>2 sym.</source>
         <translation>2 симв.</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="33"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="36"/>
         <source>3 sym.</source>
         <translation>3 симв.</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="33"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="36"/>
         <source>4 sym.</source>
         <translation>4 симв.</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="33"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="36"/>
         <source>1 sym.</source>
         <translation>нет</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="34"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="38"/>
         <source>Symbols per colour of the gradient</source>
         <translation>Символов одного цвета в градиенте</translation>
     </message>
@@ -357,12 +357,12 @@
 <context>
     <name>designer::NoteLabel</name>
     <message>
-        <location filename="../designer/src/note_label.cpp" line="27"/>
+        <location filename="../designer/src/note_label.cpp" line="31"/>
         <source>Note</source>
         <translation>Примечание</translation>
     </message>
     <message>
-        <location filename="../designer/src/note_label.cpp" line="41"/>
+        <location filename="../designer/src/note_label.cpp" line="46"/>
         <source>%1 more in the tooltip</source>
         <translation>ещё %1 — в подсказке</translation>
     </message>
@@ -445,37 +445,37 @@
 <context>
     <name>designer::StylePanel</name>
     <message>
-        <location filename="../designer/src/panels/style_panel.cpp" line="23"/>
+        <location filename="../designer/src/panels/style_panel.cpp" line="25"/>
         <source>Bold</source>
         <translation>Жирный</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/style_panel.cpp" line="24"/>
+        <location filename="../designer/src/panels/style_panel.cpp" line="28"/>
         <source>Italic</source>
         <translation>Курсив</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/style_panel.cpp" line="26"/>
+        <location filename="../designer/src/panels/style_panel.cpp" line="34"/>
         <source>Wide</source>
         <translation>Широкий</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/style_panel.cpp" line="30"/>
+        <location filename="../designer/src/panels/style_panel.cpp" line="40"/>
         <source>Link</source>
         <translation>Ссылка</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/style_panel.cpp" line="32"/>
+        <location filename="../designer/src/panels/style_panel.cpp" line="46"/>
         <source>Narrow</source>
         <translation>Узкий</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/style_panel.cpp" line="37"/>
+        <location filename="../designer/src/panels/style_panel.cpp" line="53"/>
         <source>Transparent</source>
         <translation>Прозрачный</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/style_panel.cpp" line="49"/>
+        <location filename="../designer/src/panels/style_panel.cpp" line="67"/>
         <source>%1: writes %2</source>
         <translation>%1: пишет %2</translation>
     </message>
@@ -483,7 +483,7 @@
 <context>
     <name>designer::SwatchPanel</name>
     <message>
-        <location filename="../designer/src/panels/swatch_panel.cpp" line="15"/>
+        <location filename="../designer/src/panels/swatch_panel.cpp" line="12"/>
         <source>Variant:</source>
         <translation>Вариант:</translation>
     </message>
@@ -491,37 +491,37 @@
 <context>
     <name>designer::SymbolPanel</name>
     <message>
-        <location filename="../designer/src/panels/symbol_panel.cpp" line="15"/>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="14"/>
         <source>Number:</source>
         <translation>Номер:</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/symbol_panel.cpp" line="15"/>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="14"/>
         <source>Number of a symbol</source>
         <translation>Номер символа</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/symbol_panel.cpp" line="17"/>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="16"/>
         <source>Number of the symbol to colour</source>
         <translation>Номер символа для окраски</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/symbol_panel.cpp" line="21"/>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="20"/>
         <source>Colour:</source>
         <translation>Цвет:</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/symbol_panel.cpp" line="21"/>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="20"/>
         <source>Colour of a symbol</source>
         <translation>Цвет символа</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/symbol_panel.cpp" line="23"/>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="22"/>
         <source>Colour of the chosen symbol</source>
         <translation>Цвет выбранного символа</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/symbol_panel.cpp" line="25"/>
+        <location filename="../designer/src/panels/symbol_panel.cpp" line="24"/>
         <source>Colour code of the symbol</source>
         <translation>Код цвета символа</translation>
     </message>

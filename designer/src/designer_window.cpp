@@ -5,9 +5,8 @@
 #include "designer/design.h"
 #include "designer/fit_button.h"
 #include "designer/load_notes.h"
-#include "designer/name_length_validator.h"
+#include "designer/name_field.h"
 #include "designer/note_label.h"
-#include "designer/operation.h"
 #include "designer/panels/fill_panel.h"
 #include "designer/panels/gradient_panel.h"
 #include "designer/panels/reset_panel.h"
@@ -71,8 +70,7 @@ DesignerWindow::DesignerWindow(std::unique_ptr<shared_ui::ColorDialog> colorDial
     showDesign();
     m_history = new EditHistory(m_design, this);
     m_history->watchShortcuts(this);
-    for (QWidget* control : findChildren<QWidget*>())
-        control->installEventFilter(this);
+    m_codeEdit->installEventFilter(this);
     m_design.AddListener([this] { designChanged(); });
 }
 
@@ -100,13 +98,9 @@ void DesignerWindow::createControls() {
     m_selectionFrame->setAccessibleName(tr("Frame of the chosen symbol"));
     m_selectionFrame->hide();
 
-    m_nameEdit = placeControl(new QLineEdit(QString::fromStdU16String(m_design.Text()), this), "nameEdit",
+    m_nameEdit = placeControl(new NameField(QString::fromStdU16String(m_design.Text()), this), "nameEdit",
                               QRect(8, 40, 201, 24), tr("Enter a name"));
     m_nameEdit->setFont(pixelFont(ArialUnicodeMS, 13));
-    // 45 UTF-16 units, as the slots count them. The field itself takes one unit more, so that the
-    // validator sees whether its cut would split a pair, and no more, so a huge paste costs nothing.
-    m_nameEdit->setMaxLength(model::MaxSymbols + 1);
-    m_nameEdit->setValidator(new NameLengthValidator(m_nameEdit));
 
     createOperationPanels();
 
@@ -135,27 +129,24 @@ void DesignerWindow::createOperationPanels() {
     m_symbolPanel = new SymbolPanel(*m_colorDialog, m_operationPanels);
     m_stylePanel = new StylePanel(m_operationPanels);
     m_specialSymbolsPanel = new SpecialSymbolsPanel(m_operationPanels);
-    // The operation list's items and the pages they show, in the order of Operation.
-    const struct {
-        Operation operation;
-        QString caption;
-        QWidget* panel;
-    } operations[] = {
-        {Operation::Reset, tr("Reset"), m_resetPanel},
-        {Operation::Fill, tr("Solid fill"), m_fillPanel},
-        {Operation::Gradient, tr("Gradient fill"), m_gradientPanel},
-        {Operation::Symbol, tr("Single symbol"), m_symbolPanel},
-        {Operation::Style, tr("Text style"), m_stylePanel},
-        {Operation::SpecialSymbols, tr("Special symbols"), m_specialSymbolsPanel},
+    // The operation list's items, in its order, each with the panel it shows.
+    const std::pair<QString, QWidget*> operations[] = {
+        {tr("Reset"), m_resetPanel},
+        {tr("Solid fill"), m_fillPanel},
+        {tr("Gradient fill"), m_gradientPanel},
+        {tr("Single symbol"), m_symbolPanel},
+        {tr("Text style"), m_stylePanel},
+        {tr("Special symbols"), m_specialSymbolsPanel},
     };
-    QStringList captions;
-    for (const auto& page : operations) {
-        captions << page.caption;
-        m_operationPanels->insertWidget(static_cast<int>(page.operation), page.panel);
+    QList<ChoiceBox::Item> items;
+    for (const auto& [caption, panel] : operations) {
+        items.append({caption, QVariant::fromValue(panel)});
+        m_operationPanels->addWidget(panel);
     }
-    m_operationPanels->setCurrentIndex(static_cast<int>(Operation::Reset));
-    m_operationBox = placeControl(new ChoiceBox(captions, this), "operationBox", QRect(216, 40, 177, 24),
-                                  tr("Choice of operation"));
+    m_operationPanels->setCurrentWidget(m_resetPanel);
+    // Typed text that names no operation shows no panel.
+    m_operationBox = placeControl(new ChoiceBox(items, ChoiceBox::TypedText::MeansNothing, this),
+                                  "operationBox", QRect(216, 40, 177, 24), tr("Choice of operation"));
     m_operationBox->setFont(pixelFont(Verdana, 13));
 }
 
@@ -173,8 +164,13 @@ void DesignerWindow::setTabOrderOfControls() {
 }
 
 void DesignerWindow::connectControls() {
-    connect(m_nameEdit, &QLineEdit::textChanged, this, &DesignerWindow::nameChanged);
-    for (QLineEdit* field : {m_nameEdit, m_codeEdit}) {
+    connect(m_nameEdit, &NameField::nameChanged, this, &DesignerWindow::nameChanged);
+    connect(m_nameEdit, &NameField::codePasted, this, [this] {
+        // A code pasted by habit is told the key that loads it.
+        m_note->showNote({tr("looks like a nickname code: %1 loads it")
+                              .arg(QKeySequence(LoadCodeKeys).toString(QKeySequence::NativeText))});
+    });
+    for (QLineEdit* field : {static_cast<QLineEdit*>(m_nameEdit), m_codeEdit}) {
         field->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(field, &QWidget::customContextMenuRequested, this,
                 [this, field](const QPoint& position) { showFieldMenu(field, position); });
@@ -190,10 +186,10 @@ void DesignerWindow::connectControls() {
             [this](int stopCount, int runLength, const model::GradientStop& stop) {
                 m_design.PaintGradientStop(stopCount, runLength, stop);
             });
-    connect(m_symbolPanel, &SymbolPanel::numberChanged, this, &DesignerWindow::showDesign);
+    connect(m_symbolPanel, &SymbolPanel::numberChanged, this, &DesignerWindow::moveSelectionFrame);
     // A number typed outside 1..45 names no slot: the design colours none.
     connect(m_symbolPanel, &SymbolPanel::colorPicked, this,
-            [this](model::Color color) { m_design.PaintSymbol(m_symbolPanel->number(), color); });
+            [this](int number, model::Color color) { m_design.PaintSymbol(number, color); });
     connect(m_stylePanel, &StylePanel::toggled, this,
             [this](model::Style style, bool ticked) { m_design.SetStyle(style, ticked); });
     connect(m_specialSymbolsPanel, &SpecialSymbolsPanel::symbolChosen, this, &DesignerWindow::insertSymbol);
@@ -219,7 +215,7 @@ void DesignerWindow::connectControls() {
             return true;
         }
         if (m_nameEdit->hasFocus()) {
-            pasteIntoName(text);
+            m_nameEdit->pasteText(text);
             return true;
         }
         return false;
@@ -248,8 +244,7 @@ void DesignerWindow::designChanged() {
 void DesignerWindow::showDesign() {
     const model::NickLayout& layout = m_design.Layout();
     m_symbolPanel->setMaximumNumber(m_design.Length());
-    if (const std::optional<int> frameLeft = layout.FrameLeft(m_symbolPanel->number()))
-        m_selectionFrame->move(*frameLeft, model::PreviewTop);
+    moveSelectionFrame(m_symbolPanel->number());
     m_preview->setLabels(layout.ShadowLabels(), layout.DisplayLabels());
     m_codeEdit->setText(QString::fromStdU16String(m_design.Code()));
     m_codeEdit->setCursorPosition(0); // show the code from its start, as a freshly set edit does
@@ -258,36 +253,29 @@ void DesignerWindow::showDesign() {
     m_fitButton->showFor(overLimit, overLimit && m_design.CanFit());
 }
 
-void DesignerWindow::nameChanged() {
-    const QScopedValueRollback<StepKind> kind(m_editKind,
-                                              m_insertingSymbol ? StepKind::Other : StepKind::Typing);
-    m_design.SetText(m_nameEdit->text().toStdU16String());
+void DesignerWindow::nameChanged(const QString& text, bool typed) {
+    const QScopedValueRollback<StepKind> kind(m_editKind, typed ? StepKind::Typing : StepKind::Other);
+    m_design.SetText(text.toStdU16String());
 }
 
 void DesignerWindow::insertSymbol(const QString& symbol) {
-    if (!m_nameEdit->hasFocus() && m_nameSelection) {
-        const int length = static_cast<int>(m_nameEdit->text().size());
-        const int start = std::min(m_nameSelection->first, length);
-        m_nameEdit->setSelection(start, std::min(m_nameSelection->second, length - start));
-    }
     // A full field takes nothing more: said, since the list shows no change of its own.
-    if (m_nameEdit->text().size() - m_nameEdit->selectedText().size() >= model::MaxSymbols) {
-        m_nameEdit->setFocus();
+    if (!m_nameEdit->insertSymbol(symbol))
         m_note->showNote({tr("the nickname already has %1 units").arg(model::MaxSymbols)});
-        return;
-    }
-    const QScopedValueRollback<bool> inserting(m_insertingSymbol, true);
-    m_nameEdit->insert(symbol); // the field's validator holds it to 45 units, never half a pair
-    m_nameEdit->setFocus();
 }
 
-void DesignerWindow::showOperationPanel() {
-    const int index = m_operationBox->itemIndex();
-    // Typed text that names no operation shows no panel.
-    m_operationPanels->setVisible(index >= 0);
-    if (index >= 0)
-        m_operationPanels->setCurrentIndex(index);
-    m_selectionFrame->setVisible(index == static_cast<int>(Operation::Symbol));
+void DesignerWindow::showOperationPanel(const QVariant& operation) {
+    auto* panel = operation.value<QWidget*>();
+    m_operationPanels->setVisible(panel != nullptr);
+    if (panel)
+        m_operationPanels->setCurrentWidget(panel);
+    m_selectionFrame->setVisible(panel == m_symbolPanel);
+}
+
+void DesignerWindow::moveSelectionFrame(int number) {
+    // A number that names no slot leaves the frame where it was.
+    if (const std::optional<int> frameLeft = m_design.Layout().FrameLeft(number))
+        m_selectionFrame->move(*frameLeft, model::PreviewTop);
 }
 
 void DesignerWindow::loadNickCode(const QString& codeOrLink) {
@@ -308,21 +296,13 @@ void DesignerWindow::loadNickCode(const QString& codeOrLink) {
     m_note->showNote(LoadNotes::of(loaded));
 }
 
-void DesignerWindow::pasteIntoName(const QString& pasted) {
-    m_nameEdit->insert(pasted);
-    // The paste stays text, as pasting does; a code pasted by habit is told the key that loads it.
-    if (model::LooksLikeNickCode(pasted.toStdU16String()))
-        m_note->showNote({tr("looks like a nickname code: %1 loads it")
-                              .arg(QKeySequence(LoadCodeKeys).toString(QKeySequence::NativeText))});
-}
-
 void DesignerWindow::showFieldMenu(QLineEdit* field, const QPoint& position) {
     // The fields' own undo would bypass the window's history: the menu offers the window's instead.
     // A page gets the clipboard only with Ctrl+V or Ctrl+Shift+V: entries that would read it are left out.
     const bool readable = shared_ui::canReadClipboardAtWill();
     std::function<void()> paste;
     if (readable && field == m_nameEdit)
-        paste = [this] { pasteIntoName(QApplication::clipboard()->text()); };
+        paste = [this] { m_nameEdit->pasteText(QApplication::clipboard()->text()); };
     QList<QAction*> extras;
     if (readable)
         extras << m_loadCodeAction;
@@ -339,22 +319,11 @@ void DesignerWindow::showSaveFailure(const QString& folder, const QString& error
 }
 
 bool DesignerWindow::eventFilter(QObject* watched, QEvent* event) {
-    // The name field forgets its selection as the focus leaves it: a symbol chosen in the list then
-    // still replaces what was selected.
-    if (watched == m_nameEdit && event->type() == QEvent::FocusOut)
-        m_nameSelection = m_nameEdit->hasSelectedText()
-                              ? std::pair{m_nameEdit->selectionStart(), m_nameEdit->selectionLength()}
-                              : std::pair{m_nameEdit->cursorPosition(), 0};
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
-        // A paste into the code field loads the code.
-        if (watched == m_codeEdit) {
-            loadNickCode(QApplication::clipboard()->text());
-            return true;
-        }
-        if (watched == m_nameEdit) {
-            pasteIntoName(QApplication::clipboard()->text());
-            return true;
-        }
+    // A paste into the code field loads the code.
+    if (watched == m_codeEdit && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+        loadNickCode(QApplication::clipboard()->text());
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

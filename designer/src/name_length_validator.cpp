@@ -1,7 +1,6 @@
 #include "designer/name_length_validator.h"
 
 #include "model/name_limit.h"
-#include "model/symbol_slots.h"
 
 namespace designer {
 
@@ -10,15 +9,12 @@ NameLengthValidator::NameLengthValidator(QLineEdit* field) : QValidator(field), 
 }
 
 QValidator::State NameLengthValidator::validate(QString& input, int& cursor) const {
-    if (input.size() <= model::MaxSymbols)
-        return Acceptable;
-    const std::optional<model::LimitedEdit> edit =
-        model::LimitEdit(m_before.toStdU16String(), input.toStdU16String(), static_cast<std::size_t>(cursor),
-                         model::MaxSymbols);
-    if (!edit)
+    const std::optional<model::LimitedEdit> held = model::HoldNameEdit(
+        m_before.toStdU16String(), input.toStdU16String(), static_cast<std::size_t>(cursor));
+    if (!held)
         return Invalid; // a full field takes nothing more, as with a length limit
-    input = QString::fromStdU16String(edit->text);
-    cursor = static_cast<int>(edit->cursor);
+    input = QString::fromStdU16String(held->text);
+    cursor = static_cast<int>(held->cursor);
     return Acceptable;
 }
 

@@ -173,8 +173,7 @@ LoadedNick LoadNickCode(std::u16string_view input) {
     }
     if (nick.text.size() > MaxSymbols) {
         // Cut as the name field cuts a paste: before a pair rather than through it.
-        const std::optional<LimitedEdit> kept = LimitEdit(u"", nick.text, nick.text.size(), MaxSymbols);
-        nick.text = kept ? kept->text : std::u16string();
+        nick.text = HeldName(nick.text);
         nick.colors.resize(nick.text.size());
         note(LoadChange::TooLong);
     }

@@ -1,5 +1,6 @@
 #include "model/name_limit.h"
 
+#include "model/symbol_slots.h"
 #include "model/utf16.h"
 
 #include <algorithm>
@@ -34,6 +35,17 @@ std::optional<LimitedEdit> LimitEdit(std::u16string_view before, std::u16string_
     if (text == before)
         return std::nullopt;
     return LimitedEdit{std::move(text), prefix + take};
+}
+
+std::optional<LimitedEdit> HoldNameEdit(std::u16string_view before, std::u16string_view after,
+                                        std::size_t cursor) {
+    return LimitEdit(before, after, cursor, MaxSymbols);
+}
+
+std::u16string HeldName(std::u16string_view text) {
+    // Adding the whole text to an empty name always keeps some of it, or it was empty.
+    const std::optional<LimitedEdit> held = HoldNameEdit(u"", text, text.size());
+    return held ? held->text : std::u16string();
 }
 
 } // namespace model

@@ -5,20 +5,9 @@
 #include "model/nick_code.h"
 
 namespace model {
-namespace {
-
-// The first 45 units, or 44 where the 45th would leave a pair's first half alone.
-std::u16string HeldText(std::u16string_view text) {
-    if (text.size() <= static_cast<std::size_t>(MaxSymbols))
-        return std::u16string(text);
-    const std::optional<LimitedEdit> kept = LimitEdit(u"", text, text.size(), MaxSymbols);
-    return kept ? kept->text : std::u16string();
-}
-
-} // namespace
 
 NickDesign::NickDesign(const TextMeasurer& measurer, std::u16string_view text)
-    : m_text(HeldText(text)), m_colors(DefaultColors()), m_layout(measurer) {
+    : m_text(HeldName(text)), m_colors(DefaultColors()), m_layout(measurer) {
     m_layout.Refresh(m_text, m_colors, m_styles);
     m_code = BuildNickCode(m_layout.Slots(), Length(), m_styles);
 }
@@ -52,7 +41,7 @@ NickSnapshot NickDesign::Snapshot() const {
 }
 
 void NickDesign::SetText(std::u16string_view text) {
-    std::u16string held = HeldText(text);
+    std::u16string held = HeldName(text);
     if (held == m_text)
         return;
     Edit([&] { m_text = std::move(held); });
@@ -109,7 +98,7 @@ void NickDesign::Fit() {
 
 void NickDesign::Restore(const NickSnapshot& snapshot) {
     Edit([&] {
-        m_text = HeldText(snapshot.text);
+        m_text = HeldName(snapshot.text);
         m_colors = snapshot.colors;
         m_styles = snapshot.styles;
     });

@@ -69,6 +69,8 @@ private slots:
         QTest::newRow("the 45th unit") << QString(44, 'x') << 44 << 44 << star << QString(44, 'x') + star;
         QTest::newRow("no half of a pair at 44") << QString(44, 'x') << 0 << 0 << Pair << QString(44, 'x');
         QTest::newRow("nothing past 45") << QString(45, 'x') << 3 << 3 << star << QString(45, 'x');
+        QTest::newRow("over a selection of a full name")
+            << QString(45, 'x') << 3 << 4 << star << QString(3, 'x') + star + QString(41, 'x');
     }
     void itGoesWhereTypingWouldGo() {
         QFETCH(QString, name);

@@ -12,13 +12,12 @@
 #include <QWidget>
 
 #include <memory>
-#include <optional>
-#include <utility>
 
 class QAction;
 class QLabel;
 class QLineEdit;
 class QStackedWidget;
+class QVariant;
 
 namespace designer {
 
@@ -27,6 +26,7 @@ class CounterLine;
 class FillPanel;
 class FitButton;
 class GradientPanel;
+class NameField;
 class NoteLabel;
 class PreviewView;
 class ResetPanel;
@@ -65,16 +65,15 @@ private:
 
     // The design changed: the controls that show it follow, and the change is a step of the history.
     void designChanged();
-    // The preview, the selection frame, the code, the counter and the fit button as the design is now;
-    // any note is past.
+    // The preview, the selection frame, the code, the counter and the fit button as the design is now.
     void showDesign();
-    void showOperationPanel();
-    void nameChanged();
-    // Puts a special symbol at the name field's cursor, in place of its selection, as typing it would;
-    // one step of the history of its own.
+    // The operation's panel (none for typed text that names no operation).
+    void showOperationPanel(const QVariant& operation);
+    // The selection frame stands round the symbol of that number.
+    void moveSelectionFrame(int number);
+    void nameChanged(const QString& text, bool typed);
+    // Puts a special symbol into the name field, one step of the history of its own.
     void insertSymbol(const QString& symbol);
-    // Pastes the text into the name field as the field would; a code pasted there is noted.
-    void pasteIntoName(const QString& pasted);
     void showFieldMenu(QLineEdit* field, const QPoint& position);
     void showSaveFailure(const QString& folder, const QString& error);
 
@@ -84,9 +83,9 @@ private:
 
     PreviewView* m_preview = nullptr;
     QWidget* m_selectionFrame = nullptr;
-    QLineEdit* m_nameEdit = nullptr;
+    NameField* m_nameEdit = nullptr;
     ChoiceBox* m_operationBox = nullptr;
-    QStackedWidget* m_operationPanels = nullptr; // one page for each Operation, in its order
+    QStackedWidget* m_operationPanels = nullptr; // the panel of the chosen operation
     ResetPanel* m_resetPanel = nullptr;
     FillPanel* m_fillPanel = nullptr;
     GradientPanel* m_gradientPanel = nullptr;
@@ -103,9 +102,6 @@ private:
     EditHistory* m_history = nullptr;
 
     StepKind m_editKind = StepKind::Other; // what kind of step the edit under way makes
-    bool m_insertingSymbol = false;        // the name changes by a chosen symbol, not by a keystroke
-    // Start and length of the name field's selection when it last lost the focus.
-    std::optional<std::pair<int, int>> m_nameSelection;
 };
 
 } // namespace designer

@@ -46,7 +46,8 @@ private:
 
 } // namespace
 
-ChoiceBox::ChoiceBox(const QStringList& items, QWidget* parent) : QComboBox(parent) {
+ChoiceBox::ChoiceBox(const QList<Item>& items, TypedText typedText, QWidget* parent)
+    : QComboBox(parent), m_typedText(typedText) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert); // typed text never becomes an item
     setCompleter(nullptr);                // and is never completed behind the user's back
@@ -54,12 +55,13 @@ ChoiceBox::ChoiceBox(const QStringList& items, QWidget* parent) : QComboBox(pare
     auto* style = new DesignedArrowWidth();
     style->setParent(this);
     setStyle(style);
-    addItems(items);
+    for (const Item& item : items)
+        addItem(item.text, item.value);
     setCurrentIndex(0);
     m_reportedText = currentText();
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
         m_reportedText = currentText();
-        emit changed();
+        emit changed(value());
     });
     connect(this, qOverload<int>(&QComboBox::activated), this, &ChoiceBox::reportIfChanged);
     lineEdit()->installEventFilter(this);
@@ -80,15 +82,18 @@ bool ChoiceBox::eventFilter(QObject* watched, QEvent* event) {
     return QComboBox::eventFilter(watched, event);
 }
 
-int ChoiceBox::itemIndex() const {
-    return findText(currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+QVariant ChoiceBox::value() const {
+    const int item = findText(currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (item >= 0)
+        return itemData(item);
+    return m_typedText == TypedText::MeansFirstItem ? itemData(0) : QVariant();
 }
 
 void ChoiceBox::reportIfChanged() {
     if (currentText() == m_reportedText)
         return;
     m_reportedText = currentText();
-    emit changed();
+    emit changed(value());
 }
 
 } // namespace designer

@@ -2,15 +2,17 @@
 
 #include "shared_ui/activation.h"
 #include "shared_ui/color_convert.h"
+#include "shared_ui/color_dialog.h"
 
 #include <QPainter>
 
 namespace designer {
 
-Swatch::Swatch(QWidget* parent) : QWidget(parent) {
+Swatch::Swatch(shared_ui::ColorDialog& colorDialog, QWidget* parent)
+    : QWidget(parent), m_colorDialog(colorDialog) {
     // Tab reaches it; a click does not take the focus from the field the user was typing in.
     setFocusPolicy(Qt::TabFocus);
-    new shared_ui::Activation(this, shared_ui::Activation::Buttons::Any, [this] { emit activated(); });
+    new shared_ui::Activation(this, shared_ui::Activation::Buttons::Any, [this] { pickColor(); });
 }
 
 void Swatch::setColor(model::Color color) {
@@ -18,6 +20,15 @@ void Swatch::setColor(model::Color color) {
         return;
     m_color = color;
     update();
+}
+
+void Swatch::pickColor() {
+    m_colorDialog.open(window(), [this](bool accepted) {
+        if (!accepted)
+            return;
+        setColor(m_colorDialog.color());
+        emit colorPicked(m_color);
+    });
 }
 
 void Swatch::paintEvent(QPaintEvent*) {

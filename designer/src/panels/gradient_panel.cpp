@@ -9,29 +9,33 @@
 namespace designer {
 
 GradientPanel::GradientPanel(shared_ui::ColorDialog& colorDialog, QWidget* parent)
-    : SwatchPanel(
-          {"gradientPanel",
-           "stopCountLabel",
-           tr("Gradient variants"),
-           "stopCountBox",
-           {tr("2 stops", "stops"), tr("3 stops", "stops"), tr("4 stops", "stops"), tr("5 stops", "stops")},
-           2,
-           tr("Number of gradient colours"),
-           "gradientSeparator",
-           QRect(96, 4, 9, 49),
-           "gradientLabel",
-           tr("Gradient fill:"),
-           QRect(112, 6, 145, 16),
-           "stopSwatch",
-           112,
-           tr("Colour of gradient stop %1")},
-          colorDialog, parent) {
+    : SwatchPanel({"gradientPanel",
+                   "stopCountLabel",
+                   tr("Gradient variants"),
+                   "stopCountBox",
+                   {{tr("2 stops", "stops"), 2},
+                    {tr("3 stops", "stops"), 3},
+                    {tr("4 stops", "stops"), 4},
+                    {tr("5 stops", "stops"), 5}},
+                   tr("Number of gradient colours"),
+                   "gradientSeparator",
+                   QRect(96, 4, 9, 49),
+                   "gradientLabel",
+                   tr("Gradient fill:"),
+                   QRect(112, 6, 145, 16),
+                   "stopSwatch",
+                   112,
+                   tr("Colour of gradient stop %1")},
+                  colorDialog, parent) {
     placeControl(new Bevel(this), "gradientStepSeparator", QRect(280, 4, 9, 49));
     addPanelLabel(this, "gradientStepLabel", tr("Per colour:"), QRect(288, 6, 96, 16),
                   tr("Symbols that share one colour"));
+    // One symbol for each colour is no run at all (0).
+    const QList<ChoiceBox::Item> runLengths = {
+        {tr("1 sym."), 0}, {tr("2 sym."), 2}, {tr("3 sym."), 3}, {tr("4 sym."), 4}};
     m_stepBox =
-        placeControl(new ChoiceBox({tr("1 sym."), tr("2 sym."), tr("3 sym."), tr("4 sym.")}, this),
-                     "gradientStepBox", QRect(288, 25, 81, 24), tr("Symbols per colour of the gradient"));
+        placeControl(new ChoiceBox(runLengths, ChoiceBox::TypedText::MeansFirstItem, this), "gradientStepBox",
+                     QRect(288, 25, 81, 24), tr("Symbols per colour of the gradient"));
     m_stepBox->setFont(shared_ui::pixelFont(shared_ui::faces::Verdana, 13));
     setFieldColors(m_stepBox, Qt::white);
     connect(m_stepBox, &ChoiceBox::changed, this, &GradientPanel::showSwatches);
@@ -47,8 +51,7 @@ QList<QWidget*> GradientPanel::focusChain() const {
 }
 
 int GradientPanel::runLength() const {
-    const int item = m_stepBox->itemIndex();
-    return item >= 1 ? item + 1 : 0;
+    return m_stepBox->value().toInt();
 }
 
 } // namespace designer

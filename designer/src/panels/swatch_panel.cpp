@@ -1,20 +1,17 @@
 #include "designer/panels/swatch_panel.h"
 
 #include "designer/controls/bevel.h"
-#include "designer/controls/choice_box.h"
 #include "designer/design.h"
 #include "designer/panels/swatch_row.h"
 #include "shared_ui/fonts.h"
 
-#include <algorithm>
-
 namespace designer {
 
 SwatchPanel::SwatchPanel(const Design& design, shared_ui::ColorDialog& colorDialog, QWidget* parent)
-    : OperationPanel(design.name, parent), m_fewest(design.fewest) {
+    : OperationPanel(design.name, parent) {
     addPanelLabel(this, design.countLabelName, tr("Variant:"), QRect(8, 6, 61, 16), design.countHint);
-    m_countBox = placeControl(new ChoiceBox(design.countItems, this), design.countBoxName,
-                              QRect(8, 25, 81, 24), design.countBoxHint);
+    m_countBox = placeControl(new ChoiceBox(design.countItems, ChoiceBox::TypedText::MeansFirstItem, this),
+                              design.countBoxName, QRect(8, 25, 81, 24), design.countBoxHint);
     m_countBox->setFont(shared_ui::pixelFont(shared_ui::faces::Verdana, 13));
     setFieldColors(m_countBox, Qt::white);
     placeControl(new Bevel(this), design.separatorName, design.separator);
@@ -31,7 +28,7 @@ QList<QWidget*> SwatchPanel::focusChain() const {
 }
 
 int SwatchPanel::count() const {
-    return std::max(m_fewest, m_countBox->itemIndex() + m_fewest);
+    return m_countBox->value().toInt();
 }
 
 void SwatchPanel::showSwatches() {

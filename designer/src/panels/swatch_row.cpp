@@ -2,19 +2,18 @@
 
 #include "designer/controls/swatch.h"
 #include "designer/design.h"
-#include "shared_ui/color_dialog.h"
 
 namespace designer {
 
 SwatchRow::SwatchRow(shared_ui::ColorDialog& colorDialog, QWidget* panel, const char* name, int left,
                      const QString& accessibleName)
-    : QObject(panel), m_colorDialog(colorDialog) {
+    : QObject(panel) {
     for (int k = 1; k <= Count; ++k) {
         const QByteArray swatchName = name + QByteArray::number(k);
-        Swatch* swatch =
-            placeControl(new Swatch(panel), swatchName.constData(), QRect(left + 32 * (k - 1), 24, 25, 25));
+        Swatch* swatch = placeControl(new Swatch(colorDialog, panel), swatchName.constData(),
+                                      QRect(left + 32 * (k - 1), 24, 25, 25));
         swatch->setAccessibleName(accessibleName.arg(k));
-        connect(swatch, &Swatch::activated, this, [this, k] { pick(k); });
+        connect(swatch, &Swatch::colorPicked, this, [this, k](model::Color color) { emit picked(k, color); });
         m_swatches[static_cast<std::size_t>(k - 1)] = swatch;
     }
 }
@@ -34,16 +33,6 @@ void SwatchRow::reset(int visible) {
         swatch->setColor(model::DefaultSymbolColor);
         swatch->setVisible(k <= visible);
     }
-}
-
-void SwatchRow::pick(int k) {
-    m_colorDialog.open(m_swatches[0]->window(), [this, k](bool accepted) {
-        if (!accepted)
-            return;
-        const model::Color color = m_colorDialog.color();
-        m_swatches[static_cast<std::size_t>(k - 1)]->setColor(color);
-        emit picked(k, color);
-    });
 }
 
 } // namespace designer

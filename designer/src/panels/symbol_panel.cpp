@@ -4,13 +4,12 @@
 #include "designer/controls/spin_edit.h"
 #include "designer/controls/swatch.h"
 #include "designer/design.h"
-#include "shared_ui/color_dialog.h"
 #include "shared_ui/fonts.h"
 
 namespace designer {
 
 SymbolPanel::SymbolPanel(shared_ui::ColorDialog& colorDialog, QWidget* parent)
-    : OperationPanel("symbolPanel", parent), m_colorDialog(colorDialog) {
+    : OperationPanel("symbolPanel", parent) {
     using shared_ui::faces::Verdana;
     addPanelLabel(this, "symbolNumberLabel", tr("Number:"), QRect(8, 6, 48, 16), tr("Number of a symbol"));
     m_numberEdit = placeControl(new SpinEdit(this), "symbolNumberEdit", QRect(8, 24, 81, 26),
@@ -19,14 +18,18 @@ SymbolPanel::SymbolPanel(shared_ui::ColorDialog& colorDialog, QWidget* parent)
     setFieldColors(m_numberEdit, Qt::white);
     placeControl(new Bevel(this), "symbolSeparator", QRect(96, 4, 17, 49));
     addPanelLabel(this, "symbolColorLabel", tr("Colour:"), QRect(120, 6, 39, 16), tr("Colour of a symbol"));
-    m_swatch = placeControl(new Swatch(this), "symbolSwatch", QRect(120, 24, 25, 25));
+    m_swatch = placeControl(new Swatch(colorDialog, this), "symbolSwatch", QRect(120, 24, 25, 25));
     m_swatch->setAccessibleName(tr("Colour of the chosen symbol"));
     m_codeLabel =
         addPanelLabel(this, "colorCodeLabel", "?", QRect(152, 28, 7, 16), tr("Colour code of the symbol"));
     m_codeLabel->setFont(shared_ui::pixelFont(Verdana, 13));
     m_codeLabel->adjustSize();
-    connect(m_numberEdit, &SpinEdit::changed, this, &SymbolPanel::numberChanged);
-    connect(m_swatch, &Swatch::activated, this, &SymbolPanel::pickColor);
+    connect(m_numberEdit, &SpinEdit::changed, this, [this] { emit numberChanged(number()); });
+    connect(m_swatch, &Swatch::colorPicked, this, [this](model::Color color) {
+        m_codeLabel->setText(QString::fromStdString(model::ColorCode(color)));
+        m_codeLabel->adjustSize();
+        emit colorPicked(number(), color);
+    });
 }
 
 QList<QWidget*> SymbolPanel::focusChain() const {
@@ -39,18 +42,6 @@ int SymbolPanel::number() const {
 
 void SymbolPanel::setMaximumNumber(int maximum) {
     m_numberEdit->setMaximum(maximum);
-}
-
-void SymbolPanel::pickColor() {
-    m_colorDialog.open(window(), [this](bool accepted) {
-        if (!accepted)
-            return;
-        const model::Color color = m_colorDialog.color();
-        m_codeLabel->setText(QString::fromStdString(model::ColorCode(color)));
-        m_codeLabel->adjustSize();
-        m_swatch->setColor(color);
-        emit colorPicked(color);
-    });
 }
 
 } // namespace designer

@@ -1,4 +1,5 @@
-// Holds the nickname field to the 45 UTF-16 units the designer has slots for.
+// Holds a nickname to the 45 UTF-16 units the designer has slots for. The design, the name field's
+// validator and a symbol's insertion all ask here, so they never disagree on what a name holds.
 #pragma once
 
 #include <cstddef>
@@ -19,5 +20,14 @@ struct LimitedEdit {
 // that stood alone in what was inserted stays. Gives nothing when the edit, so cut, changes nothing.
 std::optional<LimitedEdit> LimitEdit(std::u16string_view before, std::u16string_view after,
                                      std::size_t cursor, std::size_t limit);
+
+// What the nickname holds after an edit took it from before to after: the edit held to MaxSymbols
+// units as LimitEdit holds it. Gives nothing when the name is full and takes nothing of what was added.
+std::optional<LimitedEdit> HoldNameEdit(std::u16string_view before, std::u16string_view after,
+                                        std::size_t cursor);
+
+// The nickname a text makes: its first 45 units, or 44 where the 45th would leave a pair's first
+// half alone.
+std::u16string HeldName(std::u16string_view text);
 
 } // namespace model

@@ -1,4 +1,4 @@
-// The editable drop-down list on its own: its item index and when it reports a change.
+// The editable drop-down list on its own: the value it gives for its text, and when it reports a change.
 #include "designer/controls/choice_box.h"
 #include "support/qt_test_main.h"
 #include "support/widget_driver.h"
@@ -14,40 +14,53 @@ using testing_support::SelectAllAndType;
 class ChoiceBoxTest : public QObject {
     Q_OBJECT
 
+    using TypedText = designer::ChoiceBox::TypedText;
+
     std::unique_ptr<designer::ChoiceBox> m_box;
 
-private slots:
-    void init() {
-        m_box = std::make_unique<designer::ChoiceBox>(QStringList{"нет", "2 симв.", "3 симв."});
+    void Open(TypedText typedText) {
+        m_box = std::make_unique<designer::ChoiceBox>(
+            QList<designer::ChoiceBox::Item>{{"нет", 0}, {"2 симв.", 2}, {"3 симв.", 3}}, typedText);
         m_box->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
     }
+
+private slots:
+    void init() { Open(TypedText::MeansNothing); }
     void cleanup() { m_box.reset(); }
 
-    void itemIndexFollowsTheText_data() {
+    void theValueFollowsTheText_data() {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<int>("index");
-        QTest::newRow("an item's text") << "3 симв." << 2;
-        QTest::newRow("text of no item") << "4 симв." << -1;
-        QTest::newRow("the start of an item") << "2 си" << -1;
-        QTest::newRow("another case") << "НЕТ" << -1;
-        QTest::newRow("empty") << "" << -1;
+        QTest::addColumn<bool>("typedMeansFirst");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("an item's text") << "3 симв." << false << QVariant(3);
+        QTest::newRow("text of no item") << "4 симв." << false << QVariant();
+        QTest::newRow("the start of an item") << "2 си" << false << QVariant();
+        QTest::newRow("another case") << "НЕТ" << false << QVariant();
+        QTest::newRow("empty") << "" << false << QVariant();
+        QTest::newRow("an item's text, typed text meaning the first") << "2 симв." << true << QVariant(2);
+        QTest::newRow("text of no item, meaning the first") << "4 симв." << true << QVariant(0);
     }
-    void itemIndexFollowsTheText() {
+    void theValueFollowsTheText() {
         QFETCH(QString, typed);
-        QFETCH(int, index);
+        QFETCH(bool, typedMeansFirst);
+        QFETCH(QVariant, value);
+        if (typedMeansFirst)
+            Open(TypedText::MeansFirstItem);
         QSignalSpy changes(m_box.get(), &designer::ChoiceBox::changed);
         SelectAllAndType(m_box->lineEdit(), typed);
-        QCOMPARE(m_box->itemIndex(), index);
+        QCOMPARE(m_box->value(), value);
         QCOMPARE(m_box->count(), 3); // typed text never becomes an item
         QVERIFY(changes.count() >= 1);
+        QCOMPARE(changes.last().at(0), value);
     }
 
     void pickingReportsOnceAndRepickingTheSameItemNotAtAll() {
         QSignalSpy changes(m_box.get(), &designer::ChoiceBox::changed);
         PickItem(m_box.get(), 1);
-        QCOMPARE(m_box->itemIndex(), 1);
+        QCOMPARE(m_box->value(), QVariant(2));
         QCOMPARE(changes.count(), 1);
+        QCOMPARE(changes.last().at(0), QVariant(2));
         m_box->activated(1); // the user picks "2 симв." again from the open list
         QCOMPARE(changes.count(), 1);
         SelectAllAndType(m_box->lineEdit(), "x");
@@ -63,7 +76,7 @@ private slots:
         QTest::touchEvent(text, finger).press(0, QPoint(10, text->height() / 2));
         QTest::touchEvent(text, finger).release(0, QPoint(10, text->height() / 2));
         QTRY_VERIFY(m_box->view()->isVisible());
-        QCOMPARE(m_box->itemIndex(), 0); // the text is as it was
+        QCOMPARE(m_box->value(), QVariant(0)); // the text is as it was
     }
 };
 

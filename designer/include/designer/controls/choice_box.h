@@ -1,21 +1,30 @@
-// An editable drop-down list whose item index is -1 while its text matches no item.
+// An editable drop-down list whose items each carry a value; typed text that matches no item means
+// no value, or the first item's where the box says so.
 #pragma once
 
 #include <QComboBox>
+#include <QVariant>
 
 namespace designer {
 
 class ChoiceBox : public QComboBox {
     Q_OBJECT
 public:
-    ChoiceBox(const QStringList& items, QWidget* parent = nullptr);
+    struct Item {
+        QString text;
+        QVariant value;
+    };
+    enum class TypedText { MeansNothing, MeansFirstItem };
 
-    // The index of the item whose text the box shows, or -1 for typed text that matches none.
-    int itemIndex() const;
+    ChoiceBox(const QList<Item>& items, TypedText typedText, QWidget* parent = nullptr);
+
+    // The value of the item whose text the box shows; for typed text that matches none, an invalid
+    // value or the first item's.
+    QVariant value() const;
 
 signals:
     // The user picked an item or edited the text.
-    void changed();
+    void changed(const QVariant& value);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -24,6 +33,7 @@ private:
     void reportIfChanged();
 
     QString m_reportedText;
+    TypedText m_typedText;
 };
 
 } // namespace designer

@@ -18,7 +18,7 @@ signals:
     void stopPicked(int stopCount, int runLength, const model::GradientStop& stop);
 
 private:
-    // The symbols that share one colour, as the step box says: none (0) for its first item and typed text.
+    // The symbols that share one colour, as the step box says: none (0) for one and for typed text.
     int runLength() const;
 
     ChoiceBox* m_stepBox;

@@ -2,6 +2,7 @@
 // swatches, as many as it says, each asking the colour dialog for its colour.
 #pragma once
 
+#include "designer/controls/choice_box.h"
 #include "designer/panels/operation_panel.h"
 #include "model/color.h"
 
@@ -11,7 +12,6 @@ class ColorDialog;
 
 namespace designer {
 
-class ChoiceBox;
 class SwatchRow;
 
 class SwatchPanel : public OperationPanel {
@@ -26,8 +26,7 @@ protected:
         const char* countLabelName;
         QString countHint; // the hint of "Variant:", if any
         const char* countBoxName;
-        QStringList countItems; // the counts, from the fewest
-        int fewest;             // the count of the first item, also what typed text means
+        QList<ChoiceBox::Item> countItems; // each with its count, from the fewest, which typed text means
         QString countBoxHint;
         const char* separatorName;
         QRect separator;
@@ -41,7 +40,7 @@ protected:
 
     SwatchPanel(const Design& design, shared_ui::ColorDialog& colorDialog, QWidget* parent);
 
-    // How many colours the drop-down names; its first count for typed text.
+    // How many colours the drop-down names; the fewest for typed text.
     int count() const;
     const SwatchRow& swatches() const { return *m_swatches; }
     // Every swatch in the default colour again, as many shown as count() says.
@@ -54,7 +53,6 @@ signals:
 private:
     ChoiceBox* m_countBox;
     SwatchRow* m_swatches;
-    int m_fewest;
 };
 
 } // namespace designer

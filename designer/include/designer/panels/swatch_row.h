@@ -40,9 +40,6 @@ signals:
     void picked(int k, model::Color color);
 
 private:
-    void pick(int k);
-
-    shared_ui::ColorDialog& m_colorDialog;
     std::array<Swatch*, Count> m_swatches{};
 };
 

@@ -27,14 +27,13 @@ public:
     void setMaximumNumber(int maximum);
 
 signals:
-    void numberChanged();
-    // A colour was accepted for the symbol; the swatch and the code beside it show it already.
-    void colorPicked(model::Color color);
+    // The number in the field changed, typed or stepped.
+    void numberChanged(int number);
+    // A colour was accepted for the symbol of that number; the swatch and the code beside it show it
+    // already.
+    void colorPicked(int number, model::Color color);
 
 private:
-    void pickColor();
-
-    shared_ui::ColorDialog& m_colorDialog;
     SpinEdit* m_numberEdit;
     Swatch* m_swatch;
     QLabel* m_codeLabel;
