@@ -79,7 +79,7 @@ FittedColoring FitColoring(const SymbolArray& symbols, int count, StyleSet style
     // the head (the "$g" that keeps a leading bracket out of a link's target, or nothing).
     std::size_t textLength = StyleCodes(styles).size();
     for (int k = 0; k < count; ++k)
-        textLength += symbols[k].glyph == u"$" ? 2 : symbols[k].glyph.size();
+        textLength += symbols[k].unit == u"$" ? 2 : symbols[k].unit.size();
     int defaultIndex = -1, kinIndex = -1;
     const std::vector<Color>& colors = palette.Colors();
     for (int c = 0; c < static_cast<int>(colors.size()); ++c) {
@@ -99,7 +99,7 @@ FittedColoring FitColoring(const SymbolArray& symbols, int count, StyleSet style
     // The symbols that show a colour of their own, with their colours in OKLab and prefix sums of them.
     std::vector<int> colored;
     for (int k = 0; k < count; ++k)
-        if (symbols[k].glyph != u" " && !IsSecondHalfOfPair(symbols, k))
+        if (symbols[k].unit != u" " && !IsSecondHalfOfPair(symbols, k))
             colored.push_back(k);
     const int n = static_cast<int>(colored.size());
     std::vector<Oklab> sum(n + 1);

@@ -36,7 +36,7 @@ std::u16string BuildNickCode(const SymbolArray& symbols, int count, StyleSet sty
     std::string inForce = ColorCode(DefaultSymbolColor);
     // The game reads "$l[" as the start of a link target: "$g" (the colour in force anyway) keeps the
     // bracket in the nickname. The link code comes first, so it is last only when it stands alone.
-    if (code == u"$l" && symbols[0].glyph == u"[" && ColorCode(symbols[0].color) == inForce)
+    if (code == u"$l" && symbols[0].unit == u"[" && ColorCode(symbols[0].color) == inForce)
         code += u"$g";
     for (int k = 0; k < count; ++k) {
         const SymbolSlot& slot = symbols[static_cast<std::size_t>(k)];
@@ -44,14 +44,14 @@ std::u16string BuildNickCode(const SymbolArray& symbols, int count, StyleSet sty
         // The second half of a pair goes right after the first, or the character is lost.
         const bool secondHalf = IsSecondHalfOfPair(symbols, k);
         // Runs follow the three-digit code, not the colour; a space never opens a run.
-        if (colorCode != inForce && slot.glyph != u" " && !secondHalf) {
+        if (colorCode != inForce && slot.unit != u" " && !secondHalf) {
             inForce = colorCode;
             if (slot.color == DefaultSymbolColor)
                 code += u"$g";
             else
                 AppendAscii(code, colorCode);
         }
-        code += slot.glyph == u"$" ? u"$$" : slot.glyph;
+        code += slot.unit == u"$" ? u"$$" : slot.unit;
     }
     return code;
 }

@@ -23,19 +23,19 @@ NickLayout::NickLayout(const TextMeasurer& measurer) : m_measurer(measurer) {
     }
 }
 
-void NickLayout::SetGlyphAndFont(SymbolSlot& slot, std::u16string glyph, std::u16string shown,
-                                 const FontSpec& font) {
-    if (slot.glyph == glyph && slot.shown == shown && slot.font == font)
+void NickLayout::SetContent(SymbolSlot& slot, std::u16string unit, std::u16string glyph,
+                            const FontSpec& font) {
+    if (slot.unit == unit && slot.glyph == glyph && slot.font == font)
         return;
-    const bool secondHalf = shown.empty() && !glyph.empty();
+    const bool secondHalf = glyph.empty() && !unit.empty();
+    slot.unit = std::move(unit);
     slot.glyph = std::move(glyph);
-    slot.shown = std::move(shown);
     slot.font = font;
     if (secondHalf)
         slot.width = 0;
     else
         slot.width =
-            m_measurer.TextWidth(slot.shown.empty() ? std::u16string_view(u" ") : slot.shown, slot.font);
+            m_measurer.TextWidth(slot.glyph.empty() ? std::u16string_view(u" ") : slot.glyph, slot.font);
 }
 
 void NickLayout::ResetSlots() {
@@ -47,7 +47,7 @@ void NickLayout::ResetSlot(int i) {
     SymbolSlot& slot = SlotAt(i);
     slot.visible = false;
     slot.color = DefaultSymbolColor;
-    SetGlyphAndFont(slot, slot.glyph, slot.shown, FontSpec{});
+    SetContent(slot, slot.unit, slot.glyph, FontSpec{});
 }
 
 FontSpec NickLayout::FontForStyles(StyleSet styles) const {
@@ -65,12 +65,12 @@ FontSpec NickLayout::FontForStyles(StyleSet styles) const {
 void NickLayout::DeriveSymbolLook(int i, StyleSet styles) {
     // A pair is one character: its first half shows and measures it whole, its second half nothing.
     const std::size_t unit = static_cast<std::size_t>(i - 1);
-    std::u16string shown;
+    std::u16string glyph;
     if (StartsPair(m_text, unit))
-        shown = m_text.substr(unit, 2);
+        glyph = m_text.substr(unit, 2);
     else if (!EndsPair(m_text, unit))
-        shown = m_text.substr(unit, 1);
-    SetGlyphAndFont(SlotAt(i), m_text.substr(unit, 1), std::move(shown), FontForStyles(styles));
+        glyph = m_text.substr(unit, 1);
+    SetContent(SlotAt(i), m_text.substr(unit, 1), std::move(glyph), FontForStyles(styles));
 }
 
 void NickLayout::PlaceSymbol(int i, std::int16_t left) {
@@ -96,7 +96,7 @@ void NickLayout::MirrorSymbol(int i, StyleSet styles) {
     display.top = slot.top;
     display.font = slot.font;
     display.color = slot.color;
-    display.caption = slot.shown;
+    display.caption = slot.glyph;
     display.width = labelWidth;
     display.visible = slot.visible;
 
@@ -104,7 +104,7 @@ void NickLayout::MirrorSymbol(int i, StyleSet styles) {
     shadow.left = slot.left + 1;
     shadow.top = slot.top + 1;
     shadow.font = slot.font; // shadows stay black
-    shadow.caption = slot.shown;
+    shadow.caption = slot.glyph;
     shadow.width = labelWidth;
     shadow.visible = !(styles.Has(Style::Transparent) || styles.Has(Style::Wide)) && slot.visible;
 }

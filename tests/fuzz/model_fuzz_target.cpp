@@ -105,7 +105,7 @@ void CheckLoad(const std::uint8_t* data, std::size_t size) {
     const auto codeOf = [](const model::LoadedNick& nick) {
         model::SymbolArray symbols;
         for (std::size_t k = 0; k < nick.text.size(); ++k) {
-            symbols[k].glyph = nick.text.substr(k, 1);
+            symbols[k].unit = nick.text.substr(k, 1);
             symbols[k].color = nick.colors[k];
         }
         return model::BuildNickCode(symbols, static_cast<int>(nick.text.size()), nick.styles);

@@ -153,7 +153,7 @@ TEST(LoadNickCodeProperty, TheDesignersOwnCodeLoadsBackToItself) {
                 name += character;
         }
         for (std::size_t k = 0; k < length; ++k) {
-            symbols[k].glyph = name.substr(k, 1);
+            symbols[k].unit = name.substr(k, 1);
             symbols[k].color = random() % 3 == 0 ? model::DefaultSymbolColor
                                                  : static_cast<model::Color>(random() & 0xFFFFFF);
         }
@@ -165,7 +165,7 @@ TEST(LoadNickCodeProperty, TheDesignersOwnCodeLoadsBackToItself) {
         ASSERT_EQ(loaded.changes, 0u) << "round " << round;
         model::SymbolArray reloaded;
         for (std::size_t k = 0; k < loaded.text.size(); ++k) {
-            reloaded[k].glyph = loaded.text.substr(k, 1);
+            reloaded[k].unit = loaded.text.substr(k, 1);
             reloaded[k].color = loaded.colors[k];
             const bool secondHalf = k > 0 && name[k] >= 0xDC00 && name[k] <= 0xDFFF;
             if (name[k] != u' ' && !secondHalf) {

@@ -64,7 +64,7 @@ struct State {
 State Nickname(const std::u16string& name, const std::vector<Color>& colors, model::StyleSet styles = {}) {
     State state{name, {}, styles};
     for (std::size_t k = 0; k < name.size(); ++k) {
-        state.symbols[k].glyph = name.substr(k, 1);
+        state.symbols[k].unit = name.substr(k, 1);
         state.symbols[k].color = colors.size() == 1 ? colors[0] : colors.at(k);
     }
     return state;

@@ -25,7 +25,7 @@ TEST(NickCodeProperty, DecodingGivesBackTheGlyphsUnderTheirSlotsColors) {
         model::SymbolArray symbols;
         for (std::size_t k = 0; k < length; ++k) {
             nickname += Alphabet[random() % Alphabet.size()];
-            symbols[k].glyph = nickname.substr(k, 1);
+            symbols[k].unit = nickname.substr(k, 1);
             symbols[k].color = random() % 3 == 0 ? static_cast<model::Color>(random() & 0xFFFFFF)
                                                  : Palette[random() % std::size(Palette)];
         }
@@ -40,7 +40,7 @@ TEST(NickDecoder, ReadsTheGamesRules) {
     const auto decoded = testing_support::DecodeNickCode(u"$l$i$F00a$$ $gb$0aFc");
     EXPECT_EQ(decoded.styles, "li");
     ASSERT_EQ(decoded.symbols.size(), 5u);
-    EXPECT_EQ(decoded.symbols[1].glyph, u'$');
+    EXPECT_EQ(decoded.symbols[1].unit, u'$');
     EXPECT_EQ(decoded.symbols[1].color, "$F00");
     EXPECT_EQ(decoded.symbols[3].color, "$FB2");
     EXPECT_EQ(decoded.symbols[3].opener, "$g");

@@ -21,7 +21,7 @@ constexpr Color N = MakeColor(250, 190, 40); // shares "$FB2" with D without bei
 std::u16string Build(const std::u16string& name, const std::vector<Color>& colors, StyleSet styles = {}) {
     model::SymbolArray symbols;
     for (std::size_t k = 0; k < name.size(); ++k) {
-        symbols[k].glyph = std::u16string(1, name[k]);
+        symbols[k].unit = std::u16string(1, name[k]);
         symbols[k].color = colors.size() == 1 ? colors[0] : colors.at(k);
     }
     return model::BuildNickCode(symbols, static_cast<int>(name.size()), styles);

@@ -57,8 +57,8 @@ inline std::string CheckNickCode(const std::u16string& code, const std::u16strin
     for (std::size_t k = 0; k < nickname.size(); ++k) {
         const DecodedSymbol& symbol = decoded.symbols[k];
         const std::string where = "symbol " + std::to_string(k + 1);
-        if (symbol.glyph != nickname[k])
-            return where + " decodes to another glyph";
+        if (symbol.unit != nickname[k])
+            return where + " decodes to another unit";
         // A space and the second half of a pair keep the colour in force; any other symbol stands in its
         // own code, opened by "$g" exactly when its colour is the default colour itself.
         const bool secondHalf = k > 0 && nickname[k] >= 0xDC00 && nickname[k] <= 0xDFFF &&

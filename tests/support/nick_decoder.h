@@ -8,7 +8,7 @@
 namespace testing_support {
 
 struct DecodedSymbol {
-    char16_t glyph;
+    char16_t unit;
     std::string color;  // the colour code in force, "$FB2" for the default colour
     std::string opener; // the colour code ("$g" included) written right before the symbol, if any
 };
@@ -34,8 +34,8 @@ inline DecodedNick DecodeNickCode(const std::u16string& code) {
     DecodedNick nick;
     std::string color = "$FB2";
     std::string opener;
-    const auto addSymbol = [&](char16_t glyph) {
-        nick.symbols.push_back({glyph, color, opener});
+    const auto addSymbol = [&](char16_t unit) {
+        nick.symbols.push_back({unit, color, opener});
         opener.clear();
     };
     std::size_t i = 0;

@@ -45,7 +45,8 @@ private:
     void DeriveSymbolLook(int i, StyleSet styles);
     void PlaceSymbol(int i, std::int16_t left);
     void MirrorSymbol(int i, StyleSet styles);
-    void SetGlyphAndFont(SymbolSlot& slot, std::u16string glyph, std::u16string shown, const FontSpec& font);
+    // The slot's symbol, its glyph and its font; measured again only when one of them changed.
+    void SetContent(SymbolSlot& slot, std::u16string unit, std::u16string glyph, const FontSpec& font);
 
     const TextMeasurer& m_measurer;
     std::u16string m_text;

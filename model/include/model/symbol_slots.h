@@ -14,19 +14,19 @@ namespace model {
 
 constexpr int MaxSymbols = 45;
 
-// One symbol of the nickname: a measured record that is never drawn itself.
+// The slot of one symbol of the nickname: a measured record that is never drawn itself.
 struct SymbolSlot {
-    std::u16string glyph; // empty, or exactly one UTF-16 code unit
+    std::u16string unit; // the symbol: empty, or exactly one UTF-16 code unit
     FontSpec font;
     Color color = DefaultSymbolColor;
     std::int32_t left = 0;
     std::int32_t top = 0;
-    // Extent of what is shown in its font: an empty glyph measures as one space, a pair's second half 0.
+    // Extent of the glyph in its font: an empty slot measures as one space, a pair's second half 0.
     std::int32_t width = 0;
     bool visible = false;
-    // What the preview draws for the slot: its glyph, but the whole character on the first half of a
+    // What the preview draws for the slot: its unit, but the whole character on the first half of a
     // surrogate pair and nothing on the second.
-    std::u16string shown;
+    std::u16string glyph;
 };
 
 // What one preview label shows and where; the window paints these records.
@@ -63,9 +63,9 @@ inline ColorArray DefaultColors() {
 inline bool IsSecondHalfOfPair(const SymbolArray& symbols, int k) {
     if (k <= 0 || k >= MaxSymbols)
         return false;
-    const std::u16string& glyph = symbols[static_cast<std::size_t>(k)].glyph;
-    const std::u16string& before = symbols[static_cast<std::size_t>(k - 1)].glyph;
-    return glyph.size() == 1 && before.size() == 1 && IsLowSurrogate(glyph[0]) && IsHighSurrogate(before[0]);
+    const std::u16string& unit = symbols[static_cast<std::size_t>(k)].unit;
+    const std::u16string& before = symbols[static_cast<std::size_t>(k - 1)].unit;
+    return unit.size() == 1 && before.size() == 1 && IsLowSurrogate(unit[0]) && IsHighSurrogate(before[0]);
 }
 
 } // namespace model
