@@ -8,25 +8,10 @@
 
 using model::MakeColor;
 using testing_support::SelectAllAndType;
+using testing_support::ShownDesign;
 using testing_support::TypeText;
 
 namespace {
-
-// Everything a step restores, and what a person reads of it.
-struct Seen {
-    QString name;
-    QString code;
-    std::array<model::Color, model::MaxSymbols> colors{};
-    QString boxes;
-
-    bool operator==(const Seen& other) const {
-        return name == other.name && code == other.code && colors == other.colors && boxes == other.boxes;
-    }
-};
-
-char* toString(const Seen& seen) {
-    return QTest::toString(seen.name + " | " + seen.code + " | boxes " + seen.boxes);
-}
 
 enum class Action { Type, Paste, StyleBox, Reset, SolidFill, GradientStop, SingleSymbol, Random, LoadCode };
 
@@ -39,14 +24,7 @@ class HistoryTest : public QObject {
 
     testing_support::DesignerFixture d;
 
-    Seen Now() {
-        Seen seen{d.Name()->text(), d.Code(), {}, {}};
-        for (int k = 1; k <= model::MaxSymbols; ++k) {
-            seen.colors[static_cast<std::size_t>(k - 1)] = d.SlotColor(k);
-            seen.boxes += k <= 6 && d.Box(k)->isChecked() ? QString::number(k) : QString();
-        }
-        return seen;
-    }
+    ShownDesign Now() { return d.Shown(); }
     int Steps() { return d.window->history().count(); }
     void Undo(QWidget* focus = nullptr) {
         QWidget* target = focus ? focus : d.window.get();
@@ -154,10 +132,10 @@ private slots:
     }
     void eachActionIsOneStepThatUndoAndRedoReplay() {
         QFETCH(Action, action);
-        const Seen before = Now();
+        const ShownDesign before = Now();
         const int steps = Steps();
         Do(action);
-        const Seen after = Now();
+        const ShownDesign after = Now();
         QVERIFY(!(after == before));
         QCOMPARE(Steps(), steps + 1);
         Undo();
@@ -173,9 +151,9 @@ private slots:
     void theNameFieldsMenuUndoesAndRedoesEachStep_data() { eachActionIsOneStepThatUndoAndRedoReplay_data(); }
     void theNameFieldsMenuUndoesAndRedoesEachStep() {
         QFETCH(Action, action);
-        const Seen before = Now();
+        const ShownDesign before = Now();
         Do(action);
-        const Seen after = Now();
+        const ShownDesign after = Now();
         const MenuEntry undo = MenuUndo();
         QVERIFY(undo.found && undo.enabled && undo.shortcutShown);
         QCOMPARE(Now(), before);
@@ -216,12 +194,12 @@ private slots:
     }
 
     void typingMergesUntilAPauseAndUndoInTheNameFieldRestoresColors() {
-        const Seen before = Now();
+        const ShownDesign before = Now();
         d.Name()->setFocus();
         QTest::keyClick(d.Name(), Qt::Key_End);
         TypeText(d.Name(), "ef");
         TypeText(d.Name(), "g");
-        const Seen typed = Now();
+        const ShownDesign typed = Now();
         Pause();
         TypeText(d.Name(), "h");
         Undo(d.Name());

@@ -12,6 +12,7 @@
 using model::MakeColor;
 using testing_support::PickItem;
 using testing_support::SelectAllAndType;
+using testing_support::ShownDesign;
 using testing_support::TypeText;
 
 namespace {
@@ -38,7 +39,7 @@ class MonkeyTest : public QObject {
 
     testing_support::DesignerFixture d;
     std::mt19937 m_random;
-    QString m_runStart;      // the window as the run found it
+    ShownDesign m_runStart;  // the window as the run found it
     QString m_actionProblem; // what an action itself found wrong, beside what Disagreement() checks
 
     int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
@@ -195,50 +196,41 @@ class MonkeyTest : public QObject {
         return {};
     }
 
-    // What a step of the history restores, as the window shows it.
-    QString State() {
-        QString state = d.Name()->text() + '|' + d.Code() + '|';
-        for (int k = 1; k <= model::MaxSymbols; ++k)
-            state += QString::number(d.SlotColor(k), 16) + ' ';
-        for (int k = 1; k <= 6; ++k)
-            state += d.Box(k)->isChecked() ? '1' : '0';
-        return state;
-    }
-
     // Undoing every step since the segment began gives its start state back, and redoing them all its end.
-    QString ReplaySegment(int startIndex, const QString& start) {
-        const QString end = State();
+    QString ReplaySegment(int startIndex, const ShownDesign& start) {
+        const ShownDesign end = d.Shown();
         const QUndoStack& history = d.window->history();
         const int endIndex = history.index();
         QWidget* window = d.window.get();
         while (history.index() > startIndex)
             QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
-        if (State() != start)
-            return "undoing the segment's steps did not give its start back: " + State() + " instead of " +
-                   start + QString(" (index %1, count %2)").arg(history.index()).arg(history.count());
+        if (d.Shown() != start)
+            return "undoing the segment's steps did not give its start back: " + Describe(d.Shown()) +
+                   " instead of " + Describe(start) +
+                   QString(" (index %1, count %2)").arg(history.index()).arg(history.count());
         while (history.index() < endIndex)
             QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier);
-        if (State() != end)
+        if (d.Shown() != end)
             return "redoing the segment's steps did not give its end back";
         // Before the history nears its limit of 1,000 steps (past which the oldest are dropped), undo all of
         // it: that gives the run's start back.
         if (history.index() > 500) {
             while (history.canUndo())
                 QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
-            if (State() != m_runStart)
+            if (d.Shown() != m_runStart)
                 return "undoing every step did not give the run's start back";
         }
         return Disagreement();
     }
 
     // The next segment starts before the last step when that is typing, which later keystrokes may join.
-    void StartSegment(int& index, QString& state) {
+    void StartSegment(int& index, ShownDesign& state) {
         const QUndoStack& history = d.window->history();
         const bool typing = history.index() > 0 && history.command(history.index() - 1)->id() != -1;
         if (typing)
             QTest::keyClick(d.window.get(), Qt::Key_Z, Qt::ControlModifier);
         index = history.index();
-        state = State();
+        state = d.Shown();
         if (typing)
             QTest::keyClick(d.window.get(), Qt::Key_Y, Qt::ControlModifier);
     }
@@ -262,7 +254,7 @@ private slots:
         m_random.seed(seed);
         int segmentStart = d.window->history().index();
         int lowestIndex = segmentStart;
-        QString segmentState = State();
+        ShownDesign segmentState = d.Shown();
         m_runStart = segmentState;
         for (int step = 1; step <= actions; ++step) {
             const QString action = Act();

@@ -14,10 +14,37 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <array>
 #include <memory>
 #include <optional>
 
 namespace testing_support {
+
+// What a step of the history restores, as the window shows it: the name, the code, the colour of every
+// slot and the ticked style boxes.
+struct ShownDesign {
+    QString name;
+    QString code;
+    std::array<model::Color, model::MaxSymbols> colors{};
+    QString boxes; // the numbers of the ticked boxes, in the styles panel's order
+
+    bool operator==(const ShownDesign& other) const {
+        return name == other.name && code == other.code && colors == other.colors && boxes == other.boxes;
+    }
+    bool operator!=(const ShownDesign& other) const { return !(*this == other); }
+};
+
+inline QString Describe(const ShownDesign& shown) {
+    QString colors;
+    for (const model::Color color : shown.colors)
+        colors += QString::number(color, 16) + ' ';
+    return shown.name + " | " + shown.code + " | " + colors + "| boxes " + shown.boxes;
+}
+
+// For QCOMPARE.
+inline char* toString(const ShownDesign& shown) {
+    return QTest::toString(Describe(shown));
+}
 
 struct DesignerFixture {
     ColorScript colors;
@@ -53,6 +80,14 @@ struct DesignerFixture {
     QLineEdit* NumberText() { return Number()->findChild<QLineEdit*>(); }
     const model::NickDesign& design() { return window->design(); }
     model::Color SlotColor(int i) { return design().ColorOf(i); }
+    ShownDesign Shown() {
+        ShownDesign shown{Name()->text(), Code(), {}, {}};
+        for (int k = 1; k <= model::MaxSymbols; ++k) {
+            shown.colors[static_cast<std::size_t>(k - 1)] = SlotColor(k);
+            shown.boxes += k <= 6 && Box(k)->isChecked() ? QString::number(k) : QString();
+        }
+        return shown;
+    }
 
     void ShowOperation(int item) { PickItem(Control<QComboBox>("operationBox"), item); }
     void SetName(const QString& text) { SelectAllAndType(Name(), text); }
