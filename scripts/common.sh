@@ -2,11 +2,13 @@
 
 ZENTIK_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
+# The fonts the windows and the special symbols are drawn in (the web build cuts its pages' from them).
+ZENTIK_FONT_PACKAGES=(fonts-dejavu-core fonts-liberation fonts-noto-core fonts-noto-cjk)
 # What building and running need: the toolchain, Qt 6 Widgets with its translation tools and Qt's own
-# translations, and the fonts the windows and the special symbols are drawn in.
+# translations, and the fonts.
 ZENTIK_BUILD_PACKAGES=(
     g++ cmake make qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libxkbcommon-dev
-    fonts-dejavu-core fonts-liberation fonts-noto-core fonts-noto-cjk
+    "${ZENTIK_FONT_PACKAGES[@]}"
 )
 # What the tests need besides: GoogleTest and Google Benchmark, the virtual X server with the tools the
 # end-to-end tests drive it with, and what makes and checks the Debian package.
@@ -51,13 +53,18 @@ zentik_install_missing() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 }
 
+# zentik_jobs: how many build jobs to run at once, one a processor.
+zentik_jobs() {
+    nproc 2>/dev/null || echo 2
+}
+
 # zentik_build DIR [cmake options...]: configures (again, so that options given later take effect too),
 # then builds only what changed.
 zentik_build() {
     local dir="$1"
     shift
     cmake -S "$ZENTIK_ROOT" -B "$dir" "$@" >/dev/null
-    cmake --build "$dir" --parallel "$(nproc 2>/dev/null || echo 2)"
+    cmake --build "$dir" --parallel "$(zentik_jobs)"
 }
 
 # zentik_debian_mirror: the Debian mirror this machine's own apt uses (the first "deb" entry that is not

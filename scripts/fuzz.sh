@@ -11,6 +11,6 @@ dir="$ZENTIK_ROOT/build-fuzz"
 if [ ! -f "$dir/CMakeCache.txt" ]; then
     CC=clang CXX=clang++ cmake -S "$ZENTIK_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENTIK_FUZZ=ON
 fi
-cmake --build "$dir" --target model_fuzzer --parallel "$(nproc 2>/dev/null || echo 2)"
+cmake --build "$dir" --target model_fuzzer --parallel "$(zentik_jobs)"
 mkdir -p "$dir/corpus"
 "$dir/tests/fuzz/model_fuzzer" -max_total_time="$seconds" -print_final_stats=1 "$dir/corpus" "$ZENTIK_ROOT/tests/fuzz/corpus"

@@ -15,6 +15,6 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
         cmake -S "$ZENTIK_ROOT" -B "$build" -DCMAKE_BUILD_TYPE=None -DZENTIK_BUILD_TESTS=OFF \
         -DCMAKE_STRIP="$ZENTIK_ROOT/packaging/debian/strip-for-package" >/dev/null
 fi
-cmake --build "$build" --parallel "$(nproc 2>/dev/null || echo 2)" >/dev/null
+cmake --build "$build" --parallel "$(zentik_jobs)" >/dev/null
 (cd "$build" && cpack -G DEB -B "$out" >/dev/null)
 ls "$out"/*.deb

@@ -13,24 +13,14 @@
 set -euo pipefail
 shopt -s inherit_errexit
 source "$(dirname "$0")/common.sh"
-source "$(dirname "$0")/qt_source.sh"
+source "$(dirname "$0")/cross_build.sh"
 
-mode=all
-case "${1:-}" in
-    "") ;;
-    --no-test) mode=build ;;
-    --serve) mode=serve ;;
-    *)
-        echo "usage: scripts/web.sh [--no-test | --serve]" >&2
-        exit 2
-        ;;
-esac
+mode="$(cross_build_mode "scripts/web.sh [--no-test | --serve]" all --no-test build --serve serve -- "$@")"
 
-# On this machine: what makes the root, cuts the fonts and compresses the site.
-WEB_PACKAGES=(
-    debootstrap python3 fonttools gzip brotli
-    fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-noto-core fonts-noto-cjk
-)
+# On this machine: what makes the root, the fonts the pages' are cut from, and what cuts them and
+# compresses the site.
+FONT_PACKAGES=("${ZENTIK_FONT_PACKAGES[@]}" fonts-dejavu-extra)
+WEB_PACKAGES=(debootstrap python3 fonttools gzip brotli "${FONT_PACKAGES[@]}")
 TEST_PACKAGES=(chromium python3-websockets)
 # In the root: emscripten, and the Qt whose tools (moc, rcc, uic, lrelease) build the other side.
 ROOT_SUITE=trixie
@@ -39,12 +29,10 @@ ROOT_PACKAGES=(
     qt6-translations-l10n dpkg-dev patch python3
 )
 
-CACHE="${ZENTIK_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zentik-web}"
+cross_build_begin web "${ZENTIK_WEB_CACHE:-}"
 ROOT="$CACHE/debian-$ROOT_SUITE"
-BUILD="$ZENTIK_ROOT/build-web"
 SITE="$BUILD/site"
 PATCHES="$ZENTIK_ROOT/scripts/web/qt-patches"
-JOBS="$(nproc 2>/dev/null || echo 2)"
 
 # Qt for WebAssembly: static, without threads (a page then needs no cross-origin isolation), optimised
 # for size, and without what the programs never use. Widgets draw through OpenGL ES, so it stays.
@@ -61,14 +49,6 @@ QT_OPTIONS=(
 # The size budgets of the designer's page, in kilobytes: all it fetches, compressed each way.
 GZIP_BUDGET=6144
 BROTLI_BUDGET=4608
-
-install_packages() {
-    stage "Packages"
-    local packages=("${WEB_PACKAGES[@]}")
-    [ "$mode" != all ] || packages+=("${TEST_PACKAGES[@]}")
-    zentik_install_missing "${packages[@]}"
-    stage_done
-}
 
 # as_root COMMAND...: runs a command as root, through sudo when this script is not.
 as_root() {
@@ -97,7 +77,7 @@ in_root() {
 # Debian's lives in /usr/share/emscripten and /usr/bin, and a folder of links gives it that layout.
 make_root() {
     local fingerprint mirror
-    fingerprint="$(printf '%s\n' "$ROOT_SUITE" "${ROOT_PACKAGES[@]}" | sha256sum | cut -c1-12)"
+    fingerprint="$(printf '%s\n' "$ROOT_SUITE" "${ROOT_PACKAGES[@]}" | fingerprint)"
     if [ "$(cat "$ROOT/.zentik-root" 2>/dev/null)" = "$fingerprint" ]; then
         echo "== Debian $ROOT_SUITE root: cached in $ROOT"
         return
@@ -164,17 +144,13 @@ qt_version() {
 # Qt goes into a folder named by a fingerprint of what its build depends on (its version, emcc's, the
 # options, and what the patches change, not their descriptions), so that a change builds it anew.
 build_qt() {
-    local version fingerprint patch build_dir=/work/qt-build
+    local version patch build_dir=/work/qt-build
     version="$(qt_version)"
-    fingerprint="$({ echo "$version"; in_root emcc --version | head -n1; printf '%s\n' "${QT_OPTIONS[@]}"
-        for patch in "$PATCHES"/*.patch; do sed -n '/^--- /,$p' "$patch"; done; } | sha256sum | cut -c1-12)"
-    QT_PREFIX_IN_ROOT="/work/qt-${version%%+*}-wasm-$fingerprint"
+    QT_PREFIX_IN_ROOT="/work/qt-${version%%+*}-wasm-$({ echo "$version"; in_root emcc --version | head -n1
+        printf '%s\n' "${QT_OPTIONS[@]}"
+        for patch in "$PATCHES"/*.patch; do sed -n '/^--- /,$p' "$patch"; done; } | fingerprint)"
     QT_PREFIX="$ROOT$QT_PREFIX_IN_ROOT"
-    if [ -f "$QT_PREFIX/.complete" ]; then
-        echo "== Qt for WebAssembly: cached in $QT_PREFIX"
-        return
-    fi
-    stage "Qt $version for WebAssembly (into $QT_PREFIX)"
+    qt_build_needed WebAssembly "$version" || return 0
     fetch_qt_source_in_root "$version"
     mend_qt_source
     rm -rf "$ROOT$build_dir" "$QT_PREFIX"
@@ -198,8 +174,7 @@ build_qt() {
 build_fonts() {
     local fingerprint
     fingerprint="$({ cat "$ZENTIK_ROOT/scripts/web/subset_fonts.sh" "$ZENTIK_ROOT"/translations/*.ts
-        dpkg-query -W fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-noto-core fonts-noto-cjk; } |
-        sha256sum | cut -c1-12)"
+        dpkg-query -W "${FONT_PACKAGES[@]}"; } | fingerprint)"
     if [ "$(cat "$BUILD/fonts/.fingerprint" 2>/dev/null)" = "$fingerprint" ]; then
         echo "== Fonts: as they were"
         return
@@ -216,14 +191,11 @@ build_fonts() {
 build_programs() {
     stage "Programs (in $BUILD/programs)"
     local build=/work/source/build-web/programs
-    if [ ! -f "$BUILD/programs/CMakeCache.txt" ] ||
-        ! grep -q "$QT_PREFIX_IN_ROOT/" "$BUILD/programs/CMakeCache.txt"; then
-        rm -rf "$BUILD/programs"
+    configure_programs "$BUILD/programs" "$QT_PREFIX_IN_ROOT/" \
         in_root "$QT_PREFIX_IN_ROOT/bin/qt-cmake" -S /work/source -B "$build" -G Ninja \
-            -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_CXX_FLAGS_MINSIZEREL="-Oz -DNDEBUG" \
-            -DCMAKE_EXE_LINKER_FLAGS_MINSIZEREL=-Oz -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \
-            -DZENTIK_WERROR=ON -DZENTIK_BUILD_TESTS=OFF -DZENTIK_WEB_FONTS=/work/source/build-web/fonts >/dev/null
-    fi
+        -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_CXX_FLAGS_MINSIZEREL="-Oz -DNDEBUG" \
+        -DCMAKE_EXE_LINKER_FLAGS_MINSIZEREL=-Oz -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \
+        -DZENTIK_WERROR=ON -DZENTIK_BUILD_TESTS=OFF -DZENTIK_WEB_FONTS=/work/source/build-web/fonts
     in_root cmake --build "$build" --parallel "$JOBS"
     stage_done
 }
@@ -304,12 +276,13 @@ test_in_chromium() {
 if [ "$mode" = serve ]; then
     serve
 fi
-mkdir -p "$CACHE"
-install_packages
+packages=("${WEB_PACKAGES[@]}")
+[ "$mode" != all ] || packages+=("${TEST_PACKAGES[@]}")
+cross_build_packages "${packages[@]}"
 make_root
 build_qt
 build_fonts
 build_programs
 build_site
 [ "$mode" != all ] || test_in_chromium
-echo "Made $SITE in $SECONDS s."
+cross_build_done "$SITE"

@@ -9,17 +9,9 @@
 set -euo pipefail
 shopt -s inherit_errexit
 source "$(dirname "$0")/common.sh"
-source "$(dirname "$0")/qt_source.sh"
+source "$(dirname "$0")/cross_build.sh"
 
-run_wine=1
-case "${1:-}" in
-    "") ;;
-    --no-wine) run_wine="" ;;
-    *)
-        echo "usage: scripts/windows.sh [--no-wine]" >&2
-        exit 2
-        ;;
-esac
+mode="$(cross_build_mode "scripts/windows.sh [--no-wine]" all --no-wine build -- "$@")"
 
 WINDOWS_PACKAGES=(
     g++-mingw-w64-x86-64-posix ninja-build cmake qt6-base-dev qt6-base-dev-tools qt6-tools-dev
@@ -29,11 +21,9 @@ WINDOWS_PACKAGES=(
 # system may have.
 WINE_PACKAGES=(wine wine64 xvfb xauth xdotool xclip x11-utils imagemagick fonts-noto-color-emoji)
 
-CACHE="${ZENTIK_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zentik-windows}"
-BUILD="$ZENTIK_ROOT/build-windows"
+cross_build_begin windows "${ZENTIK_WINDOWS_CACHE:-}"
 TOOLCHAIN_SOURCE="$ZENTIK_ROOT/packaging/windows/mingw-toolchain.cmake"
 MINGW=x86_64-w64-mingw32
-JOBS="$(nproc 2>/dev/null || echo 2)"
 
 # Qt for Windows: only what the programs use, with its third-party libraries built in so the zip carries
 # no DLL but Qt's own. OpenGL is switched off through its input (switching the feature off leaves dynamic
@@ -48,14 +38,6 @@ QT_OPTIONS=(
     -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
     -DFEATURE_testlib=ON -DFEATURE_tabletevent=OFF
 )
-
-install_packages() {
-    stage "Packages"
-    local packages=("${WINDOWS_PACKAGES[@]}")
-    [ -z "$run_wine" ] || packages+=("${WINE_PACKAGES[@]}")
-    zentik_install_missing "${packages[@]}"
-    stage_done
-}
 
 # Qt 6.4's GDI font engine reads a font's outline metrics without checking that there are any: for a
 # font that holds bitmaps only, such as a colour emoji font (Noto Color Emoji), it then reads past its
@@ -73,21 +55,13 @@ mend_qt_source() {
     ' "$engine"
 }
 
-# A short fingerprint of everything the Qt build depends on, so a change rebuilds it in a new folder.
-qt_fingerprint() {
-    { qt_source_version; printf '%s\n' "${QT_OPTIONS[@]}"; cat "$TOOLCHAIN_SOURCE"; declare -f mend_qt_source; } |
-        sha256sum | cut -c1-12
-}
-
+# Qt goes into a folder named by a fingerprint of everything its build depends on.
 build_qt() {
     local version
     version="$(qt_source_version)"
-    QT_PREFIX="$CACHE/qt-${version%%+*}-$(qt_fingerprint)"
-    if [ -f "$QT_PREFIX/.complete" ]; then
-        echo "== Qt for Windows: cached in $QT_PREFIX"
-        return
-    fi
-    stage "Qt $version for Windows (into $QT_PREFIX)"
+    QT_PREFIX="$CACHE/qt-${version%%+*}-$({ printf '%s' "$version"; printf '%s\n' "${QT_OPTIONS[@]}"
+        cat "$TOOLCHAIN_SOURCE"; declare -f mend_qt_source; } | fingerprint)"
+    qt_build_needed Windows "$version" || return 0
     fetch_qt_source
     mend_qt_source
     # The toolchain file stays with the Qt it built: qt-cmake chain-loads it from there.
@@ -127,13 +101,11 @@ build_googletest() {
 # ctest runs the tests through Wine.
 build_programs() {
     stage "Programs and tests for Windows (in $BUILD)"
-    if [ ! -f "$BUILD/CMakeCache.txt" ] || ! grep -q "$QT_PREFIX" "$BUILD/CMakeCache.txt"; then
-        rm -rf "$BUILD"
+    configure_programs "$BUILD" "$QT_PREFIX" \
         "$QT_PREFIX/bin/qt-cmake" -S "$ZENTIK_ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-            -DZENTIK_WERROR=ON -DGTest_DIR="$GTEST_PREFIX/lib/cmake/GTest" \
-            -DCMAKE_CROSSCOMPILING_EMULATOR="$ZENTIK_ROOT/tests/windows/wine_run.sh" \
-            -DZENTIK_WINDOW_TEST_PLATFORM=windows >/dev/null
-    fi
+        -DZENTIK_WERROR=ON -DGTest_DIR="$GTEST_PREFIX/lib/cmake/GTest" \
+        -DCMAKE_CROSSCOMPILING_EMULATOR="$ZENTIK_ROOT/tests/windows/wine_run.sh" \
+        -DZENTIK_WINDOW_TEST_PLATFORM=windows
     cmake --build "$BUILD" --parallel "$JOBS"
     stage_done
 }
@@ -234,11 +206,12 @@ test_under_wine() {
     stage_done
 }
 
-mkdir -p "$CACHE"
-install_packages
+packages=("${WINDOWS_PACKAGES[@]}")
+[ "$mode" != all ] || packages+=("${WINE_PACKAGES[@]}")
+cross_build_packages "${packages[@]}"
 build_qt
 build_googletest
 build_programs
 pack_zip
-[ -z "$run_wine" ] || test_under_wine
-echo "Made $ZIP in $SECONDS s."
+[ "$mode" != all ] || test_under_wine
+cross_build_done "$ZIP"
