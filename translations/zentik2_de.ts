@@ -93,97 +93,102 @@
 <context>
     <name>designer::DesignerWindow</name>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="86"/>
+        <location filename="../designer/src/designer_window.cpp" line="87"/>
         <source>Nickname preview</source>
         <translation>Vorschau des Nicknames</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="89"/>
+        <location filename="../designer/src/designer_window.cpp" line="90"/>
         <source>Result:</source>
         <translation>Ergebnis:</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="89"/>
+        <location filename="../designer/src/designer_window.cpp" line="90"/>
         <source>Result</source>
         <translation>Ergebnis</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="98"/>
+        <location filename="../designer/src/designer_window.cpp" line="99"/>
         <source>Frame of the chosen symbol</source>
         <translation>Rahmen des gewählten Zeichens</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="102"/>
+        <location filename="../designer/src/designer_window.cpp" line="103"/>
         <source>Enter a name</source>
         <translation>Nickname eingeben</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="108"/>
+        <location filename="../designer/src/designer_window.cpp" line="109"/>
         <source>Nickname code for the game</source>
         <translation>Nickname-Code für das Spiel</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="115"/>
+        <location filename="../designer/src/designer_window.cpp" line="116"/>
         <source>Paste nickname code</source>
         <translation>Nickname-Code einfügen</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="134"/>
+        <location filename="../designer/src/designer_window.cpp" line="136"/>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="135"/>
+        <location filename="../designer/src/designer_window.cpp" line="137"/>
         <source>Solid fill</source>
         <translation>Einfarbig füllen</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="136"/>
+        <location filename="../designer/src/designer_window.cpp" line="138"/>
         <source>Gradient fill</source>
         <translation>Farbverlauf</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="137"/>
+        <location filename="../designer/src/designer_window.cpp" line="139"/>
         <source>Single symbol</source>
         <translation>Einzelnes Zeichen</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="138"/>
+        <location filename="../designer/src/designer_window.cpp" line="140"/>
         <source>Text style</source>
         <translation>Textstil</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="139"/>
+        <location filename="../designer/src/designer_window.cpp" line="141"/>
         <source>Special symbols</source>
         <translation>Sonderzeichen</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="149"/>
+        <location filename="../designer/src/designer_window.cpp" line="142"/>
+        <source>Looks</source>
+        <translation>Fertige Stile</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="152"/>
         <source>Choice of operation</source>
         <translation>Auswahl der Aktion</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="264"/>
+        <location filename="../designer/src/designer_window.cpp" line="272"/>
         <source>the nickname already has %1 units</source>
         <translation>der Nickname hat schon %1 Zeichen</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="286"/>
+        <location filename="../designer/src/designer_window.cpp" line="294"/>
         <source>the link holds no nickname code</source>
         <translation>kein Nickname-Code im Link</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="293"/>
+        <location filename="../designer/src/designer_window.cpp" line="301"/>
         <source>no nickname code on the clipboard</source>
         <translation>kein Nickname-Code in der Zwischenablage</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="170"/>
+        <location filename="../designer/src/designer_window.cpp" line="173"/>
         <source>looks like a nickname code: %1 loads it</source>
         <translation>sieht aus wie ein Nickname-Code: %1 lädt ihn</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="316"/>
+        <location filename="../designer/src/designer_window.cpp" line="324"/>
         <source>the picture could not be saved in %1: %2</source>
         <translation>Speichern in %1 fehlgeschlagen: %2</translation>
     </message>
@@ -275,76 +280,76 @@
 <context>
     <name>designer::GradientPanel</name>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="15"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="14"/>
         <source>Gradient variants</source>
         <translation>Verlaufsvarianten</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="17"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="16"/>
         <source>2 stops</source>
         <comment>stops</comment>
         <translation>2 Farben</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="18"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="17"/>
         <source>3 stops</source>
         <comment>stops</comment>
         <translation>3 Farben</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="19"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="18"/>
         <source>4 stops</source>
         <comment>stops</comment>
         <translation>4 Farben</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="20"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="19"/>
         <source>5 stops</source>
         <comment>stops</comment>
         <translation>5 Farben</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="21"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="20"/>
         <source>Number of gradient colours</source>
         <translation>Anzahl der Verlaufsfarben</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="25"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="24"/>
         <source>Gradient fill:</source>
         <translation>Farbverlauf:</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="29"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="28"/>
         <source>Colour of gradient stop %1</source>
         <translation>Farbe von Verlaufspunkt %1</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="32"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="31"/>
         <source>Per colour:</source>
         <translation>Pro Farbe:</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="33"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="32"/>
         <source>Symbols that share one colour</source>
         <translation>Zeichen mit derselben Farbe</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="36"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="35"/>
         <source>1 sym.</source>
         <translation>1 Zeich.</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="36"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="35"/>
         <source>2 sym.</source>
         <translation>2 Zeich.</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="36"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="35"/>
         <source>3 sym.</source>
         <translation>3 Zeich.</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="36"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="35"/>
         <source>4 sym.</source>
         <translation>4 Zeich.</translation>
     </message>
@@ -352,6 +357,87 @@
         <location filename="../designer/src/panels/gradient_panel.cpp" line="38"/>
         <source>Symbols per colour of the gradient</source>
         <translation>Zeichen pro Farbe im Verlauf</translation>
+    </message>
+</context>
+<context>
+    <name>designer::LookTile</name>
+    <message>
+        <location filename="../designer/src/controls/look_tile.cpp" line="33"/>
+        <source>fits in %1</source>
+        <translation>passt in %1</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/controls/look_tile.cpp" line="33"/>
+        <source>over %1: Shift+click fits it</source>
+        <translation>über %1: Umschalt+Klick passt ihn ein</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/controls/look_tile.cpp" line="35"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/controls/look_tile.cpp" line="96"/>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/controls/look_tile.cpp" line="97"/>
+        <source>Apply fitted</source>
+        <translation>Eingepasst anwenden</translation>
+    </message>
+</context>
+<context>
+    <name>designer::LooksPanel</name>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="76"/>
+        <source>Rainbow</source>
+        <translation>Regenbogen</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="78"/>
+        <source>Sunset</source>
+        <translation>Sonnenuntergang</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="80"/>
+        <source>Ocean</source>
+        <translation>Ozean</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="82"/>
+        <source>Fire</source>
+        <translation>Feuer</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="84"/>
+        <source>Ice</source>
+        <translation>Eis</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="86"/>
+        <source>Toxic</source>
+        <translation>Gift</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="88"/>
+        <source>Gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="90"/>
+        <source>Pastel</source>
+        <translation>Pastell</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="92"/>
+        <source>Neon</source>
+        <translation>Neon</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="94"/>
+        <source>Mono</source>
+        <translation>Mono</translation>
     </message>
 </context>
 <context>

@@ -93,97 +93,102 @@
 <context>
     <name>designer::DesignerWindow</name>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="86"/>
+        <location filename="../designer/src/designer_window.cpp" line="87"/>
         <source>Nickname preview</source>
         <translation>Aperçu du pseudo</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="89"/>
+        <location filename="../designer/src/designer_window.cpp" line="90"/>
         <source>Result:</source>
         <translation>Résultat :</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="89"/>
+        <location filename="../designer/src/designer_window.cpp" line="90"/>
         <source>Result</source>
         <translation>Résultat</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="98"/>
+        <location filename="../designer/src/designer_window.cpp" line="99"/>
         <source>Frame of the chosen symbol</source>
         <translation>Cadre du symbole choisi</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="102"/>
+        <location filename="../designer/src/designer_window.cpp" line="103"/>
         <source>Enter a name</source>
         <translation>Saisissez un pseudo</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="108"/>
+        <location filename="../designer/src/designer_window.cpp" line="109"/>
         <source>Nickname code for the game</source>
         <translation>Code du pseudo pour le jeu</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="115"/>
+        <location filename="../designer/src/designer_window.cpp" line="116"/>
         <source>Paste nickname code</source>
         <translation>Coller le code du pseudo</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="134"/>
+        <location filename="../designer/src/designer_window.cpp" line="136"/>
         <source>Reset</source>
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="135"/>
+        <location filename="../designer/src/designer_window.cpp" line="137"/>
         <source>Solid fill</source>
         <translation>Remplissage uni</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="136"/>
+        <location filename="../designer/src/designer_window.cpp" line="138"/>
         <source>Gradient fill</source>
         <translation>Dégradé</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="137"/>
+        <location filename="../designer/src/designer_window.cpp" line="139"/>
         <source>Single symbol</source>
         <translation>Un seul symbole</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="138"/>
+        <location filename="../designer/src/designer_window.cpp" line="140"/>
         <source>Text style</source>
         <translation>Style du texte</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="139"/>
+        <location filename="../designer/src/designer_window.cpp" line="141"/>
         <source>Special symbols</source>
         <translation>Symboles spéciaux</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="149"/>
+        <location filename="../designer/src/designer_window.cpp" line="142"/>
+        <source>Looks</source>
+        <translation>Styles prêts</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="152"/>
         <source>Choice of operation</source>
         <translation>Choix de l’opération</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="264"/>
+        <location filename="../designer/src/designer_window.cpp" line="272"/>
         <source>the nickname already has %1 units</source>
         <translation>le pseudo a déjà %1 caractères</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="286"/>
+        <location filename="../designer/src/designer_window.cpp" line="294"/>
         <source>the link holds no nickname code</source>
         <translation>aucun code de pseudo dans le lien</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="293"/>
+        <location filename="../designer/src/designer_window.cpp" line="301"/>
         <source>no nickname code on the clipboard</source>
         <translation>aucun code de pseudo dans le presse-papiers</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="170"/>
+        <location filename="../designer/src/designer_window.cpp" line="173"/>
         <source>looks like a nickname code: %1 loads it</source>
         <translation>ressemble à un code de pseudo : %1 le charge</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="316"/>
+        <location filename="../designer/src/designer_window.cpp" line="324"/>
         <source>the picture could not be saved in %1: %2</source>
         <translation>impossible d’enregistrer l’image dans %1 : %2</translation>
     </message>
@@ -275,76 +280,76 @@
 <context>
     <name>designer::GradientPanel</name>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="15"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="14"/>
         <source>Gradient variants</source>
         <translation>Variantes du dégradé</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="17"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="16"/>
         <source>2 stops</source>
         <comment>stops</comment>
         <translation>2 coul.</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="18"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="17"/>
         <source>3 stops</source>
         <comment>stops</comment>
         <translation>3 coul.</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="19"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="18"/>
         <source>4 stops</source>
         <comment>stops</comment>
         <translation>4 coul.</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="20"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="19"/>
         <source>5 stops</source>
         <comment>stops</comment>
         <translation>5 coul.</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="21"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="20"/>
         <source>Number of gradient colours</source>
         <translation>Nombre de couleurs du dégradé</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="25"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="24"/>
         <source>Gradient fill:</source>
         <translation>Dégradé :</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="29"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="28"/>
         <source>Colour of gradient stop %1</source>
         <translation>Couleur du point %1 du dégradé</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="32"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="31"/>
         <source>Per colour:</source>
         <translation>Par couleur :</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="33"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="32"/>
         <source>Symbols that share one colour</source>
         <translation>Symboles de même couleur</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="36"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="35"/>
         <source>1 sym.</source>
         <translation>1 symb.</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="36"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="35"/>
         <source>2 sym.</source>
         <translation>2 symb.</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="36"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="35"/>
         <source>3 sym.</source>
         <translation>3 symb.</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="36"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="35"/>
         <source>4 sym.</source>
         <translation>4 symb.</translation>
     </message>
@@ -352,6 +357,87 @@
         <location filename="../designer/src/panels/gradient_panel.cpp" line="38"/>
         <source>Symbols per colour of the gradient</source>
         <translation>Symboles par couleur du dégradé</translation>
+    </message>
+</context>
+<context>
+    <name>designer::LookTile</name>
+    <message>
+        <location filename="../designer/src/controls/look_tile.cpp" line="33"/>
+        <source>fits in %1</source>
+        <translation>tient en %1</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/controls/look_tile.cpp" line="33"/>
+        <source>over %1: Shift+click fits it</source>
+        <translation>plus de %1 : Maj+clic l’ajuste</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/controls/look_tile.cpp" line="35"/>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/controls/look_tile.cpp" line="96"/>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/controls/look_tile.cpp" line="97"/>
+        <source>Apply fitted</source>
+        <translation>Appliquer ajusté</translation>
+    </message>
+</context>
+<context>
+    <name>designer::LooksPanel</name>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="76"/>
+        <source>Rainbow</source>
+        <translation>Arc-en-ciel</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="78"/>
+        <source>Sunset</source>
+        <translation>Coucher de soleil</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="80"/>
+        <source>Ocean</source>
+        <translation>Océan</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="82"/>
+        <source>Fire</source>
+        <translation>Feu</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="84"/>
+        <source>Ice</source>
+        <translation>Glace</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="86"/>
+        <source>Toxic</source>
+        <translation>Toxique</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="88"/>
+        <source>Gold</source>
+        <translation>Or</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="90"/>
+        <source>Pastel</source>
+        <translation>Pastel</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="92"/>
+        <source>Neon</source>
+        <translation>Néon</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="94"/>
+        <source>Mono</source>
+        <translation>Mono</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "designer/note_label.h"
 #include "designer/panels/fill_panel.h"
 #include "designer/panels/gradient_panel.h"
+#include "designer/panels/looks_panel.h"
 #include "designer/panels/reset_panel.h"
 #include "designer/panels/special_symbols_panel.h"
 #include "designer/panels/style_panel.h"
@@ -129,6 +130,7 @@ void DesignerWindow::createOperationPanels() {
     m_symbolPanel = new SymbolPanel(*m_colorDialog, m_operationPanels);
     m_stylePanel = new StylePanel(m_operationPanels);
     m_specialSymbolsPanel = new SpecialSymbolsPanel(m_operationPanels);
+    m_looksPanel = new LooksPanel(m_operationPanels);
     // The operation list's items, in its order, each with the panel it shows.
     const std::pair<QString, QWidget*> operations[] = {
         {tr("Reset"), m_resetPanel},
@@ -137,6 +139,7 @@ void DesignerWindow::createOperationPanels() {
         {tr("Single symbol"), m_symbolPanel},
         {tr("Text style"), m_stylePanel},
         {tr("Special symbols"), m_specialSymbolsPanel},
+        {tr("Looks"), m_looksPanel},
     };
     QList<ChoiceBox::Item> items;
     for (const auto& [caption, panel] : operations) {
@@ -158,7 +161,7 @@ void DesignerWindow::setTabOrderOfControls() {
     chain << QList<QWidget*>{m_nameEdit, m_fitButton, m_codeEdit};
     if (auto* copyButton = m_codeEdit->findChild<QWidget*>("copyCodeButton"))
         chain << copyButton;
-    chain << m_specialSymbolsPanel->focusChain();
+    chain << m_specialSymbolsPanel->focusChain() << m_looksPanel->focusChain();
     for (qsizetype k = 1; k < chain.size(); ++k)
         setTabOrder(chain[k - 1], chain[k]);
 }
@@ -193,6 +196,10 @@ void DesignerWindow::connectControls() {
     connect(m_stylePanel, &StylePanel::toggled, this,
             [this](model::Style style, bool ticked) { m_design.SetStyle(style, ticked); });
     connect(m_specialSymbolsPanel, &SpecialSymbolsPanel::symbolChosen, this, &DesignerWindow::insertSymbol);
+    connect(m_looksPanel, &LooksPanel::lookChosen, this, [this](const model::Look& look, bool fitted) {
+        m_design.ApplyLook(look, fitted);
+        m_gradientPanel->showLook(look);
+    });
     connect(m_loadCodeAction, &QAction::triggered, this,
             [this] { loadNickCode(QApplication::clipboard()->text()); });
     connect(m_fitButton, &FitButton::fitRequested, this, [this] { m_design.Fit(); });
@@ -251,6 +258,7 @@ void DesignerWindow::showDesign() {
     const bool overLimit = m_design.OverLimit();
     m_counter->showCount(m_design.Code().size(), overLimit);
     m_fitButton->showFor(overLimit, overLimit && m_design.CanFit());
+    m_looksPanel->showFits(m_design);
 }
 
 void DesignerWindow::nameChanged(const QString& text, bool typed) {

@@ -96,6 +96,30 @@ void NickDesign::Fit() {
     });
 }
 
+void NickDesign::ApplyLook(const Look& look, bool fitted) {
+    ColorArray colors = m_colors;
+    PaintLook(colors, Length(), look);
+    if (fitted) {
+        const FittedColoring fit = FitColoring(SlotsIn(colors), Length(), m_styles);
+        for (std::size_t k = 0; fit.possible && k < static_cast<std::size_t>(Length()); ++k)
+            colors[k] = fit.symbols[k].color;
+    }
+    Edit([&] { m_colors = colors; });
+}
+
+bool NickDesign::LookFits(const Look& look) const {
+    ColorArray colors = m_colors;
+    PaintLook(colors, Length(), look);
+    return BuildNickCode(SlotsIn(colors), Length(), m_styles).size() <= CodeLimit;
+}
+
+SymbolArray NickDesign::SlotsIn(const ColorArray& colors) const {
+    SymbolArray slots = m_layout.Slots();
+    for (std::size_t k = 0; k < slots.size(); ++k)
+        slots[k].color = colors[k];
+    return slots;
+}
+
 void NickDesign::Restore(const NickSnapshot& snapshot) {
     Edit([&] {
         m_text = HeldName(snapshot.text);

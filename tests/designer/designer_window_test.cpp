@@ -12,10 +12,10 @@ using testing_support::TypeText;
 
 namespace {
 
-const char* const PanelNames[] = {"resetPanel",  "fillPanel",  "gradientPanel",
-                                  "symbolPanel", "stylePanel", "specialSymbolsPanel"};
+const char* const PanelNames[] = {"resetPanel", "fillPanel",           "gradientPanel", "symbolPanel",
+                                  "stylePanel", "specialSymbolsPanel", "looksPanel"};
 
-// Which of the six panels show, as a string of 0 and 1, and whether the frame shows.
+// Which of the seven panels show, as a string of 0 and 1, and whether the frame shows.
 QString ShownPanels(QWidget* window) {
     QString shown;
     for (const char* name : PanelNames)
@@ -44,7 +44,7 @@ private slots:
     void startsWithTheInitialNicknameAndFirstPanel() {
         QCOMPARE(m_window->windowTitle(), QString("zentik2"));
         QCOMPARE(m_window->size(), QSize(400, 400));
-        QCOMPARE(ShownPanels(m_window.get()), QString("100000"));
+        QCOMPARE(ShownPanels(m_window.get()), QString("1000000"));
         QCOMPARE(Code(), QString("Ввȩдитȩ ηик"));
         QCOMPARE(Counter(), QString("Лимит знаков (11/45)"));
         const model::NickLayout& layout = m_window->design().Layout();
@@ -59,11 +59,12 @@ private slots:
     void operationSwitchShowsOnePanel_data() {
         QTest::addColumn<int>("item");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("fill") << 1 << "010000";
-        QTest::newRow("gradient") << 2 << "001000";
-        QTest::newRow("symbol, with frame") << 3 << "000100+frame";
-        QTest::newRow("styles") << 4 << "000010";
-        QTest::newRow("special symbols") << 5 << "000001";
+        QTest::newRow("fill") << 1 << "0100000";
+        QTest::newRow("gradient") << 2 << "0010000";
+        QTest::newRow("symbol, with frame") << 3 << "0001000+frame";
+        QTest::newRow("styles") << 4 << "0000100";
+        QTest::newRow("special symbols") << 5 << "0000010";
+        QTest::newRow("looks") << 6 << "0000001";
     }
     void operationSwitchShowsOnePanel() {
         QFETCH(int, item);
@@ -72,7 +73,7 @@ private slots:
         ShowOperation(item);
         QCOMPARE(ShownPanels(m_window.get()), shown);
         ShowOperation(0);
-        QCOMPARE(ShownPanels(m_window.get()), QString("100000"));
+        QCOMPARE(ShownPanels(m_window.get()), QString("1000000"));
         QCOMPARE(m_window->history().count(), steps); // showing a panel edits nothing
         QCOMPARE(Code(), QString("Ввȩдитȩ ηик"));
     }
@@ -81,10 +82,10 @@ private slots:
         ShowOperation(3);
         auto* choice = Find<QComboBox>(m_window.get(), "operationBox");
         SelectAllAndType(choice->lineEdit(), "Операция");
-        QCOMPARE(ShownPanels(m_window.get()), QString("000000"));
-        QCOMPARE(choice->count(), 6); // typed text is never added as an item
+        QCOMPARE(ShownPanels(m_window.get()), QString("0000000"));
+        QCOMPARE(choice->count(), 7); // typed text is never added as an item
         SelectAllAndType(choice->lineEdit(), "Стиль написания");
-        QCOMPARE(ShownPanels(m_window.get()), QString("000010"));
+        QCOMPARE(ShownPanels(m_window.get()), QString("0000100"));
     }
 
     void styleBoxSetsItsStyleAsOneStep() {

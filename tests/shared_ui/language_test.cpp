@@ -313,8 +313,9 @@ private slots:
     void noCaptionIsCutOff() {
         designer::DesignerWindow designer;
         picker::PickerWindow picker;
-        for (int item = 0; item < 6; ++item) // every panel, whatever its visibility
-            Find<QComboBox>(&designer, "operationBox")->setCurrentIndex(item);
+        auto* operations = Find<QComboBox>(&designer, "operationBox");
+        for (int item = 0; item < operations->count(); ++item) // every panel, whatever its visibility
+            operations->setCurrentIndex(item);
         QCOMPARE(CutCaptions(&designer), QStringList());
         QCOMPARE(CutCaptions(&picker), QStringList());
     }

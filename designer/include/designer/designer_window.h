@@ -26,6 +26,7 @@ class CounterLine;
 class FillPanel;
 class FitButton;
 class GradientPanel;
+class LooksPanel;
 class NameField;
 class NoteLabel;
 class PreviewView;
@@ -92,6 +93,7 @@ private:
     SymbolPanel* m_symbolPanel = nullptr;
     StylePanel* m_stylePanel = nullptr;
     SpecialSymbolsPanel* m_specialSymbolsPanel = nullptr;
+    LooksPanel* m_looksPanel = nullptr;
     CounterLine* m_counter = nullptr;
     QLabel* m_resultLabel = nullptr;
     QLineEdit* m_codeEdit = nullptr;

@@ -89,6 +89,14 @@ QVariant ChoiceBox::value() const {
     return m_typedText == TypedText::MeansFirstItem ? itemData(0) : QVariant();
 }
 
+void ChoiceBox::showValue(const QVariant& value) {
+    const int item = findData(value);
+    if (item < 0)
+        return;
+    setCurrentIndex(item);
+    m_reportedText = currentText();
+}
+
 void ChoiceBox::reportIfChanged() {
     if (currentText() == m_reportedText)
         return;

@@ -50,6 +50,11 @@ QList<QWidget*> GradientPanel::focusChain() const {
     return SwatchPanel::focusChain() << m_stepBox;
 }
 
+void GradientPanel::showLook(const model::Look& look) {
+    m_stepBox->showValue(0);
+    showColors(look.colors);
+}
+
 int GradientPanel::runLength() const {
     return m_stepBox->value().toInt();
 }

@@ -35,4 +35,11 @@ void SwatchPanel::showSwatches() {
     m_swatches->reset(count());
 }
 
+void SwatchPanel::showColors(const std::vector<model::Color>& colors) {
+    m_countBox->showValue(static_cast<int>(colors.size()));
+    showSwatches();
+    for (std::size_t k = 0; k < colors.size(); ++k)
+        m_swatches->setColor(static_cast<int>(k + 1), colors[k]);
+}
+
 } // namespace designer

@@ -27,6 +27,11 @@ model::Color SwatchRow::color(int k) const {
                                 : model::DefaultSymbolColor;
 }
 
+void SwatchRow::setColor(int k, model::Color color) {
+    if (k >= 1 && k <= Count)
+        m_swatches[static_cast<std::size_t>(k - 1)]->setColor(color);
+}
+
 void SwatchRow::reset(int visible) {
     for (int k = 1; k <= Count; ++k) {
         Swatch* swatch = m_swatches[static_cast<std::size_t>(k - 1)];

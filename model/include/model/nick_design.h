@@ -5,6 +5,7 @@
 
 #include "model/code_loader.h"
 #include "model/fills.h"
+#include "model/looks.h"
 #include "model/nick_code.h"
 #include "model/nick_layout.h"
 
@@ -76,11 +77,18 @@ public:
     LoadedNick LoadCode(std::u16string_view code);
     // The closest colouring whose code fits the limit; nothing when none can.
     void Fit();
+    // The whole nickname in the look's gradient (see PaintLook); fitted, then also the closest colouring
+    // within the limit, as Fit gives it, in the same one edit.
+    void ApplyLook(const Look& look, bool fitted);
+    // Whether the nickname in the look's gradient, as it stands, has a code within the limit.
+    bool LookFits(const Look& look) const;
     void Restore(const NickSnapshot& snapshot);
 
 private:
     // Makes the edit, then the layout and the code follow it and the listeners hear of it.
     template <typename EditFunction> void Edit(EditFunction edit);
+    // The slots as laid out now, in these colours.
+    SymbolArray SlotsIn(const ColorArray& colors) const;
 
     std::u16string m_text;
     ColorArray m_colors;

@@ -21,6 +21,8 @@ public:
     // The value of the item whose text the box shows; for typed text that matches none, an invalid
     // value or the first item's.
     QVariant value() const;
+    // Shows the item of that value, if any, as if picked but without reporting it.
+    void showValue(const QVariant& value);
 
 signals:
     // The user picked an item or edited the text.

@@ -3,6 +3,7 @@
 
 #include "designer/panels/swatch_panel.h"
 #include "model/fills.h"
+#include "model/looks.h"
 
 namespace designer {
 
@@ -11,6 +12,9 @@ class GradientPanel : public SwatchPanel {
 public:
     GradientPanel(shared_ui::ColorDialog& colorDialog, QWidget* parent);
     QList<QWidget*> focusChain() const override;
+    // Shows the look's stops as the panel's own, without runs, so that changing one of them goes on
+    // from the look.
+    void showLook(const model::Look& look);
 
 signals:
     // A colour was accepted for a stop of stopCount, whose swatch shows it already, with its neighbours'

@@ -6,6 +6,8 @@
 #include "designer/panels/operation_panel.h"
 #include "model/color.h"
 
+#include <vector>
+
 namespace shared_ui {
 class ColorDialog;
 }
@@ -45,6 +47,8 @@ protected:
     const SwatchRow& swatches() const { return *m_swatches; }
     // Every swatch in the default colour again, as many shown as count() says.
     void showSwatches();
+    // The drop-down names as many colours as given, and the swatches show them.
+    void showColors(const std::vector<model::Color>& colors);
 
 signals:
     // A colour was accepted in the dialog for swatch k (1..5), which shows it already.

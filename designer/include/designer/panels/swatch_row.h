@@ -34,6 +34,8 @@ public:
     model::Color color(int k) const;
     // Every swatch in the default colour again, and the first visible ones shown.
     void reset(int visible);
+    // Swatch k (1..5) shows the colour.
+    void setColor(int k, model::Color color);
 
 signals:
     // A colour was accepted in the dialog for swatch k (1..5), which shows it already.

@@ -1,0 +1,39 @@
+// A tile of the looks panel: a small bar drawn in a look's colours, with a tick when the look fits into
+// the game's limit for the nickname as it stands. A click, Enter or Space applies the look; with Shift,
+// or from its context menu, fitted.
+#pragma once
+
+#include "model/looks.h"
+
+#include <QWidget>
+
+namespace designer {
+
+class LookTile : public QWidget {
+    Q_OBJECT
+public:
+    LookTile(const model::Look& look, const QString& name, QWidget* parent);
+
+    const model::Look& look() const { return m_look; }
+    bool fits() const { return m_fits; }
+    void setFits(bool fits);
+
+signals:
+    void applyRequested(const model::Look& look, bool fitted);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void describe();
+
+    const model::Look& m_look;
+    QString m_name;
+    bool m_fits = true;
+};
+
+} // namespace designer
