@@ -1,5 +1,6 @@
 // Thousands of random user actions on the real window; after each one the code field, the counter
 // and every preview label must agree with the nickname and the slots.
+#include "model/looks.h"
 #include "support/code_oracle.h"
 #include "support/designer_fixture.h"
 #include "support/qt_test_main.h"
@@ -67,7 +68,7 @@ class MonkeyTest : public QObject {
 
     // Each action returns what it did, for the failure message.
     QString Act() {
-        switch (Pick(0, 16)) {
+        switch (Pick(0, 17)) {
         case 0:
         case 1: {
             const QString text = AnyText(3);
@@ -99,7 +100,7 @@ class MonkeyTest : public QObject {
                 SelectAllAndType(d.Control<QComboBox>("operationBox")->lineEdit(), AnyText(4));
                 return "type into the operation selector";
             }
-            const int item = Pick(0, 5);
+            const int item = Pick(0, 6);
             d.ShowOperation(item);
             return QString("operation %1").arg(item);
         }
@@ -156,6 +157,16 @@ class MonkeyTest : public QObject {
             if (canFit && d.Code().size() > 45)
                 m_actionProblem = "the code stayed over 45";
             return "fit in 45";
+        }
+        case 16: {
+            d.ShowOperation(6);
+            const int tile = Pick(1, static_cast<int>(model::Looks().size()));
+            const bool fitted = Pick(0, 1) == 1;
+            QTest::mouseClick(d.Control("lookTile" + QByteArray::number(tile)), Qt::LeftButton,
+                              fitted ? Qt::ShiftModifier : Qt::NoModifier);
+            if (fitted && d.design().CanFit() && d.Code().size() > 45)
+                m_actionProblem = "the code stayed over 45";
+            return QString("look %1%2").arg(tile).arg(fitted ? ", fitted" : "");
         }
         default: {
             const QString text = AnyText(8);

@@ -107,10 +107,10 @@ class Chromium:
     async def open(self, url):
         await self.call("Page.navigate", url=url)
 
-    async def click(self, x, y, button="left", count=1):
+    async def click(self, x, y, button="left", count=1, shift=False):
         for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
             await self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button=button,
-                            clickCount=count if kind != "mouseMoved" else 0)
+                            clickCount=count if kind != "mouseMoved" else 0, modifiers=8 if shift else 0)
         await asyncio.sleep(0.15)
 
     async def tap(self, x, y):

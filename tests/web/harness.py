@@ -156,6 +156,7 @@ async def choose_operation(browser, page, downs):
     await asyncio.sleep(0.3)
 
 
-SOLID_FILL, GRADIENT_FILL, SINGLE_SYMBOL, TEXT_STYLE, SPECIAL_SYMBOLS = 1, 2, 3, 4, 5
+SOLID_FILL, GRADIENT_FILL, SINGLE_SYMBOL, TEXT_STYLE, SPECIAL_SYMBOLS, LOOKS = 1, 2, 3, 4, 5, 6
+RAINBOW_TILE = (8 + 8 + 34, 72 + 6 + 11)
 FIRST_SWATCH = (8 + 112 + 12, 72 + 24 + 12)
 SECOND_SWATCH = (8 + 144 + 12, 72 + 24 + 12)

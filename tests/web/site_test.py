@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The site in headless Chromium, used as a person would: the designer types a nickname, takes a gradient
-through the colour dialog, fits it into 45, copies its code, loads another, copies and saves the picture
-and shows the special symbols; the picker picks a colour and shows its card; a browser that prefers
+through the colour dialog, fits it into 45, copies its code, loads another, copies and saves the picture,
+shows the special symbols and takes the rainbow look fitted; the picker picks a colour and shows its card; a browser that prefers
 Ukrainian, then Russian, gets Ukrainian, sharp at twice the density. Screenshots go to the folder given;
 the first frame and a keystroke are measured and printed.
 
@@ -12,9 +12,9 @@ import os
 import sys
 import time
 
-from harness import (DESIGNER, FIRST_SWATCH, GRADIENT_FILL, PICKER, SECOND_SWATCH, SPECIAL_SYMBOLS, Page,
-                     answer_colour_dialog, choose_operation, copied_code, expect, finish, open_picker,
-                     open_program, session)
+from harness import (DESIGNER, FIRST_SWATCH, GRADIENT_FILL, LOOKS, PICKER, RAINBOW_TILE, SECOND_SWATCH,
+                     SPECIAL_SYMBOLS, Page, answer_colour_dialog, choose_operation, copied_code, expect, finish,
+                     open_picker, open_program, session)
 
 
 async def designer(browser, base, shots, downloads):
@@ -113,6 +113,18 @@ async def designer(browser, base, shots, downloads):
     await choose_operation(browser, page, SPECIAL_SYMBOLS - GRADIENT_FILL)
     await asyncio.sleep(0.5)
     await page.shot(shots, "designer_symbols")
+
+    # The looks: a long nickname takes the rainbow fitted into 45 with one Shift+click.
+    name = "Rainbow nickname of thirty"
+    await page.click(108, 52)
+    await browser.key("ctrl+a")
+    await browser.type(name)
+    await choose_operation(browser, page, LOOKS - SPECIAL_SYMBOLS)
+    await page.click(*RAINBOW_TILE, shift=True)
+    await asyncio.sleep(0.3)
+    looks = await copied_code(page)
+    expect("the rainbow fitted into 45", len(name) < len(looks) <= 45 and looks.startswith("$F"), True)
+    await page.shot(shots, "designer_looks")
     expect("the page still runs", await browser.evaluate("window.zentikExited === undefined"), True)
 
 
