@@ -1,5 +1,5 @@
-// How long the model takes: one refresh of a 45-symbol nickname (layout, labels and code), and fitting
-// its colours into the game's limit.
+// How long the model takes: one refresh of a 45-symbol nickname (layout, labels and code), the looks'
+// marks that follow every edit, and fitting its colours into the game's limit.
 #include "model/fit.h"
 #include "model/nick_design.h"
 #include "support/fake_measurer.h"
@@ -41,6 +41,17 @@ void RefreshEveryGlyphChanged(benchmark::State& state) {
     }
 }
 BENCHMARK(RefreshEveryGlyphChanged);
+
+// Whether each look fits a 45-symbol nickname: what the looks panel works out after every edit.
+void EveryLookFits(benchmark::State& state) {
+    testing_support::FakeMeasurer measurer;
+    model::NickDesign design(measurer, Nicknames[0]);
+    Color(design);
+    for (auto _ : state)
+        for (const model::Look& look : model::Looks())
+            benchmark::DoNotOptimize(design.LookFits(look));
+}
+BENCHMARK(EveryLookFits)->Unit(benchmark::kMicrosecond);
 
 // Fitting the random colours of a nickname into 45 units: every run of its symbols against 4,097
 // colours, then the best runs within the units left. 45 symbols leave none; 30 leave 15.
