@@ -308,6 +308,9 @@ private slots:
                  English() ? "Bold: writes $w" : "Жирный: пишет $w");
         QCOMPARE(Find<QWidget>(&picker, "codeEdit")->accessibleName(),
                  English() ? "Colour code" : "Код цвета");
+        auto* rainbow = Find<QWidget>(&designer, "lookTile1");
+        QCOMPARE(rainbow->accessibleName(), English() ? "Rainbow" : "Радуга");
+        QVERIFY(rainbow->toolTip().startsWith(rainbow->accessibleName() + ": "));
     }
 
     void noCaptionIsCutOff() {
