@@ -62,9 +62,12 @@ void LookTile::paintEvent(QPaintEvent*) {
         painter.drawPath(tick);
     }
     if (hasFocus()) {
+        // The focus mark: black and white dots, which show on the lightest look and on the darkest.
         painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(rect().adjusted(3, 3, -4, -4));
+        painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
         painter.drawRect(rect().adjusted(3, 3, -4, -4));
     }
 }
