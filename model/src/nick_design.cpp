@@ -87,23 +87,15 @@ LoadedNick NickDesign::LoadCode(std::u16string_view code) {
 }
 
 void NickDesign::Fit() {
-    const FittedColoring fitted = FitColoring(m_layout.Slots(), Length(), m_styles);
-    if (!fitted.possible)
-        return;
-    Edit([&] {
-        for (std::size_t k = 0; k < static_cast<std::size_t>(Length()); ++k)
-            m_colors[k] = fitted.symbols[k].color;
-    });
+    const ColorArray fitted = Fitted(m_colors);
+    Edit([&] { m_colors = fitted; });
 }
 
 void NickDesign::ApplyLook(const Look& look, bool fitted) {
     ColorArray colors = m_colors;
     PaintLook(colors, Length(), look);
-    if (fitted) {
-        const FittedColoring fit = FitColoring(SlotsIn(colors), Length(), m_styles);
-        for (std::size_t k = 0; fit.possible && k < static_cast<std::size_t>(Length()); ++k)
-            colors[k] = fit.symbols[k].color;
-    }
+    if (fitted)
+        colors = Fitted(colors);
     Edit([&] { m_colors = colors; });
 }
 
@@ -111,6 +103,13 @@ bool NickDesign::LookFits(const Look& look) const {
     ColorArray colors = m_colors;
     PaintLook(colors, Length(), look);
     return BuildNickCode(SlotsIn(colors), Length(), m_styles).size() <= CodeLimit;
+}
+
+ColorArray NickDesign::Fitted(ColorArray colors) const {
+    const FittedColoring fitted = FitColoring(SlotsIn(colors), Length(), m_styles);
+    for (std::size_t k = 0; fitted.possible && k < static_cast<std::size_t>(Length()); ++k)
+        colors[k] = fitted.symbols[k].color;
+    return colors;
 }
 
 SymbolArray NickDesign::SlotsIn(const ColorArray& colors) const {

@@ -89,6 +89,9 @@ private:
     template <typename EditFunction> void Edit(EditFunction edit);
     // The slots as laid out now, in these colours.
     SymbolArray SlotsIn(const ColorArray& colors) const;
+    // The closest colours to these whose code fits the limit, as FitColoring finds them; these as they
+    // are when none can.
+    ColorArray Fitted(ColorArray colors) const;
 
     std::u16string m_text;
     ColorArray m_colors;
