@@ -125,6 +125,21 @@ async def open_designer(browser, base, fragment=""):
     return page
 
 
+async def reload(browser, page):
+    """Reloads the page and waits until the designer's name field is painted again."""
+    started = await browser.evaluate("window.zentikStarted")
+    await browser.call("Page.reload")
+    await browser.wait_for(f"window.zentikStarted !== undefined && window.zentikStarted !== {started}", timeout=60)
+    while True:  # until the name field is painted
+        try:
+            if await page.pixel(195, 52) == (255, 255, 255):
+                break
+        except AssertionError:
+            pass  # the window is not there yet
+        await asyncio.sleep(0.05)
+    await asyncio.sleep(0.3)
+
+
 async def open_picker(browser, base):
     page = Page(browser, *PICKER)
     await open_program(browser, base, "picker.html", page, (150, 20))

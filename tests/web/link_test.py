@@ -9,7 +9,7 @@ import asyncio
 import sys
 
 from harness import (FIRST_SWATCH, SOLID_FILL, answer_colour_dialog, choose_operation, copied_code, expect, finish,
-                     open_designer, session)
+                     open_designer, reload, session)
 from page_test import switch_on_screen_reader
 
 NO_CODE_NOTE = "the link holds no nickname code"
@@ -17,20 +17,6 @@ NO_CODE_NOTE = "the link holds no nickname code"
 
 async def fragment(browser):
     return await browser.evaluate("location.hash")
-
-
-async def reload(browser, page):
-    started = await browser.evaluate("window.zentikStarted")
-    await browser.call("Page.reload")
-    await browser.wait_for(f"window.zentikStarted !== undefined && window.zentikStarted !== {started}", timeout=60)
-    while True:  # until the name field is painted
-        try:
-            if await page.pixel(195, 52) == (255, 255, 255):
-                break
-        except AssertionError:
-            pass  # the window is not there yet
-        await asyncio.sleep(0.05)
-    await asyncio.sleep(0.3)
 
 
 async def address_follows_the_design(browser, base, shots, site):

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The page holds up in the moments a player meets: a change of the pixel density, the keyboard after a
-colour dialog and after Back, text that arrives as input events, a phone held upright and sideways, a
-screen reader, a slow or broken connection; it offers nothing the page cannot do and keeps nothing.
+colour dialog and after Back, text that arrives as input events, a phone held upright and sideways, the
+looks by keyboard, by a finger and zoomed, a screen reader, a slow or broken connection; it offers nothing the page cannot do and keeps nothing.
 Screenshots go to the folder given; the first frame on a throttled line is measured and printed.
 
    page_test.py SITE-DIR SCREENSHOT-DIR [STEP...]   (steps by their function's name; all by default)
@@ -12,8 +12,8 @@ import sys
 import time
 import urllib.request
 
-from harness import (DESIGNER, FIRST_SWATCH, SOLID_FILL, Page, choose_operation, copied_code, expect, finish,
-                     open_designer, open_picker, session)
+from harness import (DESIGNER, FIRST_SWATCH, LOOKS, RAINBOW_TILE, SOLID_FILL, Page, choose_operation, copied_code,
+                     expect, finish, open_designer, open_picker, reload, session)
 
 PAGE_BACKGROUND = (0x33, 0x33, 0x33)
 # Points of even colour in the designer's window (the name field, the operation panel, the black round
@@ -188,6 +188,39 @@ async def phone_sideways(browser, base, shots):
     expect("a tap on the copy button copies the code", await page.clipboard() != "nothing yet", True)
 
 
+async def looks_by_keyboard_finger_and_zoom(browser, base, shots):
+    """The looks' tiles answer the keyboard alone, a finger on a phone and a zoomed page, and a reload keeps
+    the look a tile gave."""
+    page = await open_designer(browser, base)
+    await choose_operation(browser, page, LOOKS)
+    # Keyboard: from the code field, Tab reaches the first tile, the arrows the next, Enter applies it.
+    await page.click(200, 380)
+    for key in ("Tab", "Tab", "Right", "Enter"):
+        await browser.key(key)
+    await asyncio.sleep(0.3)
+    await page.shot(shots, "page_looks_keyboard")
+    sunset = await copied_code(page)
+    expect("Tab, an arrow and Enter apply the second look", sunset.startswith("$FD5"), True)
+    # Zoomed: the page at 1.5 times, a click on the first tile.
+    await browser.set_metrics(browser.width, browser.height, scale=1.5)
+    await asyncio.sleep(1.0)
+    await page.click(*RAINBOW_TILE)
+    await asyncio.sleep(0.3)
+    await page.shot(shots, "page_looks_zoomed")
+    rainbow = await copied_code(page)
+    expect("a click applies the rainbow at 1.5", rainbow.startswith("$F00"), True)
+    await reload(browser, page)
+    expect("a reload keeps the look", await copied_code(page), rainbow)
+    # A finger on a phone held upright.
+    await browser.set_metrics(360, 640, scale=2, mobile=True)
+    await asyncio.sleep(1.0)
+    await choose_operation(browser, page, LOOKS)
+    await page.tap(RAINBOW_TILE[0] + 75 * 3, RAINBOW_TILE[1])  # fire, the fourth tile
+    await asyncio.sleep(0.3)
+    await page.shot(shots, "page_looks_phone")
+    expect("a tap applies a look on a phone", (await copied_code(page)).startswith("$FF3"), True)
+
+
 async def screen_reader(browser, base, shots):
     page = await open_designer(browser, base)
     expect("Qt's screen reader button, in the page's language", await switch_on_screen_reader(browser), True)
@@ -328,7 +361,7 @@ async def loading_that_fails(browser, base, shots):
 async def main(site, shots, chosen):
     steps = (density_changes, keys_after_a_dialog, keys_after_back, text_from_input_events, screen_reader,
              no_paste_in_the_pickers_menu, nothing_kept, titles, compressed_copies, loading_on_a_slow_line,
-             loading_that_fails, phone_upright, phone_sideways)
+             loading_that_fails, phone_upright, phone_sideways, looks_by_keyboard_finger_and_zoom)
     for step in steps:
         if chosen and step.__name__ not in chosen:
             continue
