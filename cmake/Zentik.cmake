@@ -48,28 +48,9 @@ function(zentik_add_windows_resources target description)
     endif()
 endfunction()
 
-# Where the site scripts/web.sh writes is served (such as https://example.org/zentik/): the desktop
-# designer's "Copy link" points to its designer page, and is left out while this is empty. A page links
-# to its own address whatever this says.
+# Where the web pages are served (such as https://example.org/zentik/): the designer's "Copy link" points
+# to its designer page there, and is left out while this is empty.
 set(ZENTIK_SITE_URL "" CACHE STRING "Address the web pages are served at, for the designer's links")
-
-# A page sees no system fonts and has no system Qt translations: each program's page carries the fonts
-# scripts/web.sh cut down (ZENTIK_WEB_FONTS) and Qt's own translations in its resources.
-set(ZENTIK_WEB_FONTS "" CACHE PATH "Folder of the fonts a page carries (scripts/web.sh makes it)")
-set(ZENTIK_WEB_QT_TRANSLATIONS /usr/share/qt6/translations CACHE PATH "Qt's own translations a page carries")
-function(zentik_add_page_resources target)
-    if(NOT EMSCRIPTEN)
-        return()
-    endif()
-    file(GLOB fonts LIST_DIRECTORIES false ${ZENTIK_WEB_FONTS}/*.ttf ${ZENTIK_WEB_FONTS}/*.otf)
-    qt_add_resources(${target} zentik_page_fonts PREFIX /fonts/carried BASE ${ZENTIK_WEB_FONTS} FILES ${fonts})
-    set(qt_qm_files "")
-    foreach(language ${ZENTIK_LANGUAGES})
-        list(APPEND qt_qm_files ${ZENTIK_WEB_QT_TRANSLATIONS}/qtbase_${language}.qm)
-    endforeach()
-    qt_add_resources(${target} zentik_page_qt_i18n PREFIX /i18n BASE ${ZENTIK_WEB_QT_TRANSLATIONS}
-                     FILES ${qt_qm_files})
-endfunction()
 
 # zentik_add_program(TARGET DESCRIPTION SOURCES...): the program's window library, which its window tests
 # link too, and a GUI executable around main.cpp.
@@ -79,11 +60,8 @@ function(zentik_add_program target description)
     target_link_libraries(${target}_window PUBLIC zentik_shared_ui)
     qt_add_executable(${target} WIN32 main.cpp)
     target_link_libraries(${target} PRIVATE ${target}_window)
-    # The page's loader hands the program its environment (the preferred languages) through ENV.
-    set_target_properties(${target} PROPERTIES QT_WASM_EXTRA_EXPORTED_METHODS ENV)
     zentik_add_assets(${target})
     zentik_add_windows_resources(${target} "${description}")
-    zentik_add_page_resources(${target})
 endfunction()
 
 # The Qt platform the window tests run on: offscreen, or the system's own where a display is at hand (the

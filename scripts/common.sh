@@ -2,7 +2,7 @@
 
 ZENTIK_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# The fonts the windows and the special symbols are drawn in (the web build cuts its pages' from them).
+# The fonts the windows and the special symbols are drawn in, which the web pages carry cut down too.
 ZENTIK_FONT_PACKAGES=(fonts-dejavu-core fonts-liberation fonts-noto-core fonts-noto-cjk)
 # What building and running need: the toolchain, Qt 6 Widgets with its translation tools and Qt's own
 # translations, and the fonts.

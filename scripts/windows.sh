@@ -9,9 +9,13 @@
 set -euo pipefail
 shopt -s inherit_errexit
 source "$(dirname "$0")/common.sh"
-source "$(dirname "$0")/cross_build.sh"
 
-mode="$(cross_build_mode "scripts/windows.sh [--no-wine]" all --no-wine build -- "$@")"
+run_wine=1
+if [ $# -gt 1 ] || { [ $# -eq 1 ] && [ "$1" != --no-wine ]; }; then
+    echo "usage: scripts/windows.sh [--no-wine]" >&2
+    exit 2
+fi
+[ $# -eq 0 ] || run_wine=""
 
 WINDOWS_PACKAGES=(
     g++-mingw-w64-x86-64-posix ninja-build cmake qt6-base-dev qt6-base-dev-tools qt6-tools-dev
@@ -21,7 +25,9 @@ WINDOWS_PACKAGES=(
 # system may have.
 WINE_PACKAGES=(wine wine64 xvfb xauth xdotool xclip x11-utils imagemagick fonts-noto-color-emoji)
 
-cross_build_begin windows "${ZENTIK_WINDOWS_CACHE:-}"
+CACHE="${ZENTIK_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zentik-windows}"
+BUILD="$ZENTIK_ROOT/build-windows"
+JOBS="$(zentik_jobs)"
 TOOLCHAIN_SOURCE="$ZENTIK_ROOT/packaging/windows/mingw-toolchain.cmake"
 MINGW=x86_64-w64-mingw32
 
@@ -39,6 +45,57 @@ QT_OPTIONS=(
     -DFEATURE_testlib=ON -DFEATURE_tabletevent=OFF
 )
 
+stage_started=0
+stage() {
+    stage_started=$SECONDS
+    echo "== $*"
+}
+stage_done() {
+    echo "== done in $((SECONDS - stage_started)) s"
+}
+
+install_packages() {
+    stage "Packages"
+    local packages=("${WINDOWS_PACKAGES[@]}")
+    [ -z "$run_wine" ] || packages+=("${WINE_PACKAGES[@]}")
+    zentik_install_missing "${packages[@]}"
+    stage_done
+}
+
+# The version of Debian's Qt source, which is the host Qt's: its moc, rcc and uic build the other side.
+qt_source_version() {
+    dpkg-query -W -f='${source:Version}' qt6-base-dev
+}
+
+# Debian's Qt source, unpacked with its patches into QT_SOURCE and kept in the cache (the zip carries its
+# licences). apt fetches it through a configuration of this script's own, with a deb-src entry made from
+# the machine's own apt sources: /etc stays as it is. apt checks what it fetches against the archive's
+# signed index.
+fetch_qt_source() {
+    local version sources apt mirror
+    version="$(qt_source_version)"
+    sources="$CACHE/sources/qt6-base-$version"
+    if [ ! -f "$sources/.complete" ]; then
+        apt="$CACHE/apt"
+        rm -rf "$apt" "$sources"
+        mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/sources.list.d" "$sources"
+        mirror="$(zentik_debian_mirror)"
+        printf 'deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] %s %s main\n' \
+            "$mirror" bookworm "$mirror" bookworm-updates >"$apt/sources.list"
+        printf '%s\n' "Dir::Etc::SourceList \"$apt/sources.list\";" \
+            "Dir::Etc::SourceParts \"$apt/sources.list.d\";" "Dir::State::Lists \"$apt/lists\";" \
+            "Dir::Cache \"$apt/cache\";" >"$apt/apt.conf"
+        if ! (export APT_CONFIG="$apt/apt.conf" && apt-get update -qq &&
+            cd "$sources" && apt-get source -qq --download-only "qt6-base=$version" &&
+            dpkg-source -x --no-check ./*.dsc) >"$CACHE/qt-source.log" 2>&1; then
+            cat "$CACHE/qt-source.log" >&2
+            exit 1
+        fi
+        touch "$sources/.complete"
+    fi
+    QT_SOURCE="$(find "$sources" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)"
+}
+
 # Qt 6.4's GDI font engine reads a font's outline metrics without checking that there are any: for a
 # font that holds bitmaps only, such as a colour emoji font (Noto Color Emoji), it then reads past its
 # buffer and crashes while laying text out, as soon as the font fallback reaches that font. Here a font
@@ -55,13 +112,18 @@ mend_qt_source() {
     ' "$engine"
 }
 
-# Qt goes into a folder named by a fingerprint of everything its build depends on.
+# Qt goes into a folder named by a short fingerprint of everything its build depends on, so that a change
+# builds it anew beside the old; it is built once for each.
 build_qt() {
     local version
     version="$(qt_source_version)"
     QT_PREFIX="$CACHE/qt-${version%%+*}-$({ printf '%s' "$version"; printf '%s\n' "${QT_OPTIONS[@]}"
-        cat "$TOOLCHAIN_SOURCE"; declare -f mend_qt_source; } | fingerprint)"
-    qt_build_needed Windows "$version" || return 0
+        cat "$TOOLCHAIN_SOURCE"; declare -f mend_qt_source; } | sha256sum | cut -c1-12)"
+    if [ -f "$QT_PREFIX/.complete" ]; then
+        echo "== Qt for Windows: cached in $QT_PREFIX"
+        return
+    fi
+    stage "Qt $version for Windows (into $QT_PREFIX)"
     fetch_qt_source
     mend_qt_source
     # The toolchain file stays with the Qt it built: qt-cmake chain-loads it from there.
@@ -74,7 +136,15 @@ build_qt() {
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         "${QT_OPTIONS[@]}" >"$CACHE/qt-configure.log"
     echo "   (about 1,100 steps; the compiler's output goes to $CACHE/qt-build.log)"
-    build_and_install_qt "$build_dir"
+    # Qt's own warnings fill screens: they go to the log, and its end is shown if the build fails.
+    if ! cmake --build "$build_dir" --parallel "$JOBS" >"$CACHE/qt-build.log" 2>&1; then
+        tail -n 40 "$CACHE/qt-build.log" >&2
+        exit 1
+    fi
+    cmake --install "$build_dir" >/dev/null
+    rm -rf "$build_dir"
+    touch "$QT_PREFIX/.complete"
+    stage_done
 }
 
 # GoogleTest for the model tests, cross-built from Debian's sources next to the Qt it goes with.
@@ -98,14 +168,16 @@ build_googletest() {
 }
 
 # Both programs and their model and window tests, with the project's own CMake and Qt's toolchain;
-# ctest runs the tests through Wine.
+# ctest runs the tests through Wine. A build folder configured against another Qt starts afresh.
 build_programs() {
     stage "Programs and tests for Windows (in $BUILD)"
-    configure_programs "$BUILD" "$QT_PREFIX" \
+    if [ ! -f "$BUILD/CMakeCache.txt" ] || ! grep -q "$QT_PREFIX" "$BUILD/CMakeCache.txt"; then
+        rm -rf "$BUILD"
         "$QT_PREFIX/bin/qt-cmake" -S "$ZENTIK_ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DZENTIK_WERROR=ON -DGTest_DIR="$GTEST_PREFIX/lib/cmake/GTest" \
-        -DCMAKE_CROSSCOMPILING_EMULATOR="$ZENTIK_ROOT/tests/windows/wine_run.sh" \
-        -DZENTIK_WINDOW_TEST_PLATFORM=windows
+            -DZENTIK_WERROR=ON -DGTest_DIR="$GTEST_PREFIX/lib/cmake/GTest" \
+            -DCMAKE_CROSSCOMPILING_EMULATOR="$ZENTIK_ROOT/tests/windows/wine_run.sh" \
+            -DZENTIK_WINDOW_TEST_PLATFORM=windows >/dev/null
+    fi
     cmake --build "$BUILD" --parallel "$JOBS"
     stage_done
 }
@@ -206,12 +278,11 @@ test_under_wine() {
     stage_done
 }
 
-packages=("${WINDOWS_PACKAGES[@]}")
-[ "$mode" != all ] || packages+=("${WINE_PACKAGES[@]}")
-cross_build_packages "${packages[@]}"
+mkdir -p "$CACHE"
+install_packages
 build_qt
 build_googletest
 build_programs
 pack_zip
-[ "$mode" != all ] || test_under_wine
-cross_build_done "$ZIP"
+[ -z "$run_wine" ] || test_under_wine
+echo "Made $ZIP in $SECONDS s."
