@@ -9,6 +9,6 @@ int main(int argc, char* argv[]) {
     designer::DesignerWindow window;
     if (start)
         window.loadNickCode(*start); // one step of the history, back to the start nickname
-    shared_ui::showMainWindow(window);
+    window.show();
     return QApplication::exec();
 }

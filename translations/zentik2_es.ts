@@ -52,22 +52,22 @@
 <context>
     <name>StartingDesign</name>
     <message>
-        <location filename="../designer/src/starting_design.cpp" line="16"/>
+        <location filename="../designer/src/starting_design.cpp" line="10"/>
         <source>Designs coloured game nicknames and writes their formatting code.</source>
         <translation>Colorea nicks de juego y escribe su código de formato.</translation>
     </message>
     <message>
-        <location filename="../designer/src/starting_design.cpp" line="20"/>
+        <location filename="../designer/src/starting_design.cpp" line="14"/>
         <source>code</source>
         <translation>código</translation>
     </message>
     <message>
-        <location filename="../designer/src/starting_design.cpp" line="21"/>
+        <location filename="../designer/src/starting_design.cpp" line="15"/>
         <source>A nickname code, or a link to a design, to start with (in quotes: a shell reads &quot;$&quot; itself).</source>
         <translation>Un código de nick, o un enlace a un nick, con el que empezar (entre comillas: si no, la shell lee «$» por su cuenta).</translation>
     </message>
     <message>
-        <location filename="../designer/src/starting_design.cpp" line="24"/>
+        <location filename="../designer/src/starting_design.cpp" line="18"/>
         <source>[code | link]</source>
         <translation>[código | enlace]</translation>
     </message>
@@ -93,102 +93,102 @@
 <context>
     <name>designer::DesignerWindow</name>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="87"/>
+        <location filename="../designer/src/designer_window.cpp" line="86"/>
         <source>Nickname preview</source>
         <translation>Vista previa del nick</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="90"/>
+        <location filename="../designer/src/designer_window.cpp" line="89"/>
         <source>Result:</source>
         <translation>Resultado:</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="90"/>
+        <location filename="../designer/src/designer_window.cpp" line="89"/>
         <source>Result</source>
         <translation>Resultado</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="99"/>
+        <location filename="../designer/src/designer_window.cpp" line="98"/>
         <source>Frame of the chosen symbol</source>
         <translation>Marco del símbolo elegido</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="103"/>
+        <location filename="../designer/src/designer_window.cpp" line="102"/>
         <source>Enter a name</source>
         <translation>Escribe un nick</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="109"/>
+        <location filename="../designer/src/designer_window.cpp" line="108"/>
         <source>Nickname code for the game</source>
         <translation>Código del nick para el juego</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="116"/>
+        <location filename="../designer/src/designer_window.cpp" line="115"/>
         <source>Paste nickname code</source>
         <translation>Pegar código del nick</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="136"/>
+        <location filename="../designer/src/designer_window.cpp" line="131"/>
         <source>Reset</source>
         <translation>Restablecer</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="137"/>
+        <location filename="../designer/src/designer_window.cpp" line="132"/>
         <source>Solid fill</source>
         <translation>Relleno de color</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="138"/>
+        <location filename="../designer/src/designer_window.cpp" line="133"/>
         <source>Gradient fill</source>
         <translation>Degradado</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="139"/>
+        <location filename="../designer/src/designer_window.cpp" line="134"/>
         <source>Single symbol</source>
         <translation>Un símbolo</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="140"/>
+        <location filename="../designer/src/designer_window.cpp" line="135"/>
         <source>Text style</source>
         <translation>Estilo del texto</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="141"/>
+        <location filename="../designer/src/designer_window.cpp" line="136"/>
         <source>Special symbols</source>
         <translation>Símbolos especiales</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="142"/>
+        <location filename="../designer/src/designer_window.cpp" line="137"/>
         <source>Looks</source>
         <translation>Estilos listos</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="152"/>
+        <location filename="../designer/src/designer_window.cpp" line="147"/>
         <source>Choice of operation</source>
         <translation>Elección de operación</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="272"/>
+        <location filename="../designer/src/designer_window.cpp" line="247"/>
         <source>the nickname already has %1 units</source>
         <translation>el nick ya tiene %1 caracteres</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="294"/>
+        <location filename="../designer/src/designer_window.cpp" line="269"/>
         <source>the link holds no nickname code</source>
         <translation>no hay código de nick en el enlace</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="301"/>
+        <location filename="../designer/src/designer_window.cpp" line="276"/>
         <source>no nickname code on the clipboard</source>
         <translation>no hay código de nick en el portapapeles</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="173"/>
+        <location filename="../designer/src/designer_window.cpp" line="168"/>
         <source>looks like a nickname code: %1 loads it</source>
         <translation>parece un código de nick: %1 lo carga</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="324"/>
+        <location filename="../designer/src/designer_window.cpp" line="295"/>
         <source>the picture could not be saved in %1: %2</source>
         <translation>no se pudo guardar la imagen en %1: %2</translation>
     </message>
@@ -377,12 +377,12 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../designer/src/controls/look_tile.cpp" line="96"/>
+        <location filename="../designer/src/controls/look_tile.cpp" line="99"/>
         <source>Apply</source>
         <translation>Aplicar</translation>
     </message>
     <message>
-        <location filename="../designer/src/controls/look_tile.cpp" line="97"/>
+        <location filename="../designer/src/controls/look_tile.cpp" line="100"/>
         <source>Apply fitted</source>
         <translation>Aplicar ajustado</translation>
     </message>
@@ -464,58 +464,57 @@
 <context>
     <name>designer::SharingActions</name>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="85"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="77"/>
         <source>Copy code</source>
         <translation>Copiar código</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="88"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="80"/>
         <source>Copy the code (%1)</source>
         <translation>Copiar el código (%1)</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="102"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="94"/>
         <source>Copy picture</source>
         <translation>Copiar imagen</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="106"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="98"/>
         <source>Picture copied</source>
         <translation>Imagen copiada</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="109"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="101"/>
         <source>Save picture…</source>
         <translation>Guardar imagen…</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="133"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="124"/>
         <source>Copy link</source>
         <translation>Copiar enlace</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="138"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="129"/>
         <source>Link copied</source>
         <translation>Enlace copiado</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="159"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="142"/>
         <source>Save picture</source>
         <translation>Guardar imagen</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="159"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="142"/>
         <source>PNG pictures (*.png)</source>
         <translation>Imágenes PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="181"/>
-        <location filename="../designer/src/sharing_actions.cpp" line="191"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="165"/>
         <source>Saved: %1</source>
         <translation>Guardado: %1</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="203"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="176"/>
         <source>Copied</source>
         <translation>Copiado</translation>
     </message>

@@ -52,22 +52,22 @@
 <context>
     <name>StartingDesign</name>
     <message>
-        <location filename="../designer/src/starting_design.cpp" line="16"/>
+        <location filename="../designer/src/starting_design.cpp" line="10"/>
         <source>Designs coloured game nicknames and writes their formatting code.</source>
         <translation>Colore des pseudos de jeu et écrit leur code de mise en forme.</translation>
     </message>
     <message>
-        <location filename="../designer/src/starting_design.cpp" line="20"/>
+        <location filename="../designer/src/starting_design.cpp" line="14"/>
         <source>code</source>
         <translation>code</translation>
     </message>
     <message>
-        <location filename="../designer/src/starting_design.cpp" line="21"/>
+        <location filename="../designer/src/starting_design.cpp" line="15"/>
         <source>A nickname code, or a link to a design, to start with (in quotes: a shell reads &quot;$&quot; itself).</source>
         <translation>Un code de pseudo, ou un lien vers un pseudo, par lequel commencer (entre guillemets : sinon le shell lit « $ » lui-même).</translation>
     </message>
     <message>
-        <location filename="../designer/src/starting_design.cpp" line="24"/>
+        <location filename="../designer/src/starting_design.cpp" line="18"/>
         <source>[code | link]</source>
         <translation>[code | lien]</translation>
     </message>
@@ -93,102 +93,102 @@
 <context>
     <name>designer::DesignerWindow</name>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="87"/>
+        <location filename="../designer/src/designer_window.cpp" line="86"/>
         <source>Nickname preview</source>
         <translation>Aperçu du pseudo</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="90"/>
+        <location filename="../designer/src/designer_window.cpp" line="89"/>
         <source>Result:</source>
         <translation>Résultat :</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="90"/>
+        <location filename="../designer/src/designer_window.cpp" line="89"/>
         <source>Result</source>
         <translation>Résultat</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="99"/>
+        <location filename="../designer/src/designer_window.cpp" line="98"/>
         <source>Frame of the chosen symbol</source>
         <translation>Cadre du symbole choisi</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="103"/>
+        <location filename="../designer/src/designer_window.cpp" line="102"/>
         <source>Enter a name</source>
         <translation>Saisissez un pseudo</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="109"/>
+        <location filename="../designer/src/designer_window.cpp" line="108"/>
         <source>Nickname code for the game</source>
         <translation>Code du pseudo pour le jeu</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="116"/>
+        <location filename="../designer/src/designer_window.cpp" line="115"/>
         <source>Paste nickname code</source>
         <translation>Coller le code du pseudo</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="136"/>
+        <location filename="../designer/src/designer_window.cpp" line="131"/>
         <source>Reset</source>
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="137"/>
+        <location filename="../designer/src/designer_window.cpp" line="132"/>
         <source>Solid fill</source>
         <translation>Remplissage uni</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="138"/>
+        <location filename="../designer/src/designer_window.cpp" line="133"/>
         <source>Gradient fill</source>
         <translation>Dégradé</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="139"/>
+        <location filename="../designer/src/designer_window.cpp" line="134"/>
         <source>Single symbol</source>
         <translation>Un seul symbole</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="140"/>
+        <location filename="../designer/src/designer_window.cpp" line="135"/>
         <source>Text style</source>
         <translation>Style du texte</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="141"/>
+        <location filename="../designer/src/designer_window.cpp" line="136"/>
         <source>Special symbols</source>
         <translation>Symboles spéciaux</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="142"/>
+        <location filename="../designer/src/designer_window.cpp" line="137"/>
         <source>Looks</source>
         <translation>Styles prêts</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="152"/>
+        <location filename="../designer/src/designer_window.cpp" line="147"/>
         <source>Choice of operation</source>
         <translation>Choix de l’opération</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="272"/>
+        <location filename="../designer/src/designer_window.cpp" line="247"/>
         <source>the nickname already has %1 units</source>
         <translation>le pseudo a déjà %1 caractères</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="294"/>
+        <location filename="../designer/src/designer_window.cpp" line="269"/>
         <source>the link holds no nickname code</source>
         <translation>aucun code de pseudo dans le lien</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="301"/>
+        <location filename="../designer/src/designer_window.cpp" line="276"/>
         <source>no nickname code on the clipboard</source>
         <translation>aucun code de pseudo dans le presse-papiers</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="173"/>
+        <location filename="../designer/src/designer_window.cpp" line="168"/>
         <source>looks like a nickname code: %1 loads it</source>
         <translation>ressemble à un code de pseudo : %1 le charge</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="324"/>
+        <location filename="../designer/src/designer_window.cpp" line="295"/>
         <source>the picture could not be saved in %1: %2</source>
         <translation>impossible d’enregistrer l’image dans %1 : %2</translation>
     </message>
@@ -377,12 +377,12 @@
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <location filename="../designer/src/controls/look_tile.cpp" line="96"/>
+        <location filename="../designer/src/controls/look_tile.cpp" line="99"/>
         <source>Apply</source>
         <translation>Appliquer</translation>
     </message>
     <message>
-        <location filename="../designer/src/controls/look_tile.cpp" line="97"/>
+        <location filename="../designer/src/controls/look_tile.cpp" line="100"/>
         <source>Apply fitted</source>
         <translation>Appliquer ajusté</translation>
     </message>
@@ -464,58 +464,57 @@
 <context>
     <name>designer::SharingActions</name>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="85"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="77"/>
         <source>Copy code</source>
         <translation>Copier le code</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="88"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="80"/>
         <source>Copy the code (%1)</source>
         <translation>Copier le code (%1)</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="102"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="94"/>
         <source>Copy picture</source>
         <translation>Copier l’image</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="106"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="98"/>
         <source>Picture copied</source>
         <translation>Image copiée</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="109"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="101"/>
         <source>Save picture…</source>
         <translation>Enregistrer l’image…</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="133"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="124"/>
         <source>Copy link</source>
         <translation>Copier le lien</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="138"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="129"/>
         <source>Link copied</source>
         <translation>Lien copié</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="159"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="142"/>
         <source>Save picture</source>
         <translation>Enregistrer l’image</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="159"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="142"/>
         <source>PNG pictures (*.png)</source>
         <translation>Images PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="181"/>
-        <location filename="../designer/src/sharing_actions.cpp" line="191"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="165"/>
         <source>Saved: %1</source>
         <translation>Enregistré : %1</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="203"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="176"/>
         <source>Copied</source>
         <translation>Copié</translation>
     </message>

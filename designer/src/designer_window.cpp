@@ -24,7 +24,6 @@
 #include "shared_ui/pictures.h"
 #include "shared_ui/screen_placement.h"
 #include "shared_ui/translations.h"
-#include "shared_ui/web_page.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -114,10 +113,6 @@ void DesignerWindow::createControls() {
     // Shown after a load and the like, on the black between the counter and the code field.
     m_note = new NoteLabel(m_design, this);
     m_loadCodeAction = addWindowAction(this, tr("Paste nickname code"), "loadCodeAction", LoadCodeKeys);
-    // A page reads the clipboard only from a paste, so there the keys must make one (which the page's
-    // pastes below take), not trigger the action.
-    if (!shared_ui::canReadClipboardAtWill())
-        m_loadCodeAction->setShortcut({});
     m_fitButton = new FitButton(this);
     m_sharing = new SharingActions(m_design, this, m_codeEdit, m_preview);
 }
@@ -208,25 +203,6 @@ void DesignerWindow::connectControls() {
         m_counter->showSign(sign);
     });
     connect(m_sharing, &SharingActions::saveFailed, this, &DesignerWindow::showSaveFailure);
-    // An address edited to another design's fragment loads it, as opening it would; one without a
-    // fragment leaves the design as it is.
-    shared_ui::followPageAddress(this, [this](const QString& address) {
-        if (!address.section('#', 1).isEmpty())
-            loadNickCode(address);
-    });
-    // A page's pastes, which Qt hands on without saying which key made them: Ctrl+Shift+V, or a paste
-    // into the code field, loads a code there as here.
-    shared_ui::takePagePastes(this, [this](const QString& text, bool meantToLoadCode) {
-        if (meantToLoadCode || m_codeEdit->hasFocus()) {
-            loadNickCode(text);
-            return true;
-        }
-        if (m_nameEdit->hasFocus()) {
-            m_nameEdit->pasteText(text);
-            return true;
-        }
-        return false;
-    });
 }
 
 void DesignerWindow::setSaveFileChooser(SharingActions::SaveFileChooser chooser) {
@@ -244,7 +220,6 @@ void DesignerWindow::designChanged() {
         m_nameEdit->setText(text);
     m_stylePanel->showStyles(m_design.Styles());
     showDesign();
-    m_sharing->showDesignInPageAddress();
     m_history->record(m_editKind);
 }
 
@@ -306,14 +281,10 @@ void DesignerWindow::loadNickCode(const QString& codeOrLink) {
 
 void DesignerWindow::showFieldMenu(QLineEdit* field, const QPoint& position) {
     // The fields' own undo would bypass the window's history: the menu offers the window's instead.
-    // A page gets the clipboard only with Ctrl+V or Ctrl+Shift+V: entries that would read it are left out.
-    const bool readable = shared_ui::canReadClipboardAtWill();
     std::function<void()> paste;
-    if (readable && field == m_nameEdit)
+    if (field == m_nameEdit)
         paste = [this] { m_nameEdit->pasteText(QApplication::clipboard()->text()); };
-    QList<QAction*> extras;
-    if (readable)
-        extras << m_loadCodeAction;
+    QList<QAction*> extras{m_loadCodeAction};
     if (field == m_codeEdit && m_sharing->copyLinkAction())
         extras << m_sharing->copyLinkAction();
     shared_ui::createFieldMenu(field, {m_history->undoAction(), m_history->redoAction()}, extras, paste)

@@ -7,10 +7,8 @@
 #include "model/picture_name.h"
 #include "shared_ui/focus_ring.h"
 #include "shared_ui/qt_settings_guard.h"
-#include "shared_ui/web_page.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -40,19 +38,14 @@ QIcon copyIcon(qreal density) {
     return QIcon(pixmap);
 }
 
-// The address a link to the design begins with: a page's own, or the designer's page of the site the
-// build names.
+// The address a link to the design begins with: the designer's page of the site the build names.
 QString linkAddress() {
-    const QString page = shared_ui::pageAddress();
-    if (!page.isEmpty())
-        return page.section('#', 0, 0);
     QString site = QStringLiteral(ZENTIK_SITE_URL);
     if (site.isEmpty())
         return {};
     return site + (site.endsWith('/') ? "" : "/") + "designer.html";
 }
 
-#ifndef Q_OS_WASM
 // Writes the picture as a PNG file in one piece: a failed write leaves what stood at the path as it was.
 // The error, in the system's words, or empty when it was written.
 QString writePicture(const QImage& picture, const QString& path) {
@@ -68,7 +61,6 @@ QString writePicture(const QImage& picture, const QString& path) {
     }
     return file.commit() ? QString() : file.errorString();
 }
-#endif
 
 } // namespace
 
@@ -125,7 +117,6 @@ void SharingActions::createPictureActions() {
 }
 
 void SharingActions::createCopyLinkAction() {
-    m_startCode = m_design.Code();
     m_linkAddress = linkAddress();
     if (m_linkAddress.isEmpty())
         return;
@@ -137,14 +128,6 @@ void SharingActions::createCopyLinkAction() {
         QApplication::clipboard()->setText(m_linkAddress + '#' + QString::fromStdString(fragment));
         emit done(tr("Link copied"));
     });
-}
-
-void SharingActions::showDesignInPageAddress() {
-    if (shared_ui::pageAddress().isEmpty())
-        return;
-    const std::u16string& code = m_design.Code();
-    shared_ui::showPageAddressFragment(
-        code == m_startCode ? QString() : QString::fromStdString(model::LinkFragment(code)));
 }
 
 void SharingActions::setSaveFileChooser(SaveFileChooser chooser) {
@@ -171,15 +154,6 @@ void SharingActions::savePicture() {
     // The picture as the preview shows it now, whatever happens while the user chooses.
     const QImage picture = m_preview->panelPicture();
     const QString name = QString::fromStdU16String(model::PictureFileName(m_design.Text()));
-#ifdef Q_OS_WASM
-    // A page writes no files: the browser downloads the picture, or asks where, as it is set to.
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    shared_ui::offerDownload(png, name);
-    emit done(tr("Saved: %1").arg(name));
-#else
     QString start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (start.isEmpty() || !QDir(start).exists())
         start = QDir::homePath();
@@ -193,7 +167,6 @@ void SharingActions::savePicture() {
         }
         emit saveFailed(QDir::toNativeSeparators(QFileInfo(path).absolutePath()), error);
     });
-#endif
 }
 
 void SharingActions::copyCode() {

@@ -1,17 +1,11 @@
 #include "designer/starting_design.h"
 
-#include "shared_ui/web_page.h"
-
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
 namespace designer {
 
 std::optional<QString> startingDesign(const QStringList& arguments) {
-    const QString address = shared_ui::pageAddress();
-    const qsizetype hash = address.indexOf('#');
-    if (hash >= 0)
-        return hash + 1 < address.size() ? std::optional<QString>(address) : std::nullopt;
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(
         "StartingDesign", "Designs coloured game nicknames and writes their formatting code."));

@@ -1,16 +1,13 @@
 #include "picker/picker_window.h"
 
 #include "model/color.h"
-#include "shared_ui/field_menu.h"
 #include "shared_ui/focus_ring.h"
 #include "shared_ui/fonts.h"
 #include "shared_ui/pictures.h"
 #include "shared_ui/screen_placement.h"
 #include "shared_ui/translations.h"
-#include "shared_ui/web_page.h"
 
 #include <QIcon>
-#include <QMenu>
 
 namespace picker {
 
@@ -67,13 +64,6 @@ PickerWindow::PickerWindow(std::unique_ptr<shared_ui::ColorDialog> colorDialog, 
     m_codeEdit->setAccessibleName(tr("Colour code"));
     m_card->setAccessibleName(tr("Formatting codes"));
     m_codeEdit->setFocus();
-    // A page gets the clipboard only with Ctrl+V: its field menu leaves out Paste, which could not read it.
-    if (!shared_ui::canReadClipboardAtWill()) {
-        m_codeEdit->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(m_codeEdit, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
-            shared_ui::createFieldMenu(m_codeEdit, {}, {})->popup(m_codeEdit->mapToGlobal(position));
-        });
-    }
 
     connect(m_colorButton, &QPushButton::clicked, this, &PickerWindow::pickColor);
     connect(m_cardLink, &LinkLabel::activated, this, &PickerWindow::toggleCard);

@@ -2,7 +2,6 @@
 
 #include "shared_ui/color_convert.h"
 #include "shared_ui/qt_settings_guard.h"
-#include "shared_ui/web_page.h"
 
 #include <QColorDialog>
 #include <QPointer>
@@ -40,10 +39,6 @@ void SystemColorDialog::open(QWidget* parent, Answered answered) {
     for (int slot = 0; slot < CustomColorCount; ++slot)
         QColorDialog::setCustomColor(slot, QColor::fromRgb(m_customColors[static_cast<std::size_t>(slot)]));
     auto* dialog = new QColorDialog(toQColor(m_color), parent);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-    // Where the screen cannot be read, its picker would only return a wrong colour.
-    dialog->setOption(QColorDialog::NoEyeDropperButton, !canReadScreen());
-#endif
     keeper->keep(dialog);
     QObject::connect(dialog, &QDialog::finished, parent,
                      [this, dialog, keeper, answered = std::move(answered)](int result) {

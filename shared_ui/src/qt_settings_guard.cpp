@@ -6,9 +6,9 @@
 namespace shared_ui {
 namespace {
 
-#if defined(Q_OS_WIN) || defined(Q_OS_WASM)
-// The groups Qt's dialogs write to (in the registry, or in a page's local storage): "Qt" (the colour
-// dialog's custom colours) and "FileDialog" (the file dialog's last folder and view).
+#ifdef Q_OS_WIN
+// The groups Qt's dialogs write to in the registry: "Qt" (the colour dialog's custom colours) and
+// "FileDialog" (the file dialog's last folder and view).
 const char* const DialogGroups[] = {"Qt", "FileDialog"};
 
 #else
@@ -23,7 +23,7 @@ void sendUserSettingsToAPrivateFolder() {
 } // namespace
 
 QtSettingsGuard::QtSettingsGuard() {
-#if defined(Q_OS_WIN) || defined(Q_OS_WASM)
+#ifdef Q_OS_WIN
     QSettings settings(QSettings::UserScope, QStringLiteral("QtProject"));
     for (const char* group : DialogGroups) {
         settings.beginGroup(group);
@@ -38,7 +38,7 @@ QtSettingsGuard::QtSettingsGuard() {
 }
 
 QtSettingsGuard::~QtSettingsGuard() {
-#if defined(Q_OS_WIN) || defined(Q_OS_WASM)
+#ifdef Q_OS_WIN
     QSettings settings(QSettings::UserScope, QStringLiteral("QtProject"));
     for (const char* group : DialogGroups)
         settings.remove(group);

@@ -46,10 +46,7 @@ void installTranslations(const QString& program, Language language) {
     g_language = language;
     auto* qt = new QTranslator(QCoreApplication::instance());
     const QLocale locale(languageCode(language));
-    // Qt's own translation from the system's, or from the program's resources where there is no system
-    // to have it (a page).
-    if (qt->load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
-        qt->load(locale, "qtbase", "_", ":/i18n"))
+    if (qt->load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
     if (language != Language::English) {
         auto* own = new QTranslator(QCoreApplication::instance());

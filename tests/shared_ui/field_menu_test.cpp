@@ -1,5 +1,5 @@
 // The text fields' menu: without a window's history it offers the field's own undo and redo, and it
-// offers Paste only where it is given a way to paste (a page leaves it out).
+// offers Paste only where it is given a way to paste.
 #include "shared_ui/field_menu.h"
 #include "support/qt_test_main.h"
 

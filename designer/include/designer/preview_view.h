@@ -27,8 +27,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    // A press on the picture ends here. Passed on, it reaches a page's window manager, which raises the
-    // window on it and so closes the context menu the press has just opened.
+    // A press on the picture ends here. Passed on, it would reach the window, and a window system that
+    // raises the window on a press would close the context menu the press has just opened.
     void mousePressEvent(QMouseEvent* event) override;
 
 private:

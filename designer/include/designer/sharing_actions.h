@@ -1,6 +1,6 @@
 // Sharing the design: copying the code in one click (a button at the right end of the code field, and
 // Ctrl+Shift+C), the preview as a picture, copied or saved as a PNG file (its context menu, Ctrl+Shift+I
-// and Ctrl+S), and a link that opens the design (Ctrl+Shift+L), which in a page is its own address.
+// and Ctrl+S), and a link to the design on the site the build names (Ctrl+Shift+L).
 #pragma once
 
 #include "model/nick_design.h"
@@ -9,7 +9,6 @@
 #include <QString>
 
 #include <functional>
-#include <string>
 
 class QAction;
 class QLineEdit;
@@ -31,12 +30,9 @@ public:
     // The platform's file dialog unless set.
     void setSaveFileChooser(SaveFileChooser chooser);
 
-    // Copies a link to the design: the page's own address in a page; on the desktop the designer's page
-    // of the site the build names (ZENTIK_SITE_URL). Null where there is no such address.
+    // Copies a link to the design: the designer's page of the site the build names (ZENTIK_SITE_URL).
+    // Null where the build names none.
     QAction* copyLinkAction() const { return m_copyLinkAction; }
-    // In a page, the address's fragment becomes the design's code (none for the start nickname), so that
-    // a reload or a bookmark keeps the design; to be called after each change of the design.
-    void showDesignInPageAddress();
 
 signals:
     // What just happened, in a few words for the counter's line.
@@ -66,7 +62,6 @@ private:
     QAction* m_savePictureAction = nullptr; // Ctrl+S, and in the preview's context menu
     QAction* m_copyLinkAction = nullptr;    // Ctrl+Shift+L, and in the two context menus; null for none
     QString m_linkAddress;                  // what a link's "#" and code follow
-    std::u16string m_startCode;             // whose page address stays bare
     std::function<void(const QString& suggested, ChosenPath chosen)> m_chooseSaveFile;
 };
 

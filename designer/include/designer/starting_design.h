@@ -1,6 +1,5 @@
 // What the designer starts with besides its start nickname: a nickname code or a link to a design given
-// on the command line ("zentik2 CODE", "zentik2 LINK"), or in a page the page's own address when it
-// holds a fragment.
+// on the command line ("zentik2 CODE", "zentik2 LINK").
 #pragma once
 
 #include <QString>

@@ -5,7 +5,6 @@
 #include "shared_ui/fonts.h"
 #include "shared_ui/pictures.h"
 #include "shared_ui/translations.h"
-#include "shared_ui/web_page.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -25,7 +24,6 @@ inline void prepareApplication(const ProgramIdentity& identity) {
     QApplication::setApplicationName(identity.applicationName);
     QGuiApplication::setDesktopFileName(identity.desktopFileName);
     QApplication::setWindowIcon(programIcon());
-    registerCarriedFonts();
     installFontSubstitutions();
     installTranslations(identity.translationName, languageFor(QLocale().uiLanguages()));
 }
@@ -34,7 +32,7 @@ template <typename Window> int runApplication(int& argc, char* argv[], const Pro
     QApplication application(argc, argv);
     prepareApplication(identity);
     Window window;
-    showMainWindow(window);
+    window.show();
     return QApplication::exec();
 }
 

@@ -1,6 +1,5 @@
-// The context menu of the programs' text fields, built here rather than taken from Qt, so that its undo
-// and redo can be a window's own, and so that a page, which cannot read the clipboard at will, can leave
-// its Paste out.
+// The context menu of the programs' text fields, built here rather than taken from Qt, so that its undo,
+// redo and paste can be a window's own.
 #pragma once
 
 #include <QList>

@@ -12,8 +12,7 @@ namespace shared_ui {
 // While a guard lives, Qt's dialogs may write their settings (the colour dialog its custom colours, the
 // file dialog its last folder); when it ends, the user's shared settings are as they were before. Where
 // the settings are files, they are sent to a private folder that goes with the process; where they are
-// the Windows registry or a page's local storage, which cannot be redirected, the groups the dialogs
-// write are put back.
+// the Windows registry, which cannot be redirected, the groups the dialogs write are put back.
 class QtSettingsGuard {
 public:
     QtSettingsGuard();
@@ -22,7 +21,7 @@ public:
     QtSettingsGuard& operator=(const QtSettingsGuard&) = delete;
 
 private:
-#if defined(Q_OS_WIN) || defined(Q_OS_WASM)
+#ifdef Q_OS_WIN
     std::vector<std::pair<QString, QVariant>> m_kept; // every key of those groups, as it was
 #endif
 };
