@@ -32,7 +32,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QScopedValueRollback>
 #include <QStackedWidget>
 
 namespace designer {
@@ -72,7 +71,7 @@ DesignerWindow::DesignerWindow(std::unique_ptr<shared_ui::ColorDialog> colorDial
     m_history = new EditHistory(m_design, this);
     m_history->watchShortcuts(this);
     m_codeEdit->installEventFilter(this);
-    m_design.AddListener([this] { designChanged(); });
+    m_design.AddListener([this](model::EditKind kind) { designChanged(kind); });
 }
 
 DesignerWindow::~DesignerWindow() {
@@ -167,7 +166,9 @@ void DesignerWindow::setTabOrderOfControls() {
 }
 
 void DesignerWindow::connectControls() {
-    connect(m_nameEdit, &NameField::nameChanged, this, &DesignerWindow::nameChanged);
+    connect(m_nameEdit, &NameField::nameChanged, this, [this](const QString& text, model::EditKind kind) {
+        m_design.SetText(text.toStdU16String(), kind);
+    });
     connect(m_nameEdit, &NameField::codePasted, this, [this] {
         // A code pasted by habit is told the key that loads it.
         m_note->showNote({tr("looks like a nickname code: %1 loads it")
@@ -237,7 +238,7 @@ void DesignerWindow::setClock(EditHistory::Clock clock) {
     m_history->setClock(std::move(clock));
 }
 
-void DesignerWindow::designChanged() {
+void DesignerWindow::designChanged(model::EditKind kind) {
     // A load or a step of the history changes what the name field and the style boxes show.
     const QString text = QString::fromStdU16String(m_design.Text());
     if (m_nameEdit->text() != text)
@@ -245,7 +246,7 @@ void DesignerWindow::designChanged() {
     m_stylePanel->showStyles(m_design.Styles());
     showDesign();
     m_sharing->showDesignInPageAddress();
-    m_history->record(m_editKind);
+    m_history->record(kind);
 }
 
 void DesignerWindow::showDesign() {
@@ -259,11 +260,6 @@ void DesignerWindow::showDesign() {
     m_counter->showCount(m_design.Code().size(), overLimit);
     m_fitButton->showFor(overLimit, overLimit && m_design.CanFit());
     m_looksPanel->showFits(m_design);
-}
-
-void DesignerWindow::nameChanged(const QString& text, bool typed) {
-    const QScopedValueRollback<StepKind> kind(m_editKind, typed ? StepKind::Typing : StepKind::Other);
-    m_design.SetText(text.toStdU16String());
 }
 
 void DesignerWindow::insertSymbol(const QString& symbol) {

@@ -23,7 +23,7 @@ class NickStep : public QUndoCommand {
 public:
     using Restore = std::function<void(const model::NickSnapshot&)>;
 
-    NickStep(model::NickSnapshot before, model::NickSnapshot after, StepKind kind, qint64 timeMs,
+    NickStep(model::NickSnapshot before, model::NickSnapshot after, model::EditKind kind, qint64 timeMs,
              Restore restore)
         : m_before(std::move(before)), m_after(std::move(after)), m_kind(kind), m_lastTimeMs(timeMs),
           m_restore(std::move(restore)) {}
@@ -34,7 +34,7 @@ public:
             m_restore(m_after);
         m_done = true;
     }
-    int id() const override { return m_kind == StepKind::Typing ? 1 : -1; }
+    int id() const override { return m_kind == model::EditKind::Typing ? 1 : -1; }
     bool mergeWith(const QUndoCommand* other) override {
         const auto* next = static_cast<const NickStep*>(other);
         if (next->m_lastTimeMs - m_lastTimeMs >= EditHistory::TypingPauseMs)
@@ -47,7 +47,7 @@ public:
 private:
     model::NickSnapshot m_before;
     model::NickSnapshot m_after;
-    StepKind m_kind;
+    model::EditKind m_kind;
     qint64 m_lastTimeMs;
     Restore m_restore;
     bool m_done = false;
@@ -83,7 +83,7 @@ bool EditHistory::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void EditHistory::record(StepKind kind) {
+void EditHistory::record(model::EditKind kind) {
     if (m_restoring)
         return;
     model::NickSnapshot now = m_design.Snapshot();

@@ -163,10 +163,7 @@ private slots:
     void aPastedCodeStaysTextAndNamesTheKeyThatLoadsIt() {
         QFETCH(QString, pasted);
         QFETCH(bool, noted);
-        qint64 now = 0;
-        d.window->setClock([&now] { return now; });
         d.SetName("");
-        now += 5000; // a pause: the paste is a step of its own
         QApplication::clipboard()->setText(pasted);
         QTest::keyClick(d.Name(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(d.Name()->text(), pasted);

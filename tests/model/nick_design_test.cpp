@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -231,36 +232,44 @@ TEST_F(NickDesignTest, UnchangedGlyphsAreNotMeasuredAgain) {
     EXPECT_EQ(measurer.calls, before);
 }
 
-// The window refreshes and records a step of the history once for each edit, and only for an edit.
-TEST_F(NickDesignTest, EachEditTellsTheListenersOnce) {
+// The window refreshes and the history records a step once for each edit, and only for an edit; the
+// kind tells the history which edits may join the step before.
+TEST_F(NickDesignTest, EachEditTellsTheListenersOnceWithItsKind) {
+    using model::EditKind;
     design.SetText(u"abc");
-    int heard = 0;
-    design.AddListener([&heard] { ++heard; });
-    const std::pair<const char*, std::function<void()>> edits[] = {
-        {"text", [&] { design.SetText(u"abcd"); }},
-        {"style", [&] { design.SetStyle(Style::Bold, true); }},
-        {"segment", [&] { design.PaintSegment(2, 1, 0); }},
+    std::vector<EditKind> heard;
+    design.AddListener([&heard](EditKind kind) { heard.push_back(kind); });
+    const std::tuple<const char*, std::function<void()>, EditKind> edits[] = {
+        {"typing", [&] { design.SetText(u"abcde", EditKind::Typing); }, EditKind::Typing},
+        {"paste", [&] { design.SetText(u"abcdeXY", EditKind::Paste); }, EditKind::Paste},
+        {"symbol insertion", [&] { design.SetText(u"abcdeXY★", EditKind::SymbolInsertion); },
+         EditKind::SymbolInsertion},
+        {"text of no kind said", [&] { design.SetText(u"abcd"); }, EditKind::Other},
+        {"style", [&] { design.SetStyle(Style::Bold, true); }, EditKind::Other},
+        {"segment", [&] { design.PaintSegment(2, 1, 0); }, EditKind::Other},
         {"gradient stop",
          [&] {
              design.PaintGradientStop(3, 2, {2, 0, 0xFF0000, 0});
-         }},
-        {"symbol", [&] { design.PaintSymbol(2, model::MakeColor(0, 0, 255)); }},
-        {"random", [&] { design.PaintRandomColors(); }},
-        {"reset", [&] { design.Reset(); }},
-        {"load", [&] { design.LoadCode(u"$F00Red"); }},
+         },
+         EditKind::Other},
+        {"symbol", [&] { design.PaintSymbol(2, model::MakeColor(0, 0, 255)); }, EditKind::Other},
+        {"random", [&] { design.PaintRandomColors(); }, EditKind::Other},
+        {"reset", [&] { design.Reset(); }, EditKind::Other},
+        {"load", [&] { design.LoadCode(u"$F00Red"); }, EditKind::Load},
         {"restore",
          [&] {
              design.Restore({u"x", model::DefaultColors(), {}});
-         }},
+         },
+         EditKind::Restore},
     };
-    for (const auto& [what, edit] : edits) {
-        heard = 0;
+    for (const auto& [what, edit, kind] : edits) {
+        heard.clear();
         edit();
-        EXPECT_EQ(heard, 1) << what;
+        EXPECT_EQ(heard, std::vector<EditKind>{kind}) << what;
     }
     design.SetText(std::u16string(45, u'x'));
     design.SetStyle(Style::Italic, true); // "$i" and the text: over 45 in any colouring
-    heard = 0;
+    heard.clear();
     design.SetText(std::u16string(45, u'x')); // the same text
     design.LoadCode(u"$F00$i");               // holds no nickname
     design.Fit();
@@ -268,7 +277,7 @@ TEST_F(NickDesignTest, EachEditTellsTheListenersOnce) {
     design.PaintSymbol(99, model::MakeColor(0, 0, 255)); // names no symbol
     design.PaintSymbol(1, design.ColorOf(1));            // the colour it has
     design.SetStyle(Style::Italic, true);                // ticked already
-    EXPECT_EQ(heard, 0);
+    EXPECT_TRUE(heard.empty());
 }
 
 TEST_F(NickDesignTest, ARestoredSnapshotIsTheDesignAgain) {

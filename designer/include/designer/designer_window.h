@@ -65,14 +65,13 @@ private:
     void connectControls();
 
     // The design changed: the controls that show it follow, and the change is a step of the history.
-    void designChanged();
+    void designChanged(model::EditKind kind);
     // The preview, the selection frame, the code, the counter and the fit button as the design is now.
     void showDesign();
     // The operation's panel (none for typed text that names no operation).
     void showOperationPanel(const QVariant& operation);
     // The selection frame stands round the symbol of that number.
     void moveSelectionFrame(int number);
-    void nameChanged(const QString& text, bool typed);
     // Puts a special symbol into the name field, one step of the history of its own.
     void insertSymbol(const QString& symbol);
     void showFieldMenu(QLineEdit* field, const QPoint& position);
@@ -102,8 +101,6 @@ private:
     QAction* m_loadCodeAction = nullptr; // Ctrl+Shift+V, and in the two fields' context menus
     SharingActions* m_sharing = nullptr;
     EditHistory* m_history = nullptr;
-
-    StepKind m_editKind = StepKind::Other; // what kind of step the edit under way makes
 };
 
 } // namespace designer

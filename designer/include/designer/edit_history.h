@@ -15,8 +15,6 @@ class QWidget;
 
 namespace designer {
 
-enum class StepKind { Typing, Other };
-
 class EditHistory : public QObject {
     Q_OBJECT
 public:
@@ -38,8 +36,8 @@ public:
     void watchShortcuts(QWidget* window);
 
     // Makes what the design's last edit did one step (nothing when it changed nothing, or while the
-    // history itself is putting a step back).
-    void record(StepKind kind);
+    // history itself is putting a step back); only typing joins the step before it.
+    void record(model::EditKind kind);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
