@@ -93,102 +93,102 @@
 <context>
     <name>designer::DesignerWindow</name>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="87"/>
+        <location filename="../designer/src/designer_window.cpp" line="86"/>
         <source>Nickname preview</source>
         <translation>Vorschau des Nicknames</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="90"/>
+        <location filename="../designer/src/designer_window.cpp" line="89"/>
         <source>Result:</source>
         <translation>Ergebnis:</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="90"/>
+        <location filename="../designer/src/designer_window.cpp" line="89"/>
         <source>Result</source>
         <translation>Ergebnis</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="99"/>
+        <location filename="../designer/src/designer_window.cpp" line="98"/>
         <source>Frame of the chosen symbol</source>
         <translation>Rahmen des gewählten Zeichens</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="103"/>
+        <location filename="../designer/src/designer_window.cpp" line="102"/>
         <source>Enter a name</source>
         <translation>Nickname eingeben</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="109"/>
+        <location filename="../designer/src/designer_window.cpp" line="108"/>
         <source>Nickname code for the game</source>
         <translation>Nickname-Code für das Spiel</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="116"/>
+        <location filename="../designer/src/designer_window.cpp" line="115"/>
         <source>Paste nickname code</source>
         <translation>Nickname-Code einfügen</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="136"/>
+        <location filename="../designer/src/designer_window.cpp" line="135"/>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="137"/>
+        <location filename="../designer/src/designer_window.cpp" line="136"/>
         <source>Solid fill</source>
         <translation>Einfarbig füllen</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="138"/>
+        <location filename="../designer/src/designer_window.cpp" line="137"/>
         <source>Gradient fill</source>
         <translation>Farbverlauf</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="139"/>
+        <location filename="../designer/src/designer_window.cpp" line="138"/>
         <source>Single symbol</source>
         <translation>Einzelnes Zeichen</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="140"/>
+        <location filename="../designer/src/designer_window.cpp" line="139"/>
         <source>Text style</source>
         <translation>Textstil</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="141"/>
+        <location filename="../designer/src/designer_window.cpp" line="140"/>
         <source>Special symbols</source>
         <translation>Sonderzeichen</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="142"/>
+        <location filename="../designer/src/designer_window.cpp" line="141"/>
         <source>Looks</source>
         <translation>Fertige Stile</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="152"/>
+        <location filename="../designer/src/designer_window.cpp" line="151"/>
         <source>Choice of operation</source>
         <translation>Auswahl der Aktion</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="272"/>
+        <location filename="../designer/src/designer_window.cpp" line="267"/>
         <source>the nickname already has %1 units</source>
         <translation>der Nickname hat schon %1 Zeichen</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="294"/>
+        <location filename="../designer/src/designer_window.cpp" line="289"/>
         <source>the link holds no nickname code</source>
         <translation>kein Nickname-Code im Link</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="301"/>
+        <location filename="../designer/src/designer_window.cpp" line="296"/>
         <source>no nickname code on the clipboard</source>
         <translation>kein Nickname-Code in der Zwischenablage</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="173"/>
+        <location filename="../designer/src/designer_window.cpp" line="174"/>
         <source>looks like a nickname code: %1 loads it</source>
         <translation>sieht aus wie ein Nickname-Code: %1 lädt ihn</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="324"/>
+        <location filename="../designer/src/designer_window.cpp" line="319"/>
         <source>the picture could not be saved in %1: %2</source>
         <translation>Speichern in %1 fehlgeschlagen: %2</translation>
     </message>
@@ -196,12 +196,12 @@
 <context>
     <name>designer::EditHistory</name>
     <message>
-        <location filename="../designer/src/edit_history.cpp" line="62"/>
+        <location filename="../designer/src/edit_history.cpp" line="21"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location filename="../designer/src/edit_history.cpp" line="65"/>
+        <location filename="../designer/src/edit_history.cpp" line="22"/>
         <source>Redo</source>
         <translation>Wiederholen</translation>
     </message>
@@ -377,12 +377,12 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../designer/src/controls/look_tile.cpp" line="96"/>
+        <location filename="../designer/src/controls/look_tile.cpp" line="99"/>
         <source>Apply</source>
         <translation>Anwenden</translation>
     </message>
     <message>
-        <location filename="../designer/src/controls/look_tile.cpp" line="97"/>
+        <location filename="../designer/src/controls/look_tile.cpp" line="100"/>
         <source>Apply fitted</source>
         <translation>Eingepasst anwenden</translation>
     </message>

@@ -93,102 +93,102 @@
 <context>
     <name>designer::DesignerWindow</name>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="87"/>
+        <location filename="../designer/src/designer_window.cpp" line="86"/>
         <source>Nickname preview</source>
         <translation>Vista previa del nick</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="90"/>
+        <location filename="../designer/src/designer_window.cpp" line="89"/>
         <source>Result:</source>
         <translation>Resultado:</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="90"/>
+        <location filename="../designer/src/designer_window.cpp" line="89"/>
         <source>Result</source>
         <translation>Resultado</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="99"/>
+        <location filename="../designer/src/designer_window.cpp" line="98"/>
         <source>Frame of the chosen symbol</source>
         <translation>Marco del símbolo elegido</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="103"/>
+        <location filename="../designer/src/designer_window.cpp" line="102"/>
         <source>Enter a name</source>
         <translation>Escribe un nick</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="109"/>
+        <location filename="../designer/src/designer_window.cpp" line="108"/>
         <source>Nickname code for the game</source>
         <translation>Código del nick para el juego</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="116"/>
+        <location filename="../designer/src/designer_window.cpp" line="115"/>
         <source>Paste nickname code</source>
         <translation>Pegar código del nick</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="136"/>
+        <location filename="../designer/src/designer_window.cpp" line="135"/>
         <source>Reset</source>
         <translation>Restablecer</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="137"/>
+        <location filename="../designer/src/designer_window.cpp" line="136"/>
         <source>Solid fill</source>
         <translation>Relleno de color</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="138"/>
+        <location filename="../designer/src/designer_window.cpp" line="137"/>
         <source>Gradient fill</source>
         <translation>Degradado</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="139"/>
+        <location filename="../designer/src/designer_window.cpp" line="138"/>
         <source>Single symbol</source>
         <translation>Un símbolo</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="140"/>
+        <location filename="../designer/src/designer_window.cpp" line="139"/>
         <source>Text style</source>
         <translation>Estilo del texto</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="141"/>
+        <location filename="../designer/src/designer_window.cpp" line="140"/>
         <source>Special symbols</source>
         <translation>Símbolos especiales</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="142"/>
+        <location filename="../designer/src/designer_window.cpp" line="141"/>
         <source>Looks</source>
         <translation>Estilos listos</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="152"/>
+        <location filename="../designer/src/designer_window.cpp" line="151"/>
         <source>Choice of operation</source>
         <translation>Elección de operación</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="272"/>
+        <location filename="../designer/src/designer_window.cpp" line="267"/>
         <source>the nickname already has %1 units</source>
         <translation>el nick ya tiene %1 caracteres</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="294"/>
+        <location filename="../designer/src/designer_window.cpp" line="289"/>
         <source>the link holds no nickname code</source>
         <translation>no hay código de nick en el enlace</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="301"/>
+        <location filename="../designer/src/designer_window.cpp" line="296"/>
         <source>no nickname code on the clipboard</source>
         <translation>no hay código de nick en el portapapeles</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="173"/>
+        <location filename="../designer/src/designer_window.cpp" line="174"/>
         <source>looks like a nickname code: %1 loads it</source>
         <translation>parece un código de nick: %1 lo carga</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="324"/>
+        <location filename="../designer/src/designer_window.cpp" line="319"/>
         <source>the picture could not be saved in %1: %2</source>
         <translation>no se pudo guardar la imagen en %1: %2</translation>
     </message>
@@ -196,12 +196,12 @@
 <context>
     <name>designer::EditHistory</name>
     <message>
-        <location filename="../designer/src/edit_history.cpp" line="62"/>
+        <location filename="../designer/src/edit_history.cpp" line="21"/>
         <source>Undo</source>
         <translation>Deshacer</translation>
     </message>
     <message>
-        <location filename="../designer/src/edit_history.cpp" line="65"/>
+        <location filename="../designer/src/edit_history.cpp" line="22"/>
         <source>Redo</source>
         <translation>Rehacer</translation>
     </message>
@@ -377,12 +377,12 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../designer/src/controls/look_tile.cpp" line="96"/>
+        <location filename="../designer/src/controls/look_tile.cpp" line="99"/>
         <source>Apply</source>
         <translation>Aplicar</translation>
     </message>
     <message>
-        <location filename="../designer/src/controls/look_tile.cpp" line="97"/>
+        <location filename="../designer/src/controls/look_tile.cpp" line="100"/>
         <source>Apply fitted</source>
         <translation>Aplicar ajustado</translation>
     </message>

@@ -93,102 +93,102 @@
 <context>
     <name>designer::DesignerWindow</name>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="87"/>
+        <location filename="../designer/src/designer_window.cpp" line="86"/>
         <source>Nickname preview</source>
         <translation>Попередній перегляд ніка</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="90"/>
+        <location filename="../designer/src/designer_window.cpp" line="89"/>
         <source>Result:</source>
         <translation>Результат:</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="90"/>
+        <location filename="../designer/src/designer_window.cpp" line="89"/>
         <source>Result</source>
         <translation>Результат</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="99"/>
+        <location filename="../designer/src/designer_window.cpp" line="98"/>
         <source>Frame of the chosen symbol</source>
         <translation>Рамка вибраного символу</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="103"/>
+        <location filename="../designer/src/designer_window.cpp" line="102"/>
         <source>Enter a name</source>
         <translation>Введіть нік</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="109"/>
+        <location filename="../designer/src/designer_window.cpp" line="108"/>
         <source>Nickname code for the game</source>
         <translation>Код ніка для гри</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="116"/>
+        <location filename="../designer/src/designer_window.cpp" line="115"/>
         <source>Paste nickname code</source>
         <translation>Вставити код ніка</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="136"/>
+        <location filename="../designer/src/designer_window.cpp" line="135"/>
         <source>Reset</source>
         <translation>Скидання</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="137"/>
+        <location filename="../designer/src/designer_window.cpp" line="136"/>
         <source>Solid fill</source>
         <translation>Заливка кольором</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="138"/>
+        <location filename="../designer/src/designer_window.cpp" line="137"/>
         <source>Gradient fill</source>
         <translation>Заливка градієнтом</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="139"/>
+        <location filename="../designer/src/designer_window.cpp" line="138"/>
         <source>Single symbol</source>
         <translation>Один символ</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="140"/>
+        <location filename="../designer/src/designer_window.cpp" line="139"/>
         <source>Text style</source>
         <translation>Стиль тексту</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="141"/>
+        <location filename="../designer/src/designer_window.cpp" line="140"/>
         <source>Special symbols</source>
         <translation>Спецсимволи</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="142"/>
+        <location filename="../designer/src/designer_window.cpp" line="141"/>
         <source>Looks</source>
         <translation>Готові стилі</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="152"/>
+        <location filename="../designer/src/designer_window.cpp" line="151"/>
         <source>Choice of operation</source>
         <translation>Вибір операції</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="272"/>
+        <location filename="../designer/src/designer_window.cpp" line="267"/>
         <source>the nickname already has %1 units</source>
         <translation>нік уже має %1 знаків</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="294"/>
+        <location filename="../designer/src/designer_window.cpp" line="289"/>
         <source>the link holds no nickname code</source>
         <translation>у посиланні немає коду ніка</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="301"/>
+        <location filename="../designer/src/designer_window.cpp" line="296"/>
         <source>no nickname code on the clipboard</source>
         <translation>у буфері обміну немає коду ніка</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="173"/>
+        <location filename="../designer/src/designer_window.cpp" line="174"/>
         <source>looks like a nickname code: %1 loads it</source>
         <translation>схоже на код ніка: %1 завантажить його</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="324"/>
+        <location filename="../designer/src/designer_window.cpp" line="319"/>
         <source>the picture could not be saved in %1: %2</source>
         <translation>не вдалося зберегти картинку в %1: %2</translation>
     </message>
@@ -196,12 +196,12 @@
 <context>
     <name>designer::EditHistory</name>
     <message>
-        <location filename="../designer/src/edit_history.cpp" line="62"/>
+        <location filename="../designer/src/edit_history.cpp" line="21"/>
         <source>Undo</source>
         <translation>Скасувати</translation>
     </message>
     <message>
-        <location filename="../designer/src/edit_history.cpp" line="65"/>
+        <location filename="../designer/src/edit_history.cpp" line="22"/>
         <source>Redo</source>
         <translation>Повторити</translation>
     </message>
@@ -377,12 +377,12 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../designer/src/controls/look_tile.cpp" line="96"/>
+        <location filename="../designer/src/controls/look_tile.cpp" line="99"/>
         <source>Apply</source>
         <translation>Застосувати</translation>
     </message>
     <message>
-        <location filename="../designer/src/controls/look_tile.cpp" line="97"/>
+        <location filename="../designer/src/controls/look_tile.cpp" line="100"/>
         <source>Apply fitted</source>
         <translation>Застосувати, вмістивши в 45</translation>
     </message>

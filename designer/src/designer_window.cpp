@@ -71,7 +71,7 @@ DesignerWindow::DesignerWindow(std::unique_ptr<shared_ui::ColorDialog> colorDial
     m_history = new EditHistory(m_design, this);
     m_history->watchShortcuts(this);
     m_codeEdit->installEventFilter(this);
-    m_design.AddListener([this](model::EditKind kind) { designChanged(kind); });
+    m_design.AddListener([this](model::EditKind) { designChanged(); });
 }
 
 DesignerWindow::~DesignerWindow() {
@@ -238,7 +238,7 @@ void DesignerWindow::setClock(EditHistory::Clock clock) {
     m_history->setClock(std::move(clock));
 }
 
-void DesignerWindow::designChanged(model::EditKind kind) {
+void DesignerWindow::designChanged() {
     // A load or a step of the history changes what the name field and the style boxes show.
     const QString text = QString::fromStdU16String(m_design.Text());
     if (m_nameEdit->text() != text)
@@ -246,7 +246,6 @@ void DesignerWindow::designChanged(model::EditKind kind) {
     m_stylePanel->showStyles(m_design.Styles());
     showDesign();
     m_sharing->showDesignInPageAddress();
-    m_history->record(kind);
 }
 
 void DesignerWindow::showDesign() {

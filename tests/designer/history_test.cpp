@@ -30,7 +30,7 @@ class HistoryTest : public QObject {
     testing_support::DesignerFixture d;
 
     ShownDesign Now() { return d.Shown(); }
-    int Steps() { return d.window->history().count(); }
+    std::size_t Steps() { return d.window->history().StepCount(); }
     void Undo(QWidget* focus = nullptr) {
         QWidget* target = focus ? focus : d.window.get();
         target->setFocus();
@@ -132,7 +132,7 @@ class HistoryTest : public QObject {
 
     qint64 m_now = 0; // the window's clock, in milliseconds
     // A pause in typing, as long as the history tells apart, passes on the window's clock.
-    void Pause() { m_now += designer::EditHistory::TypingPauseMs; }
+    void Pause() { m_now += model::EditHistory::TypingPauseMs; }
 
 private slots:
     void init() {
@@ -163,7 +163,7 @@ private slots:
     void eachActionIsOneStepThatUndoAndRedoReplay() {
         QFETCH(Action, action);
         const ShownDesign before = Now();
-        const int steps = Steps();
+        const std::size_t steps = Steps();
         Do(action);
         const ShownDesign after = Now();
         QVERIFY(!(after == before));
@@ -266,7 +266,7 @@ private slots:
     }
 
     void choosingMovingAndCancellingAreNoSteps() {
-        const int steps = Steps();
+        const std::size_t steps = Steps();
         d.ShowOperation(2);
         d.ShowOperation(3);
         SelectAllAndType(d.NumberText(), "3");
@@ -276,19 +276,35 @@ private slots:
         QCOMPARE(Steps(), steps);
     }
 
+    void undoAndRedoAreEnabledOnlyWithAStepToTake() {
+        const auto enabled = [this](const char* action) {
+            return d.window->findChild<QAction*>(action)->isEnabled();
+        };
+        for (int k = 0; k < 3; ++k) // the name, the box and the fill of init
+            Undo();
+        QVERIFY(!d.window->history().CanUndo());
+        QVERIFY(!enabled("undoAction"));
+        QVERIFY(enabled("redoAction"));
+        for (int k = 0; k < 3; ++k)
+            Redo();
+        QVERIFY(!d.window->history().CanRedo());
+        QVERIFY(enabled("undoAction"));
+        QVERIFY(!enabled("redoAction"));
+    }
+
     void aNewActionDropsTheRedoSteps() {
         Do(Action::StyleBox);
         Undo();
-        QVERIFY(d.window->history().canRedo());
+        QVERIFY(d.window->history().CanRedo());
         Do(Action::Random);
-        QVERIFY(!d.window->history().canRedo());
+        QVERIFY(!d.window->history().CanRedo());
     }
 
     void theHistoryKeepsAThousandSteps() {
         d.ShowOperation(4);
         for (int k = 0; k < 1001; ++k)
             QTest::mouseClick(d.Box(6), Qt::LeftButton);
-        QCOMPARE(Steps(), 1000);
+        QCOMPARE(Steps(), std::size_t{1000});
     }
 };
 

@@ -1,6 +1,6 @@
 // The designer's window: a view of the nickname being designed (model::NickDesign) and the board that
 // wires its controls to it. Every edit goes to the design; each change of the design refreshes the
-// preview, the code, the counter and the fit button in one place and makes one step of the history.
+// preview, the code, the counter and the fit button in one place, and the history records it itself.
 #pragma once
 
 #include "designer/edit_history.h"
@@ -44,7 +44,7 @@ public:
     ~DesignerWindow() override;
 
     const model::NickDesign& design() const { return m_design; }
-    const QUndoStack& history() const { return m_history->stack(); }
+    const model::EditHistory& history() const { return m_history->steps(); }
 
     // Shows the nickname a code describes, for editing: its text, colours and styles; for a link to a
     // design, the code in its address. Says near the code field what the designer could not hold, or
@@ -64,8 +64,8 @@ private:
     void setTabOrderOfControls();
     void connectControls();
 
-    // The design changed: the controls that show it follow, and the change is a step of the history.
-    void designChanged(model::EditKind kind);
+    // The design changed: the controls that show it follow.
+    void designChanged();
     // The preview, the selection frame, the code, the counter and the fit button as the design is now.
     void showDesign();
     // The operation's panel (none for typed text that names no operation).
