@@ -4,47 +4,47 @@
 <context>
     <name>LoadNotes</name>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="9"/>
+        <location filename="../designer/src/load_notes.cpp" line="17"/>
         <source>styles after the 1st symbol left out</source>
         <translation>styly po 1. znaku vynechány</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="10"/>
+        <location filename="../designer/src/load_notes.cpp" line="19"/>
         <source>letters after $t made capitals</source>
         <translation>písmena po $t převedena na velká</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="11"/>
+        <location filename="../designer/src/load_notes.cpp" line="21"/>
         <source>link target left out</source>
         <translation>cíl odkazu vynechán</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="12"/>
+        <location filename="../designer/src/load_notes.cpp" line="23"/>
         <source>“[” without “]” kept as text</source>
         <translation>„[“ bez „]“ ponechána jako text</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="13"/>
+        <location filename="../designer/src/load_notes.cpp" line="25"/>
         <source>unknown codes left out</source>
         <translation>neznámé kódy vynechány</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="14"/>
+        <location filename="../designer/src/load_notes.cpp" line="27"/>
         <source>short colour padded with zeros</source>
         <translation>neúplná barva doplněna nulami</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="15"/>
+        <location filename="../designer/src/load_notes.cpp" line="29"/>
         <source>nickname cut to %1 symbols</source>
         <translation>přezdívka zkrácena na %1 znaků</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="16"/>
+        <location filename="../designer/src/load_notes.cpp" line="31"/>
         <source>only the 1st line read</source>
         <translation>přečten jen 1. řádek</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="17"/>
+        <location filename="../designer/src/load_notes.cpp" line="33"/>
         <source>control characters left out</source>
         <translation>řídicí znaky vynechány</translation>
     </message>
@@ -93,102 +93,102 @@
 <context>
     <name>designer::DesignerWindow</name>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="86"/>
+        <location filename="../designer/src/designer_window.cpp" line="85"/>
         <source>Nickname preview</source>
         <translation>Náhled přezdívky</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="89"/>
+        <location filename="../designer/src/designer_window.cpp" line="88"/>
         <source>Result:</source>
         <translation>Výsledek:</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="89"/>
+        <location filename="../designer/src/designer_window.cpp" line="88"/>
         <source>Result</source>
         <translation>Výsledek</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="98"/>
+        <location filename="../designer/src/designer_window.cpp" line="97"/>
         <source>Frame of the chosen symbol</source>
         <translation>Rámeček vybraného znaku</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="102"/>
+        <location filename="../designer/src/designer_window.cpp" line="101"/>
         <source>Enter a name</source>
         <translation>Zadejte přezdívku</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="108"/>
+        <location filename="../designer/src/designer_window.cpp" line="107"/>
         <source>Nickname code for the game</source>
         <translation>Kód přezdívky pro hru</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="115"/>
+        <location filename="../designer/src/designer_window.cpp" line="114"/>
         <source>Paste nickname code</source>
         <translation>Vložit kód přezdívky</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="135"/>
+        <location filename="../designer/src/designer_window.cpp" line="134"/>
         <source>Reset</source>
         <translation>Obnovení</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="136"/>
+        <location filename="../designer/src/designer_window.cpp" line="135"/>
         <source>Solid fill</source>
         <translation>Výplň barvou</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="137"/>
+        <location filename="../designer/src/designer_window.cpp" line="136"/>
         <source>Gradient fill</source>
         <translation>Přechod barev</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="138"/>
+        <location filename="../designer/src/designer_window.cpp" line="137"/>
         <source>Single symbol</source>
         <translation>Jeden znak</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="139"/>
+        <location filename="../designer/src/designer_window.cpp" line="138"/>
         <source>Text style</source>
         <translation>Styl textu</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="140"/>
+        <location filename="../designer/src/designer_window.cpp" line="139"/>
         <source>Special symbols</source>
         <translation>Speciální znaky</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="141"/>
+        <location filename="../designer/src/designer_window.cpp" line="140"/>
         <source>Looks</source>
         <translation>Hotové styly</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="151"/>
+        <location filename="../designer/src/designer_window.cpp" line="150"/>
         <source>Choice of operation</source>
         <translation>Volba operace</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="267"/>
+        <location filename="../designer/src/designer_window.cpp" line="266"/>
         <source>the nickname already has %1 units</source>
         <translation>přezdívka už má %1 znaků</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="289"/>
+        <location filename="../designer/src/designer_window.cpp" line="293"/>
         <source>the link holds no nickname code</source>
         <translation>v odkazu není kód přezdívky</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="296"/>
+        <location filename="../designer/src/designer_window.cpp" line="290"/>
         <source>no nickname code on the clipboard</source>
         <translation>ve schránce není kód přezdívky</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="174"/>
+        <location filename="../designer/src/designer_window.cpp" line="173"/>
         <source>looks like a nickname code: %1 loads it</source>
         <translation>vypadá jako kód přezdívky: %1 ho načte</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="319"/>
+        <location filename="../designer/src/designer_window.cpp" line="315"/>
         <source>the picture could not be saved in %1: %2</source>
         <translation>obrázek se nepodařilo uložit do %1: %2</translation>
     </message>

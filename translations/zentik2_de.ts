@@ -4,47 +4,47 @@
 <context>
     <name>LoadNotes</name>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="9"/>
+        <location filename="../designer/src/load_notes.cpp" line="17"/>
         <source>styles after the 1st symbol left out</source>
         <translation>Stile nach dem 1. Zeichen entfernt</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="10"/>
+        <location filename="../designer/src/load_notes.cpp" line="19"/>
         <source>letters after $t made capitals</source>
         <translation>Buchstaben nach $t großgeschrieben</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="11"/>
+        <location filename="../designer/src/load_notes.cpp" line="21"/>
         <source>link target left out</source>
         <translation>Linkziel entfernt</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="12"/>
+        <location filename="../designer/src/load_notes.cpp" line="23"/>
         <source>“[” without “]” kept as text</source>
         <translation>„[“ ohne „]“ als Text belassen</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="13"/>
+        <location filename="../designer/src/load_notes.cpp" line="25"/>
         <source>unknown codes left out</source>
         <translation>unbekannte Codes entfernt</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="14"/>
+        <location filename="../designer/src/load_notes.cpp" line="27"/>
         <source>short colour padded with zeros</source>
         <translation>kurze Farbe mit Nullen ergänzt</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="15"/>
+        <location filename="../designer/src/load_notes.cpp" line="29"/>
         <source>nickname cut to %1 symbols</source>
         <translation>Nickname auf %1 Zeichen gekürzt</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="16"/>
+        <location filename="../designer/src/load_notes.cpp" line="31"/>
         <source>only the 1st line read</source>
         <translation>nur die 1. Zeile gelesen</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="17"/>
+        <location filename="../designer/src/load_notes.cpp" line="33"/>
         <source>control characters left out</source>
         <translation>Steuerzeichen entfernt</translation>
     </message>
@@ -93,102 +93,102 @@
 <context>
     <name>designer::DesignerWindow</name>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="86"/>
+        <location filename="../designer/src/designer_window.cpp" line="85"/>
         <source>Nickname preview</source>
         <translation>Vorschau des Nicknames</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="89"/>
+        <location filename="../designer/src/designer_window.cpp" line="88"/>
         <source>Result:</source>
         <translation>Ergebnis:</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="89"/>
+        <location filename="../designer/src/designer_window.cpp" line="88"/>
         <source>Result</source>
         <translation>Ergebnis</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="98"/>
+        <location filename="../designer/src/designer_window.cpp" line="97"/>
         <source>Frame of the chosen symbol</source>
         <translation>Rahmen des gewählten Zeichens</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="102"/>
+        <location filename="../designer/src/designer_window.cpp" line="101"/>
         <source>Enter a name</source>
         <translation>Nickname eingeben</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="108"/>
+        <location filename="../designer/src/designer_window.cpp" line="107"/>
         <source>Nickname code for the game</source>
         <translation>Nickname-Code für das Spiel</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="115"/>
+        <location filename="../designer/src/designer_window.cpp" line="114"/>
         <source>Paste nickname code</source>
         <translation>Nickname-Code einfügen</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="135"/>
+        <location filename="../designer/src/designer_window.cpp" line="134"/>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="136"/>
+        <location filename="../designer/src/designer_window.cpp" line="135"/>
         <source>Solid fill</source>
         <translation>Einfarbig füllen</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="137"/>
+        <location filename="../designer/src/designer_window.cpp" line="136"/>
         <source>Gradient fill</source>
         <translation>Farbverlauf</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="138"/>
+        <location filename="../designer/src/designer_window.cpp" line="137"/>
         <source>Single symbol</source>
         <translation>Einzelnes Zeichen</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="139"/>
+        <location filename="../designer/src/designer_window.cpp" line="138"/>
         <source>Text style</source>
         <translation>Textstil</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="140"/>
+        <location filename="../designer/src/designer_window.cpp" line="139"/>
         <source>Special symbols</source>
         <translation>Sonderzeichen</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="141"/>
+        <location filename="../designer/src/designer_window.cpp" line="140"/>
         <source>Looks</source>
         <translation>Fertige Stile</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="151"/>
+        <location filename="../designer/src/designer_window.cpp" line="150"/>
         <source>Choice of operation</source>
         <translation>Auswahl der Aktion</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="267"/>
+        <location filename="../designer/src/designer_window.cpp" line="266"/>
         <source>the nickname already has %1 units</source>
         <translation>der Nickname hat schon %1 Zeichen</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="289"/>
+        <location filename="../designer/src/designer_window.cpp" line="293"/>
         <source>the link holds no nickname code</source>
         <translation>kein Nickname-Code im Link</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="296"/>
+        <location filename="../designer/src/designer_window.cpp" line="290"/>
         <source>no nickname code on the clipboard</source>
         <translation>kein Nickname-Code in der Zwischenablage</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="174"/>
+        <location filename="../designer/src/designer_window.cpp" line="173"/>
         <source>looks like a nickname code: %1 loads it</source>
         <translation>sieht aus wie ein Nickname-Code: %1 lädt ihn</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="319"/>
+        <location filename="../designer/src/designer_window.cpp" line="315"/>
         <source>the picture could not be saved in %1: %2</source>
         <translation>Speichern in %1 fehlgeschlagen: %2</translation>
     </message>

@@ -4,47 +4,47 @@
 <context>
     <name>LoadNotes</name>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="9"/>
+        <location filename="../designer/src/load_notes.cpp" line="17"/>
         <source>styles after the 1st symbol left out</source>
         <translation>estilos tras el 1.er símbolo quitados</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="10"/>
+        <location filename="../designer/src/load_notes.cpp" line="19"/>
         <source>letters after $t made capitals</source>
         <translation>letras tras $t pasadas a mayúsculas</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="11"/>
+        <location filename="../designer/src/load_notes.cpp" line="21"/>
         <source>link target left out</source>
         <translation>destino del enlace quitado</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="12"/>
+        <location filename="../designer/src/load_notes.cpp" line="23"/>
         <source>“[” without “]” kept as text</source>
         <translation>«[» sin «]» dejado como texto</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="13"/>
+        <location filename="../designer/src/load_notes.cpp" line="25"/>
         <source>unknown codes left out</source>
         <translation>códigos desconocidos quitados</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="14"/>
+        <location filename="../designer/src/load_notes.cpp" line="27"/>
         <source>short colour padded with zeros</source>
         <translation>color incompleto completado con ceros</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="15"/>
+        <location filename="../designer/src/load_notes.cpp" line="29"/>
         <source>nickname cut to %1 symbols</source>
         <translation>nick recortado a %1 símbolos</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="16"/>
+        <location filename="../designer/src/load_notes.cpp" line="31"/>
         <source>only the 1st line read</source>
         <translation>solo se leyó la 1.ª línea</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="17"/>
+        <location filename="../designer/src/load_notes.cpp" line="33"/>
         <source>control characters left out</source>
         <translation>caracteres de control quitados</translation>
     </message>
@@ -93,102 +93,102 @@
 <context>
     <name>designer::DesignerWindow</name>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="86"/>
+        <location filename="../designer/src/designer_window.cpp" line="85"/>
         <source>Nickname preview</source>
         <translation>Vista previa del nick</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="89"/>
+        <location filename="../designer/src/designer_window.cpp" line="88"/>
         <source>Result:</source>
         <translation>Resultado:</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="89"/>
+        <location filename="../designer/src/designer_window.cpp" line="88"/>
         <source>Result</source>
         <translation>Resultado</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="98"/>
+        <location filename="../designer/src/designer_window.cpp" line="97"/>
         <source>Frame of the chosen symbol</source>
         <translation>Marco del símbolo elegido</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="102"/>
+        <location filename="../designer/src/designer_window.cpp" line="101"/>
         <source>Enter a name</source>
         <translation>Escribe un nick</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="108"/>
+        <location filename="../designer/src/designer_window.cpp" line="107"/>
         <source>Nickname code for the game</source>
         <translation>Código del nick para el juego</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="115"/>
+        <location filename="../designer/src/designer_window.cpp" line="114"/>
         <source>Paste nickname code</source>
         <translation>Pegar código del nick</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="135"/>
+        <location filename="../designer/src/designer_window.cpp" line="134"/>
         <source>Reset</source>
         <translation>Restablecer</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="136"/>
+        <location filename="../designer/src/designer_window.cpp" line="135"/>
         <source>Solid fill</source>
         <translation>Relleno de color</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="137"/>
+        <location filename="../designer/src/designer_window.cpp" line="136"/>
         <source>Gradient fill</source>
         <translation>Degradado</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="138"/>
+        <location filename="../designer/src/designer_window.cpp" line="137"/>
         <source>Single symbol</source>
         <translation>Un símbolo</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="139"/>
+        <location filename="../designer/src/designer_window.cpp" line="138"/>
         <source>Text style</source>
         <translation>Estilo del texto</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="140"/>
+        <location filename="../designer/src/designer_window.cpp" line="139"/>
         <source>Special symbols</source>
         <translation>Símbolos especiales</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="141"/>
+        <location filename="../designer/src/designer_window.cpp" line="140"/>
         <source>Looks</source>
         <translation>Estilos listos</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="151"/>
+        <location filename="../designer/src/designer_window.cpp" line="150"/>
         <source>Choice of operation</source>
         <translation>Elección de operación</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="267"/>
+        <location filename="../designer/src/designer_window.cpp" line="266"/>
         <source>the nickname already has %1 units</source>
         <translation>el nick ya tiene %1 caracteres</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="289"/>
+        <location filename="../designer/src/designer_window.cpp" line="293"/>
         <source>the link holds no nickname code</source>
         <translation>no hay código de nick en el enlace</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="296"/>
+        <location filename="../designer/src/designer_window.cpp" line="290"/>
         <source>no nickname code on the clipboard</source>
         <translation>no hay código de nick en el portapapeles</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="174"/>
+        <location filename="../designer/src/designer_window.cpp" line="173"/>
         <source>looks like a nickname code: %1 loads it</source>
         <translation>parece un código de nick: %1 lo carga</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="319"/>
+        <location filename="../designer/src/designer_window.cpp" line="315"/>
         <source>the picture could not be saved in %1: %2</source>
         <translation>no se pudo guardar la imagen en %1: %2</translation>
     </message>

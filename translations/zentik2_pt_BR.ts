@@ -4,47 +4,47 @@
 <context>
     <name>LoadNotes</name>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="9"/>
+        <location filename="../designer/src/load_notes.cpp" line="17"/>
         <source>styles after the 1st symbol left out</source>
         <translation>estilos após o 1º símbolo removidos</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="10"/>
+        <location filename="../designer/src/load_notes.cpp" line="19"/>
         <source>letters after $t made capitals</source>
         <translation>letras após $t em maiúsculas</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="11"/>
+        <location filename="../designer/src/load_notes.cpp" line="21"/>
         <source>link target left out</source>
         <translation>destino do link removido</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="12"/>
+        <location filename="../designer/src/load_notes.cpp" line="23"/>
         <source>“[” without “]” kept as text</source>
         <translation>“[” sem “]” mantido como texto</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="13"/>
+        <location filename="../designer/src/load_notes.cpp" line="25"/>
         <source>unknown codes left out</source>
         <translation>códigos desconhecidos removidos</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="14"/>
+        <location filename="../designer/src/load_notes.cpp" line="27"/>
         <source>short colour padded with zeros</source>
         <translation>cor incompleta completada com zeros</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="15"/>
+        <location filename="../designer/src/load_notes.cpp" line="29"/>
         <source>nickname cut to %1 symbols</source>
         <translation>nick cortado em %1 símbolos</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="16"/>
+        <location filename="../designer/src/load_notes.cpp" line="31"/>
         <source>only the 1st line read</source>
         <translation>só a 1ª linha foi lida</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="17"/>
+        <location filename="../designer/src/load_notes.cpp" line="33"/>
         <source>control characters left out</source>
         <translation>caracteres de controle removidos</translation>
     </message>
@@ -93,102 +93,102 @@
 <context>
     <name>designer::DesignerWindow</name>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="86"/>
+        <location filename="../designer/src/designer_window.cpp" line="85"/>
         <source>Nickname preview</source>
         <translation>Pré-visualização do nick</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="89"/>
+        <location filename="../designer/src/designer_window.cpp" line="88"/>
         <source>Result:</source>
         <translation>Resultado:</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="89"/>
+        <location filename="../designer/src/designer_window.cpp" line="88"/>
         <source>Result</source>
         <translation>Resultado</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="98"/>
+        <location filename="../designer/src/designer_window.cpp" line="97"/>
         <source>Frame of the chosen symbol</source>
         <translation>Moldura do símbolo escolhido</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="102"/>
+        <location filename="../designer/src/designer_window.cpp" line="101"/>
         <source>Enter a name</source>
         <translation>Digite um nick</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="108"/>
+        <location filename="../designer/src/designer_window.cpp" line="107"/>
         <source>Nickname code for the game</source>
         <translation>Código do nick para o jogo</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="115"/>
+        <location filename="../designer/src/designer_window.cpp" line="114"/>
         <source>Paste nickname code</source>
         <translation>Colar código do nick</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="135"/>
+        <location filename="../designer/src/designer_window.cpp" line="134"/>
         <source>Reset</source>
         <translation>Redefinir</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="136"/>
+        <location filename="../designer/src/designer_window.cpp" line="135"/>
         <source>Solid fill</source>
         <translation>Cor sólida</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="137"/>
+        <location filename="../designer/src/designer_window.cpp" line="136"/>
         <source>Gradient fill</source>
         <translation>Degradê</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="138"/>
+        <location filename="../designer/src/designer_window.cpp" line="137"/>
         <source>Single symbol</source>
         <translation>Um símbolo</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="139"/>
+        <location filename="../designer/src/designer_window.cpp" line="138"/>
         <source>Text style</source>
         <translation>Estilo do texto</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="140"/>
+        <location filename="../designer/src/designer_window.cpp" line="139"/>
         <source>Special symbols</source>
         <translation>Símbolos especiais</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="141"/>
+        <location filename="../designer/src/designer_window.cpp" line="140"/>
         <source>Looks</source>
         <translation>Estilos prontos</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="151"/>
+        <location filename="../designer/src/designer_window.cpp" line="150"/>
         <source>Choice of operation</source>
         <translation>Escolha da operação</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="267"/>
+        <location filename="../designer/src/designer_window.cpp" line="266"/>
         <source>the nickname already has %1 units</source>
         <translation>o nick já tem %1 caracteres</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="289"/>
+        <location filename="../designer/src/designer_window.cpp" line="293"/>
         <source>the link holds no nickname code</source>
         <translation>não há código de nick no link</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="296"/>
+        <location filename="../designer/src/designer_window.cpp" line="290"/>
         <source>no nickname code on the clipboard</source>
         <translation>não há código de nick na área de transferência</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="174"/>
+        <location filename="../designer/src/designer_window.cpp" line="173"/>
         <source>looks like a nickname code: %1 loads it</source>
         <translation>parece um código de nick: %1 o carrega</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="319"/>
+        <location filename="../designer/src/designer_window.cpp" line="315"/>
         <source>the picture could not be saved in %1: %2</source>
         <translation>não foi possível salvar a imagem em %1: %2</translation>
     </message>

@@ -4,47 +4,47 @@
 <context>
     <name>LoadNotes</name>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="9"/>
+        <location filename="../designer/src/load_notes.cpp" line="17"/>
         <source>styles after the 1st symbol left out</source>
         <translation>стили после 1-го символа убраны</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="10"/>
+        <location filename="../designer/src/load_notes.cpp" line="19"/>
         <source>letters after $t made capitals</source>
         <translation>буквы после $t стали заглавными</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="11"/>
+        <location filename="../designer/src/load_notes.cpp" line="21"/>
         <source>link target left out</source>
         <translation>адрес ссылки убран</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="12"/>
+        <location filename="../designer/src/load_notes.cpp" line="23"/>
         <source>“[” without “]” kept as text</source>
         <translation>«[» без «]» оставлен текстом</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="13"/>
+        <location filename="../designer/src/load_notes.cpp" line="25"/>
         <source>unknown codes left out</source>
         <translation>неизвестные коды убраны</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="14"/>
+        <location filename="../designer/src/load_notes.cpp" line="27"/>
         <source>short colour padded with zeros</source>
         <translation>неполный цвет дополнен нулями</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="15"/>
+        <location filename="../designer/src/load_notes.cpp" line="29"/>
         <source>nickname cut to %1 symbols</source>
         <translation>ник обрезан до %1 знаков</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="16"/>
+        <location filename="../designer/src/load_notes.cpp" line="31"/>
         <source>only the 1st line read</source>
         <translation>прочитана только 1-я строка</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="17"/>
+        <location filename="../designer/src/load_notes.cpp" line="33"/>
         <source>control characters left out</source>
         <translation>управляющие символы убраны</translation>
     </message>
@@ -93,102 +93,102 @@
 <context>
     <name>designer::DesignerWindow</name>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="86"/>
+        <location filename="../designer/src/designer_window.cpp" line="85"/>
         <source>Nickname preview</source>
         <translation>Предпросмотр ника</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="89"/>
+        <location filename="../designer/src/designer_window.cpp" line="88"/>
         <source>Result:</source>
         <translation>Результат:</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="89"/>
+        <location filename="../designer/src/designer_window.cpp" line="88"/>
         <source>Result</source>
         <translation>Результат</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="98"/>
+        <location filename="../designer/src/designer_window.cpp" line="97"/>
         <source>Frame of the chosen symbol</source>
         <translation>Рамка выбранного символа</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="102"/>
+        <location filename="../designer/src/designer_window.cpp" line="101"/>
         <source>Enter a name</source>
         <translation>Введите ник</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="135"/>
+        <location filename="../designer/src/designer_window.cpp" line="134"/>
         <source>Reset</source>
         <translation>Отмена действий</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="136"/>
+        <location filename="../designer/src/designer_window.cpp" line="135"/>
         <source>Solid fill</source>
         <translation>Заливка цветом</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="137"/>
+        <location filename="../designer/src/designer_window.cpp" line="136"/>
         <source>Gradient fill</source>
         <translation>Заливка градиентом</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="138"/>
+        <location filename="../designer/src/designer_window.cpp" line="137"/>
         <source>Single symbol</source>
         <translation>Операция с символом</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="139"/>
+        <location filename="../designer/src/designer_window.cpp" line="138"/>
         <source>Text style</source>
         <translation>Стиль написания</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="141"/>
+        <location filename="../designer/src/designer_window.cpp" line="140"/>
         <source>Looks</source>
         <translation>Готовые стили</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="151"/>
+        <location filename="../designer/src/designer_window.cpp" line="150"/>
         <source>Choice of operation</source>
         <translation>Выбор операции</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="108"/>
+        <location filename="../designer/src/designer_window.cpp" line="107"/>
         <source>Nickname code for the game</source>
         <translation>Код ника для игры</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="140"/>
+        <location filename="../designer/src/designer_window.cpp" line="139"/>
         <source>Special symbols</source>
         <translation>Спец. символы zt</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="267"/>
+        <location filename="../designer/src/designer_window.cpp" line="266"/>
         <source>the nickname already has %1 units</source>
         <translation>ник уже %1 знаков</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="115"/>
+        <location filename="../designer/src/designer_window.cpp" line="114"/>
         <source>Paste nickname code</source>
         <translation>Вставить код ника</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="289"/>
+        <location filename="../designer/src/designer_window.cpp" line="293"/>
         <source>the link holds no nickname code</source>
         <translation>в ссылке нет кода ника</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="174"/>
+        <location filename="../designer/src/designer_window.cpp" line="173"/>
         <source>looks like a nickname code: %1 loads it</source>
         <translation>похоже на код ника: %1 загрузит его</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="296"/>
+        <location filename="../designer/src/designer_window.cpp" line="290"/>
         <source>no nickname code on the clipboard</source>
         <translation>в буфере обмена нет кода ника</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="319"/>
+        <location filename="../designer/src/designer_window.cpp" line="315"/>
         <source>the picture could not be saved in %1: %2</source>
         <translation>картинку не удалось сохранить в %1: %2</translation>
     </message>

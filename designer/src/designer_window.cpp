@@ -17,7 +17,6 @@
 #include "designer/preview_view.h"
 #include "designer/selection_frame.h"
 #include "designer/window_action.h"
-#include "model/design_link.h"
 #include "model/nick_code.h"
 #include "shared_ui/field_menu.h"
 #include "shared_ui/fonts.h"
@@ -282,21 +281,18 @@ void DesignerWindow::moveSelectionFrame(int number) {
 }
 
 void DesignerWindow::loadNickCode(const QString& codeOrLink) {
-    std::u16string code = codeOrLink.toStdU16String();
-    if (model::LooksLikeLink(code)) {
-        const std::optional<std::u16string> linked = model::CodeFromLink(code);
-        if (!linked) {
-            m_note->showNote({tr("the link holds no nickname code")});
-            return;
-        }
-        code = *linked;
-    }
-    const model::LoadedNick loaded = m_design.LoadCode(code);
-    if (loaded.text.empty()) {
+    const model::LoadOutcome outcome = m_design.LoadCodeOrLink(codeOrLink.toStdU16String());
+    switch (outcome.result) {
+    case model::LoadOutcome::Result::Loaded:
+        m_note->showNote(LoadNotes::of(outcome.nick));
+        break;
+    case model::LoadOutcome::Result::NoCode:
         m_note->showNote({tr("no nickname code on the clipboard")});
-        return;
+        break;
+    case model::LoadOutcome::Result::LinkWithoutCode:
+        m_note->showNote({tr("the link holds no nickname code")});
+        break;
     }
-    m_note->showNote(LoadNotes::of(loaded));
 }
 
 void DesignerWindow::showFieldMenu(QLineEdit* field, const QPoint& position) {

@@ -1,8 +1,11 @@
 #include "model/nick_design.h"
 
+#include "model/design_link.h"
 #include "model/fit.h"
 #include "model/name_limit.h"
 #include "model/nick_code.h"
+
+#include <optional>
 
 namespace model {
 
@@ -84,6 +87,20 @@ LoadedNick NickDesign::LoadCode(std::u16string_view code) {
         shown.colors[k] = k < loaded.colors.size() ? loaded.colors[k] : DefaultSymbolColor;
     Put(shown, EditKind::Load);
     return loaded;
+}
+
+LoadOutcome NickDesign::LoadCodeOrLink(std::u16string_view text) {
+    std::optional<std::u16string> linked;
+    if (LooksLikeLink(text)) {
+        linked = CodeFromLink(text);
+        if (!linked)
+            return {LoadOutcome::Result::LinkWithoutCode, {}};
+        text = *linked;
+    }
+    LoadedNick loaded = LoadCode(text);
+    const LoadOutcome::Result result =
+        loaded.text.empty() ? LoadOutcome::Result::NoCode : LoadOutcome::Result::Loaded;
+    return {result, std::move(loaded)};
 }
 
 void NickDesign::Fit() {

@@ -6,6 +6,7 @@
 #include "model/code_loader.h"
 #include "model/edit_kind.h"
 #include "model/fills.h"
+#include "model/load_outcome.h"
 #include "model/looks.h"
 #include "model/nick_code.h"
 #include "model/nick_layout.h"
@@ -77,6 +78,9 @@ public:
     // Takes the nickname a code describes, an edit of the kind Load; a code without one (no text)
     // changes nothing and tells no one.
     LoadedNick LoadCode(std::u16string_view code);
+    // Takes the nickname a code describes, or the one in a link's address (see CodeFromLink), as
+    // LoadCode does; says which it was, or why nothing was loaded.
+    LoadOutcome LoadCodeOrLink(std::u16string_view text);
     // The closest colouring whose code fits the limit; nothing when none can.
     void Fit();
     // The whole nickname in the look's gradient (see PaintLook); fitted, then also the closest colouring
