@@ -32,13 +32,13 @@ void EditHistory::Redo() {
 }
 
 void EditHistory::Record(EditKind kind) {
-    // A snapshot put back is where the steps already stand (this history's own undo and redo) or no
-    // step at all.
+    // A snapshot put back is this history's own undo or redo, which moves through the steps and adds
+    // none; one put back by anyone else is no edit of the person's either.
     if (kind == EditKind::Restore)
         return;
     NickSnapshot now = m_design.Snapshot();
     if (now == m_committed)
-        return;
+        return; // only the preview changed (remeasured glyphs)
     const std::int64_t nowMs = m_clock();
     m_steps.erase(m_steps.begin() + static_cast<std::ptrdiff_t>(m_index), m_steps.end());
     if (JoinsLastStep(kind, nowMs)) {

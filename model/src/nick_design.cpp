@@ -136,6 +136,12 @@ SymbolArray NickDesign::SlotsIn(const ColorArray& colors) const {
     return slots;
 }
 
+void NickDesign::Remeasure() {
+    // The refresh that follows the edit measures only slots whose content changed: these keep the widths
+    // measured here.
+    Edit([&] { m_layout.Remeasure(); });
+}
+
 void NickDesign::Restore(const NickSnapshot& snapshot) {
     Put(snapshot, EditKind::Restore);
 }

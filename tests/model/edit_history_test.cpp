@@ -18,7 +18,7 @@ using model::Style;
 
 // One thing done to the design or the history, or a pause.
 struct Act {
-    enum class What { Type, Paste, Symbol, Load, Other, Wait, Undo } what;
+    enum class What { Type, Paste, Symbol, Load, Other, Remeasure, Wait, Undo } what;
     std::u16string text; // typed, pasted or inserted at the end, or the code loaded
     std::int64_t ms = 0; // how long a pause lasts
 };
@@ -38,6 +38,8 @@ Act Load(std::u16string code) {
 // Ticks or clears the bold box.
 const Act ToggleBold{Act::What::Other, {}};
 const Act Undo{Act::What::Undo, {}};
+// Glyphs that measure wider, as when a font arrives late.
+const Act Remeasure{Act::What::Remeasure, {}};
 Act Wait(std::int64_t ms) {
     return {Act::What::Wait, {}, ms};
 }
@@ -64,6 +66,10 @@ struct EditHistoryTest : testing::Test {
             break;
         case Act::What::Other:
             design.SetStyle(Style::Bold, !design.Styles().Has(Style::Bold));
+            break;
+        case Act::What::Remeasure:
+            measurer.defaultWidth += 2;
+            design.Remeasure();
             break;
         case Act::What::Wait:
             nowMs += act.ms;
@@ -144,7 +150,10 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceRow{"AnEditThatChangesNothingMakesNoStep",
                     {Type(u"a"), Type(u""), Paste(u""), ToggleBold, ToggleBold},
                     3,
-                    {u"$wa", u"a", u""}}),
+                    {u"$wa", u"a", u""}},
+        // The preview changes, the design does not.
+        SequenceRow{
+            "ARemeasureIsNoStepAndTypingGoesOnAcrossIt", {Type(u"a"), Remeasure, Type(u"b")}, 1, {u""}}),
     [](const testing::TestParamInfo<SequenceRow>& row) { return std::string(row.param.name); });
 
 TEST_F(EditHistoryTest, UndoAndRedoPutTextColoursAndStylesBack) {

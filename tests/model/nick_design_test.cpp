@@ -232,6 +232,25 @@ TEST_F(NickDesignTest, UnchangedGlyphsAreNotMeasuredAgain) {
     EXPECT_EQ(measurer.calls, before);
 }
 
+// Fonts that arrive after the design was laid out measure otherwise: remeasured, the preview squeezes the
+// wider glyphs, and the slots past the text take the new widths too.
+TEST_F(NickDesignTest, RemeasuringLaysTheGlyphsOutInTheirNewWidths) {
+    design.SetText(std::u16string(20, u'x')); // 200 px at 10 px a glyph
+    std::vector<model::EditKind> heard;
+    design.AddListener([&heard](model::EditKind kind) { heard.push_back(kind); });
+    measurer.defaultWidth = 20; // 400 px, squeezed into 300: a step of 15
+    measurer.spaceWidth = 7;
+    EXPECT_EQ(Lefts(design)[1], 56); // nothing measures again until asked
+    design.Remeasure();
+    EXPECT_EQ(Lefts(design)[1], 61);
+    EXPECT_EQ(Lefts(design)[19], 331);
+    EXPECT_EQ(Display()[1].width, 20);
+    EXPECT_EQ(design.Layout().Slot(45).width, 7);
+    EXPECT_EQ(heard, std::vector<model::EditKind>{model::EditKind::Other});
+    design.Remeasure(); // the same widths again: no change
+    EXPECT_EQ(heard.size(), 1u);
+}
+
 // The window refreshes and the history records a step once for each edit, and only for an edit; the
 // kind tells the history which edits may join the step before.
 TEST_F(NickDesignTest, EachEditTellsTheListenersOnceWithItsKind) {

@@ -88,6 +88,9 @@ public:
     void ApplyLook(const Look& look, bool fitted);
     // Whether the nickname in the look's gradient, as it stands, has a code within the limit.
     bool LookFits(const Look& look) const;
+    // Measures every slot again, for fonts that measure otherwise than when the design was laid out (a
+    // page's fonts may arrive late); the listeners hear of it only when the preview changed.
+    void Remeasure();
     // Puts a snapshot back (the history's undo and redo), an edit of the kind Restore.
     void Restore(const NickSnapshot& snapshot);
 
