@@ -4,47 +4,47 @@
 <context>
     <name>LoadNotes</name>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="9"/>
+        <location filename="../designer/src/load_notes.cpp" line="17"/>
         <source>styles after the 1st symbol left out</source>
         <translation>styly po 1. znaku vynechány</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="10"/>
+        <location filename="../designer/src/load_notes.cpp" line="19"/>
         <source>letters after $t made capitals</source>
         <translation>písmena po $t převedena na velká</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="11"/>
+        <location filename="../designer/src/load_notes.cpp" line="21"/>
         <source>link target left out</source>
         <translation>cíl odkazu vynechán</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="12"/>
+        <location filename="../designer/src/load_notes.cpp" line="23"/>
         <source>“[” without “]” kept as text</source>
         <translation>„[“ bez „]“ ponechána jako text</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="13"/>
+        <location filename="../designer/src/load_notes.cpp" line="25"/>
         <source>unknown codes left out</source>
         <translation>neznámé kódy vynechány</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="14"/>
+        <location filename="../designer/src/load_notes.cpp" line="27"/>
         <source>short colour padded with zeros</source>
         <translation>neúplná barva doplněna nulami</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="15"/>
+        <location filename="../designer/src/load_notes.cpp" line="29"/>
         <source>nickname cut to %1 symbols</source>
         <translation>přezdívka zkrácena na %1 znaků</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="16"/>
+        <location filename="../designer/src/load_notes.cpp" line="31"/>
         <source>only the 1st line read</source>
         <translation>přečten jen 1. řádek</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="17"/>
+        <location filename="../designer/src/load_notes.cpp" line="33"/>
         <source>control characters left out</source>
         <translation>řídicí znaky vynechány</translation>
     </message>
@@ -93,92 +93,92 @@
 <context>
     <name>designer::DesignerWindow</name>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="86"/>
+        <location filename="../designer/src/designer_window.cpp" line="84"/>
         <source>Nickname preview</source>
         <translation>Náhled přezdívky</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="89"/>
+        <location filename="../designer/src/designer_window.cpp" line="87"/>
         <source>Result:</source>
         <translation>Výsledek:</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="89"/>
+        <location filename="../designer/src/designer_window.cpp" line="87"/>
         <source>Result</source>
         <translation>Výsledek</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="98"/>
+        <location filename="../designer/src/designer_window.cpp" line="96"/>
         <source>Frame of the chosen symbol</source>
         <translation>Rámeček vybraného znaku</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="102"/>
+        <location filename="../designer/src/designer_window.cpp" line="100"/>
         <source>Enter a name</source>
         <translation>Zadejte přezdívku</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="108"/>
+        <location filename="../designer/src/designer_window.cpp" line="106"/>
         <source>Nickname code for the game</source>
         <translation>Kód přezdívky pro hru</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="115"/>
+        <location filename="../designer/src/designer_window.cpp" line="113"/>
         <source>Paste nickname code</source>
         <translation>Vložit kód přezdívky</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="131"/>
+        <location filename="../designer/src/designer_window.cpp" line="129"/>
         <source>Reset</source>
         <translation>Obnovení</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="132"/>
+        <location filename="../designer/src/designer_window.cpp" line="130"/>
         <source>Solid fill</source>
         <translation>Výplň barvou</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="133"/>
+        <location filename="../designer/src/designer_window.cpp" line="131"/>
         <source>Gradient fill</source>
         <translation>Přechod barev</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="134"/>
+        <location filename="../designer/src/designer_window.cpp" line="132"/>
         <source>Single symbol</source>
         <translation>Jeden znak</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="135"/>
+        <location filename="../designer/src/designer_window.cpp" line="133"/>
         <source>Text style</source>
         <translation>Styl textu</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="136"/>
+        <location filename="../designer/src/designer_window.cpp" line="134"/>
         <source>Special symbols</source>
         <translation>Speciální znaky</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="137"/>
+        <location filename="../designer/src/designer_window.cpp" line="135"/>
         <source>Looks</source>
         <translation>Hotové styly</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="147"/>
+        <location filename="../designer/src/designer_window.cpp" line="145"/>
         <source>Choice of operation</source>
         <translation>Volba operace</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="247"/>
+        <location filename="../designer/src/designer_window.cpp" line="241"/>
         <source>the nickname already has %1 units</source>
         <translation>přezdívka už má %1 znaků</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="269"/>
+        <location filename="../designer/src/designer_window.cpp" line="268"/>
         <source>the link holds no nickname code</source>
         <translation>v odkazu není kód přezdívky</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="276"/>
+        <location filename="../designer/src/designer_window.cpp" line="265"/>
         <source>no nickname code on the clipboard</source>
         <translation>ve schránce není kód přezdívky</translation>
     </message>
@@ -188,7 +188,7 @@
         <translation>vypadá jako kód přezdívky: %1 ho načte</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="295"/>
+        <location filename="../designer/src/designer_window.cpp" line="286"/>
         <source>the picture could not be saved in %1: %2</source>
         <translation>obrázek se nepodařilo uložit do %1: %2</translation>
     </message>
@@ -196,12 +196,12 @@
 <context>
     <name>designer::EditHistory</name>
     <message>
-        <location filename="../designer/src/edit_history.cpp" line="62"/>
+        <location filename="../designer/src/edit_history.cpp" line="21"/>
         <source>Undo</source>
         <translation>Zpět</translation>
     </message>
     <message>
-        <location filename="../designer/src/edit_history.cpp" line="65"/>
+        <location filename="../designer/src/edit_history.cpp" line="22"/>
         <source>Redo</source>
         <translation>Znovu</translation>
     </message>

@@ -4,47 +4,47 @@
 <context>
     <name>LoadNotes</name>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="9"/>
+        <location filename="../designer/src/load_notes.cpp" line="17"/>
         <source>styles after the 1st symbol left out</source>
         <translation>style po 1. znaku pominięte</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="10"/>
+        <location filename="../designer/src/load_notes.cpp" line="19"/>
         <source>letters after $t made capitals</source>
         <translation>litery po $t zamienione na wielkie</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="11"/>
+        <location filename="../designer/src/load_notes.cpp" line="21"/>
         <source>link target left out</source>
         <translation>adres linku pominięty</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="12"/>
+        <location filename="../designer/src/load_notes.cpp" line="23"/>
         <source>“[” without “]” kept as text</source>
         <translation>„[” bez „]” zostawiony jako tekst</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="13"/>
+        <location filename="../designer/src/load_notes.cpp" line="25"/>
         <source>unknown codes left out</source>
         <translation>nieznane kody pominięte</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="14"/>
+        <location filename="../designer/src/load_notes.cpp" line="27"/>
         <source>short colour padded with zeros</source>
         <translation>niepełny kolor uzupełniony zerami</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="15"/>
+        <location filename="../designer/src/load_notes.cpp" line="29"/>
         <source>nickname cut to %1 symbols</source>
         <translation>nick skrócony do %1 znaków</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="16"/>
+        <location filename="../designer/src/load_notes.cpp" line="31"/>
         <source>only the 1st line read</source>
         <translation>odczytano tylko 1. wiersz</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="17"/>
+        <location filename="../designer/src/load_notes.cpp" line="33"/>
         <source>control characters left out</source>
         <translation>znaki sterujące pominięte</translation>
     </message>
@@ -93,92 +93,92 @@
 <context>
     <name>designer::DesignerWindow</name>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="86"/>
+        <location filename="../designer/src/designer_window.cpp" line="84"/>
         <source>Nickname preview</source>
         <translation>Podgląd nicku</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="89"/>
+        <location filename="../designer/src/designer_window.cpp" line="87"/>
         <source>Result:</source>
         <translation>Wynik:</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="89"/>
+        <location filename="../designer/src/designer_window.cpp" line="87"/>
         <source>Result</source>
         <translation>Wynik</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="98"/>
+        <location filename="../designer/src/designer_window.cpp" line="96"/>
         <source>Frame of the chosen symbol</source>
         <translation>Ramka wybranego znaku</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="102"/>
+        <location filename="../designer/src/designer_window.cpp" line="100"/>
         <source>Enter a name</source>
         <translation>Wpisz nick</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="108"/>
+        <location filename="../designer/src/designer_window.cpp" line="106"/>
         <source>Nickname code for the game</source>
         <translation>Kod nicku do gry</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="115"/>
+        <location filename="../designer/src/designer_window.cpp" line="113"/>
         <source>Paste nickname code</source>
         <translation>Wklej kod nicku</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="131"/>
+        <location filename="../designer/src/designer_window.cpp" line="129"/>
         <source>Reset</source>
         <translation>Resetowanie</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="132"/>
+        <location filename="../designer/src/designer_window.cpp" line="130"/>
         <source>Solid fill</source>
         <translation>Wypełnienie kolorem</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="133"/>
+        <location filename="../designer/src/designer_window.cpp" line="131"/>
         <source>Gradient fill</source>
         <translation>Gradient</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="134"/>
+        <location filename="../designer/src/designer_window.cpp" line="132"/>
         <source>Single symbol</source>
         <translation>Pojedynczy znak</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="135"/>
+        <location filename="../designer/src/designer_window.cpp" line="133"/>
         <source>Text style</source>
         <translation>Styl tekstu</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="136"/>
+        <location filename="../designer/src/designer_window.cpp" line="134"/>
         <source>Special symbols</source>
         <translation>Znaki specjalne</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="137"/>
+        <location filename="../designer/src/designer_window.cpp" line="135"/>
         <source>Looks</source>
         <translation>Gotowe style</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="147"/>
+        <location filename="../designer/src/designer_window.cpp" line="145"/>
         <source>Choice of operation</source>
         <translation>Wybór operacji</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="247"/>
+        <location filename="../designer/src/designer_window.cpp" line="241"/>
         <source>the nickname already has %1 units</source>
         <translation>nick ma już %1 znaków</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="269"/>
+        <location filename="../designer/src/designer_window.cpp" line="268"/>
         <source>the link holds no nickname code</source>
         <translation>w linku nie ma kodu nicku</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="276"/>
+        <location filename="../designer/src/designer_window.cpp" line="265"/>
         <source>no nickname code on the clipboard</source>
         <translation>w schowku nie ma kodu nicku</translation>
     </message>
@@ -188,7 +188,7 @@
         <translation>wygląda na kod nicku: %1 go wczyta</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="295"/>
+        <location filename="../designer/src/designer_window.cpp" line="286"/>
         <source>the picture could not be saved in %1: %2</source>
         <translation>nie udało się zapisać obrazka w %1: %2</translation>
     </message>
@@ -196,12 +196,12 @@
 <context>
     <name>designer::EditHistory</name>
     <message>
-        <location filename="../designer/src/edit_history.cpp" line="62"/>
+        <location filename="../designer/src/edit_history.cpp" line="21"/>
         <source>Undo</source>
         <translation>Cofnij</translation>
     </message>
     <message>
-        <location filename="../designer/src/edit_history.cpp" line="65"/>
+        <location filename="../designer/src/edit_history.cpp" line="22"/>
         <source>Redo</source>
         <translation>Ponów</translation>
     </message>

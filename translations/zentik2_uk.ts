@@ -4,47 +4,47 @@
 <context>
     <name>LoadNotes</name>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="9"/>
+        <location filename="../designer/src/load_notes.cpp" line="17"/>
         <source>styles after the 1st symbol left out</source>
         <translation>стилі після 1-го символу прибрано</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="10"/>
+        <location filename="../designer/src/load_notes.cpp" line="19"/>
         <source>letters after $t made capitals</source>
         <translation>літери після $t стали великими</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="11"/>
+        <location filename="../designer/src/load_notes.cpp" line="21"/>
         <source>link target left out</source>
         <translation>адресу посилання прибрано</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="12"/>
+        <location filename="../designer/src/load_notes.cpp" line="23"/>
         <source>“[” without “]” kept as text</source>
         <translation>«[» без «]» залишено текстом</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="13"/>
+        <location filename="../designer/src/load_notes.cpp" line="25"/>
         <source>unknown codes left out</source>
         <translation>невідомі коди прибрано</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="14"/>
+        <location filename="../designer/src/load_notes.cpp" line="27"/>
         <source>short colour padded with zeros</source>
         <translation>неповний колір доповнено нулями</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="15"/>
+        <location filename="../designer/src/load_notes.cpp" line="29"/>
         <source>nickname cut to %1 symbols</source>
         <translation>нік обрізано до %1 знаків</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="16"/>
+        <location filename="../designer/src/load_notes.cpp" line="31"/>
         <source>only the 1st line read</source>
         <translation>прочитано лише 1-й рядок</translation>
     </message>
     <message>
-        <location filename="../designer/src/load_notes.cpp" line="17"/>
+        <location filename="../designer/src/load_notes.cpp" line="33"/>
         <source>control characters left out</source>
         <translation>керівні символи прибрано</translation>
     </message>
@@ -93,92 +93,92 @@
 <context>
     <name>designer::DesignerWindow</name>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="86"/>
+        <location filename="../designer/src/designer_window.cpp" line="84"/>
         <source>Nickname preview</source>
         <translation>Попередній перегляд ніка</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="89"/>
+        <location filename="../designer/src/designer_window.cpp" line="87"/>
         <source>Result:</source>
         <translation>Результат:</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="89"/>
+        <location filename="../designer/src/designer_window.cpp" line="87"/>
         <source>Result</source>
         <translation>Результат</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="98"/>
+        <location filename="../designer/src/designer_window.cpp" line="96"/>
         <source>Frame of the chosen symbol</source>
         <translation>Рамка вибраного символу</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="102"/>
+        <location filename="../designer/src/designer_window.cpp" line="100"/>
         <source>Enter a name</source>
         <translation>Введіть нік</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="108"/>
+        <location filename="../designer/src/designer_window.cpp" line="106"/>
         <source>Nickname code for the game</source>
         <translation>Код ніка для гри</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="115"/>
+        <location filename="../designer/src/designer_window.cpp" line="113"/>
         <source>Paste nickname code</source>
         <translation>Вставити код ніка</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="131"/>
+        <location filename="../designer/src/designer_window.cpp" line="129"/>
         <source>Reset</source>
         <translation>Скидання</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="132"/>
+        <location filename="../designer/src/designer_window.cpp" line="130"/>
         <source>Solid fill</source>
         <translation>Заливка кольором</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="133"/>
+        <location filename="../designer/src/designer_window.cpp" line="131"/>
         <source>Gradient fill</source>
         <translation>Заливка градієнтом</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="134"/>
+        <location filename="../designer/src/designer_window.cpp" line="132"/>
         <source>Single symbol</source>
         <translation>Один символ</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="135"/>
+        <location filename="../designer/src/designer_window.cpp" line="133"/>
         <source>Text style</source>
         <translation>Стиль тексту</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="136"/>
+        <location filename="../designer/src/designer_window.cpp" line="134"/>
         <source>Special symbols</source>
         <translation>Спецсимволи</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="137"/>
+        <location filename="../designer/src/designer_window.cpp" line="135"/>
         <source>Looks</source>
         <translation>Готові стилі</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="147"/>
+        <location filename="../designer/src/designer_window.cpp" line="145"/>
         <source>Choice of operation</source>
         <translation>Вибір операції</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="247"/>
+        <location filename="../designer/src/designer_window.cpp" line="241"/>
         <source>the nickname already has %1 units</source>
         <translation>нік уже має %1 знаків</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="269"/>
+        <location filename="../designer/src/designer_window.cpp" line="268"/>
         <source>the link holds no nickname code</source>
         <translation>у посиланні немає коду ніка</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="276"/>
+        <location filename="../designer/src/designer_window.cpp" line="265"/>
         <source>no nickname code on the clipboard</source>
         <translation>у буфері обміну немає коду ніка</translation>
     </message>
@@ -188,7 +188,7 @@
         <translation>схоже на код ніка: %1 завантажить його</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="295"/>
+        <location filename="../designer/src/designer_window.cpp" line="286"/>
         <source>the picture could not be saved in %1: %2</source>
         <translation>не вдалося зберегти картинку в %1: %2</translation>
     </message>
@@ -196,12 +196,12 @@
 <context>
     <name>designer::EditHistory</name>
     <message>
-        <location filename="../designer/src/edit_history.cpp" line="62"/>
+        <location filename="../designer/src/edit_history.cpp" line="21"/>
         <source>Undo</source>
         <translation>Скасувати</translation>
     </message>
     <message>
-        <location filename="../designer/src/edit_history.cpp" line="65"/>
+        <location filename="../designer/src/edit_history.cpp" line="22"/>
         <source>Redo</source>
         <translation>Повторити</translation>
     </message>

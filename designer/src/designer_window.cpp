@@ -17,7 +17,6 @@
 #include "designer/preview_view.h"
 #include "designer/selection_frame.h"
 #include "designer/window_action.h"
-#include "model/design_link.h"
 #include "model/nick_code.h"
 #include "shared_ui/field_menu.h"
 #include "shared_ui/fonts.h"
@@ -31,7 +30,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QScopedValueRollback>
 #include <QStackedWidget>
 
 namespace designer {
@@ -71,7 +69,7 @@ DesignerWindow::DesignerWindow(std::unique_ptr<shared_ui::ColorDialog> colorDial
     m_history = new EditHistory(m_design, this);
     m_history->watchShortcuts(this);
     m_codeEdit->installEventFilter(this);
-    m_design.AddListener([this] { designChanged(); });
+    m_design.AddListener([this](model::EditKind) { designChanged(); });
 }
 
 DesignerWindow::~DesignerWindow() {
@@ -162,7 +160,9 @@ void DesignerWindow::setTabOrderOfControls() {
 }
 
 void DesignerWindow::connectControls() {
-    connect(m_nameEdit, &NameField::nameChanged, this, &DesignerWindow::nameChanged);
+    connect(m_nameEdit, &NameField::nameChanged, this, [this](const QString& text, model::EditKind kind) {
+        m_design.SetText(text.toStdU16String(), kind);
+    });
     connect(m_nameEdit, &NameField::codePasted, this, [this] {
         // A code pasted by habit is told the key that loads it.
         m_note->showNote({tr("looks like a nickname code: %1 loads it")
@@ -220,7 +220,6 @@ void DesignerWindow::designChanged() {
         m_nameEdit->setText(text);
     m_stylePanel->showStyles(m_design.Styles());
     showDesign();
-    m_history->record(m_editKind);
 }
 
 void DesignerWindow::showDesign() {
@@ -234,11 +233,6 @@ void DesignerWindow::showDesign() {
     m_counter->showCount(m_design.Code().size(), overLimit);
     m_fitButton->showFor(overLimit, overLimit && m_design.CanFit());
     m_looksPanel->showFits(m_design);
-}
-
-void DesignerWindow::nameChanged(const QString& text, bool typed) {
-    const QScopedValueRollback<StepKind> kind(m_editKind, typed ? StepKind::Typing : StepKind::Other);
-    m_design.SetText(text.toStdU16String());
 }
 
 void DesignerWindow::insertSymbol(const QString& symbol) {
@@ -262,21 +256,18 @@ void DesignerWindow::moveSelectionFrame(int number) {
 }
 
 void DesignerWindow::loadNickCode(const QString& codeOrLink) {
-    std::u16string code = codeOrLink.toStdU16String();
-    if (model::LooksLikeLink(code)) {
-        const std::optional<std::u16string> linked = model::CodeFromLink(code);
-        if (!linked) {
-            m_note->showNote({tr("the link holds no nickname code")});
-            return;
-        }
-        code = *linked;
-    }
-    const model::LoadedNick loaded = m_design.LoadCode(code);
-    if (loaded.text.empty()) {
+    const model::LoadOutcome outcome = m_design.LoadCodeOrLink(codeOrLink.toStdU16String());
+    switch (outcome.result) {
+    case model::LoadOutcome::Result::Loaded:
+        m_note->showNote(LoadNotes::of(outcome.nick));
+        break;
+    case model::LoadOutcome::Result::NoCode:
         m_note->showNote({tr("no nickname code on the clipboard")});
-        return;
+        break;
+    case model::LoadOutcome::Result::LinkWithoutCode:
+        m_note->showNote({tr("the link holds no nickname code")});
+        break;
     }
-    m_note->showNote(LoadNotes::of(loaded));
 }
 
 void DesignerWindow::showFieldMenu(QLineEdit* field, const QPoint& position) {

@@ -5,22 +5,34 @@
 namespace designer {
 
 QStringList LoadNotes::of(const model::LoadedNick& loaded) {
-    const std::pair<model::LoadChange, QString> notes[] = {
-        {model::LoadChange::StyleAfterFirstSymbol, tr("styles after the 1st symbol left out")},
-        {model::LoadChange::Capitals, tr("letters after $t made capitals")},
-        {model::LoadChange::LinkTarget, tr("link target left out")},
-        {model::LoadChange::UnclosedLinkTarget, tr("“[” without “]” kept as text")},
-        {model::LoadChange::UnknownCode, tr("unknown codes left out")},
-        {model::LoadChange::ShortColor, tr("short colour padded with zeros")},
-        {model::LoadChange::TooLong, tr("nickname cut to %1 symbols").arg(model::MaxSymbols)},
-        {model::LoadChange::ExtraLines, tr("only the 1st line read")},
-        {model::LoadChange::ControlCharacters, tr("control characters left out")},
-    };
-    QStringList changed;
-    for (const auto& [change, note] : notes)
-        if (loaded.Changed(change))
-            changed << note;
-    return changed;
+    QStringList notes;
+    for (const model::LoadChange change : model::ChangesInNoteOrder(loaded))
+        notes << noteOf(change);
+    return notes;
+}
+
+QString LoadNotes::noteOf(model::LoadChange change) {
+    switch (change) {
+    case model::LoadChange::StyleAfterFirstSymbol:
+        return tr("styles after the 1st symbol left out");
+    case model::LoadChange::Capitals:
+        return tr("letters after $t made capitals");
+    case model::LoadChange::LinkTarget:
+        return tr("link target left out");
+    case model::LoadChange::UnclosedLinkTarget:
+        return tr("“[” without “]” kept as text");
+    case model::LoadChange::UnknownCode:
+        return tr("unknown codes left out");
+    case model::LoadChange::ShortColor:
+        return tr("short colour padded with zeros");
+    case model::LoadChange::TooLong:
+        return tr("nickname cut to %1 symbols").arg(model::MaxSymbols);
+    case model::LoadChange::ExtraLines:
+        return tr("only the 1st line read");
+    case model::LoadChange::ControlCharacters:
+        return tr("control characters left out");
+    }
+    return {};
 }
 
 } // namespace designer

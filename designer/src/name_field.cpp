@@ -18,7 +18,7 @@ NameField::NameField(const QString& text, QWidget* parent) : QLineEdit(text, par
     setMaxLength(model::MaxSymbols + 1);
     setValidator(new NameLengthValidator(this));
     connect(this, &QLineEdit::textChanged, this,
-            [this](const QString& name) { emit nameChanged(name, !m_insertingSymbol); });
+            [this](const QString& name) { emit nameChanged(name, m_changeKind); });
 }
 
 bool NameField::insertSymbol(const QString& symbol) {
@@ -33,7 +33,7 @@ bool NameField::insertSymbol(const QString& symbol) {
                                            static_cast<std::size_t>(start + symbol.size()))
                            .has_value();
     if (taken) {
-        const QScopedValueRollback<bool> inserting(m_insertingSymbol, true);
+        const QScopedValueRollback<model::EditKind> inserting(m_changeKind, model::EditKind::SymbolInsertion);
         insert(symbol); // the validator holds it as the name holds it
     }
     setFocus();
@@ -41,6 +41,7 @@ bool NameField::insertSymbol(const QString& symbol) {
 }
 
 void NameField::pasteText(const QString& pasted) {
+    const QScopedValueRollback<model::EditKind> pasting(m_changeKind, model::EditKind::Paste);
     insert(pasted);
     if (model::LooksLikeNickCode(pasted.toStdU16String()))
         emit codePasted();

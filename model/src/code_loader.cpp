@@ -182,6 +182,25 @@ LoadedNick LoadNickCode(std::u16string_view input) {
     return nick;
 }
 
+std::vector<LoadChange> ChangesInNoteOrder(const LoadedNick& loaded) {
+    constexpr LoadChange NoteOrder[] = {
+        LoadChange::StyleAfterFirstSymbol,
+        LoadChange::Capitals,
+        LoadChange::LinkTarget,
+        LoadChange::UnclosedLinkTarget,
+        LoadChange::UnknownCode,
+        LoadChange::ShortColor,
+        LoadChange::TooLong,
+        LoadChange::ExtraLines,
+        LoadChange::ControlCharacters,
+    };
+    std::vector<LoadChange> changes;
+    for (const LoadChange change : NoteOrder)
+        if (loaded.Changed(change))
+            changes.push_back(change);
+    return changes;
+}
+
 bool LooksLikeNickCode(std::u16string_view text) {
     // Most pastes hold no "$" at all: they are told apart without reading them through (a megabyte
     // takes no time).

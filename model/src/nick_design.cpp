@@ -1,8 +1,11 @@
 #include "model/nick_design.h"
 
+#include "model/design_link.h"
 #include "model/fit.h"
 #include "model/name_limit.h"
 #include "model/nick_code.h"
+
+#include <optional>
 
 namespace model {
 
@@ -16,7 +19,7 @@ void NickDesign::AddListener(Listener listener) {
     m_listeners.push_back(std::move(listener));
 }
 
-template <typename EditFunction> void NickDesign::Edit(EditFunction edit) {
+template <typename EditFunction> void NickDesign::Edit(EditFunction edit, EditKind kind) {
     const NickSnapshot before = Snapshot();
     const LabelArray shownBefore = m_layout.DisplayLabels();
     const LabelArray shadowsBefore = m_layout.ShadowLabels();
@@ -29,7 +32,7 @@ template <typename EditFunction> void NickDesign::Edit(EditFunction edit) {
         m_layout.ShadowLabels() == shadowsBefore)
         return;
     for (const Listener& listener : m_listeners)
-        listener();
+        listener(kind);
 }
 
 bool NickDesign::CanFit() const {
@@ -40,11 +43,11 @@ NickSnapshot NickDesign::Snapshot() const {
     return {m_text, m_colors, m_styles};
 }
 
-void NickDesign::SetText(std::u16string_view text) {
+void NickDesign::SetText(std::u16string_view text, EditKind kind) {
     std::u16string held = HeldName(text);
     if (held == m_text)
         return;
-    Edit([&] { m_text = std::move(held); });
+    Edit([&] { m_text = std::move(held); }, kind);
 }
 
 void NickDesign::SetStyle(Style style, bool on) {
@@ -82,8 +85,22 @@ LoadedNick NickDesign::LoadCode(std::u16string_view code) {
     NickSnapshot shown{loaded.text, {}, loaded.styles};
     for (std::size_t k = 0; k < shown.colors.size(); ++k)
         shown.colors[k] = k < loaded.colors.size() ? loaded.colors[k] : DefaultSymbolColor;
-    Restore(shown);
+    Put(shown, EditKind::Load);
     return loaded;
+}
+
+LoadOutcome NickDesign::LoadCodeOrLink(std::u16string_view text) {
+    std::optional<std::u16string> linked;
+    if (LooksLikeLink(text)) {
+        linked = CodeFromLink(text);
+        if (!linked)
+            return {LoadOutcome::Result::LinkWithoutCode, {}};
+        text = *linked;
+    }
+    LoadedNick loaded = LoadCode(text);
+    const LoadOutcome::Result result =
+        loaded.text.empty() ? LoadOutcome::Result::NoCode : LoadOutcome::Result::Loaded;
+    return {result, std::move(loaded)};
 }
 
 void NickDesign::Fit() {
@@ -119,12 +136,24 @@ SymbolArray NickDesign::SlotsIn(const ColorArray& colors) const {
     return slots;
 }
 
+void NickDesign::Remeasure() {
+    // The refresh that follows the edit measures only slots whose content changed: these keep the widths
+    // measured here.
+    Edit([&] { m_layout.Remeasure(); });
+}
+
 void NickDesign::Restore(const NickSnapshot& snapshot) {
-    Edit([&] {
-        m_text = HeldName(snapshot.text);
-        m_colors = snapshot.colors;
-        m_styles = snapshot.styles;
-    });
+    Put(snapshot, EditKind::Restore);
+}
+
+void NickDesign::Put(const NickSnapshot& snapshot, EditKind kind) {
+    Edit(
+        [&] {
+            m_text = HeldName(snapshot.text);
+            m_colors = snapshot.colors;
+            m_styles = snapshot.styles;
+        },
+        kind);
 }
 
 } // namespace model

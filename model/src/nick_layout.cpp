@@ -18,7 +18,7 @@ std::int16_t WrapToInt16(long long value) {
 
 NickLayout::NickLayout(const TextMeasurer& measurer) : m_measurer(measurer) {
     for (int i = 1; i <= MaxSymbols; ++i) {
-        SlotAt(i).width = m_measurer.TextWidth(u" ", SlotAt(i).font);
+        SlotAt(i).width = MeasuredWidth(SlotAt(i));
         ResetSlot(i);
     }
 }
@@ -27,15 +27,22 @@ void NickLayout::SetContent(SymbolSlot& slot, std::u16string unit, std::u16strin
                             const FontSpec& font) {
     if (slot.unit == unit && slot.glyph == glyph && slot.font == font)
         return;
-    const bool secondHalf = glyph.empty() && !unit.empty();
     slot.unit = std::move(unit);
     slot.glyph = std::move(glyph);
     slot.font = font;
+    slot.width = MeasuredWidth(slot);
+}
+
+int NickLayout::MeasuredWidth(const SymbolSlot& slot) const {
+    const bool secondHalf = slot.glyph.empty() && !slot.unit.empty();
     if (secondHalf)
-        slot.width = 0;
-    else
-        slot.width =
-            m_measurer.TextWidth(slot.glyph.empty() ? std::u16string_view(u" ") : slot.glyph, slot.font);
+        return 0;
+    return m_measurer.TextWidth(slot.glyph.empty() ? std::u16string_view(u" ") : slot.glyph, slot.font);
+}
+
+void NickLayout::Remeasure() {
+    for (SymbolSlot& slot : m_slots)
+        slot.width = MeasuredWidth(slot);
 }
 
 void NickLayout::ResetSlots() {

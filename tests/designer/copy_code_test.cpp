@@ -109,7 +109,7 @@ private slots:
     void aFolderThatCannotBeWrittenIsSaidAndChangesNothing() {
         d.SetName("abc");
         const QString code = d.Code();
-        const int steps = d.window->history().count();
+        const std::size_t steps = d.window->history().StepCount();
         FailToSave();
         QVERIFY(Note()->text().contains("no-such-folder-here"));
         // Why, in the system's words.
@@ -118,7 +118,7 @@ private slots:
         QVERIFY2(Note()->text().endsWith(": " + unwritable.errorString()), qPrintable(Note()->text()));
         QCOMPARE(d.Name()->text(), QString("abc"));
         QCOMPARE(d.Code(), code);
-        QCOMPARE(d.window->history().count(), steps);
+        QCOMPARE(d.window->history().StepCount(), steps);
         QVERIFY(!QFileInfo::exists("/no-such-folder-here"));
     }
 
@@ -163,10 +163,7 @@ private slots:
     void aPastedCodeStaysTextAndNamesTheKeyThatLoadsIt() {
         QFETCH(QString, pasted);
         QFETCH(bool, noted);
-        qint64 now = 0;
-        d.window->setClock([&now] { return now; });
         d.SetName("");
-        now += 5000; // a pause: the paste is a step of its own
         QApplication::clipboard()->setText(pasted);
         QTest::keyClick(d.Name(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(d.Name()->text(), pasted);

@@ -69,12 +69,12 @@ private slots:
     void operationSwitchShowsOnePanel() {
         QFETCH(int, item);
         QFETCH(QString, shown);
-        const int steps = m_window->history().count();
+        const std::size_t steps = m_window->history().StepCount();
         ShowOperation(item);
         QCOMPARE(ShownPanels(m_window.get()), shown);
         ShowOperation(0);
         QCOMPARE(ShownPanels(m_window.get()), QString("1000000"));
-        QCOMPARE(m_window->history().count(), steps); // showing a panel edits nothing
+        QCOMPARE(m_window->history().StepCount(), steps); // showing a panel edits nothing
         QCOMPARE(Code(), QString("Ввȩдитȩ ηик"));
     }
 
@@ -90,15 +90,15 @@ private slots:
 
     void styleBoxSetsItsStyleAsOneStep() {
         ShowOperation(4);
-        const int steps = m_window->history().count();
+        const std::size_t steps = m_window->history().StepCount();
         QTest::mouseClick(Box(3), Qt::LeftButton);
         QVERIFY(m_window->design().Styles().Has(model::Style::Wide));
-        QCOMPARE(m_window->history().count(), steps + 1);
+        QCOMPARE(m_window->history().StepCount(), steps + 1);
         QCOMPARE(Code(), QString("$oВвȩдитȩ ηик"));
         QVERIFY(!m_window->design().Layout().ShadowLabels()[0].visible);
         QTest::mouseClick(Box(3), Qt::LeftButton);
         QVERIFY(!m_window->design().Styles().Has(model::Style::Wide));
-        QCOMPARE(m_window->history().count(), steps + 2);
+        QCOMPARE(m_window->history().StepCount(), steps + 2);
         QCOMPARE(Code(), QString("Ввȩдитȩ ηик"));
     }
 
@@ -133,9 +133,9 @@ private slots:
         for (int k : ticked)
             QTest::mouseClick(Box(k), Qt::LeftButton);
         ShowOperation(0);
-        const int steps = m_window->history().count();
+        const std::size_t steps = m_window->history().StepCount();
         QTest::mouseClick(Find<QPushButton>(m_window.get(), "resetAllButton"), Qt::LeftButton);
-        QCOMPARE(m_window->history().count(), steps + (ticked.isEmpty() ? 0 : 1));
+        QCOMPARE(m_window->history().StepCount(), steps + (ticked.isEmpty() ? 0u : 1u));
         for (int k = 1; k <= 6; ++k)
             QVERIFY(!Box(k)->isChecked());
         QVERIFY(m_window->design().Styles().Empty());

@@ -53,7 +53,7 @@ private slots:
         QFETCH(bool, byKeys);
         MakeGradient();
         const QString gradient = d.Code();
-        const int steps = d.window->history().count();
+        const std::size_t steps = d.window->history().StepCount();
         const model::Color swatch = d.Swatch(7)->color();
         if (byKeys)
             QTest::keyClick(d.Name(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(d.Code(), QString("$E11ab$C03cd$A05ef$807g$609hi$40Bjk$10Elmn"));
         QCOMPARE(d.Counter(), QString("Лимит знаков (42/45)"));
         QVERIFY(!Button()->isVisible());
-        QCOMPARE(d.window->history().count(), steps + 1);
+        QCOMPARE(d.window->history().StepCount(), steps + 1);
         QCOMPARE(d.Swatch(7)->color(), swatch);
         QTest::keyClick(d.Name(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(d.Code(), gradient);
@@ -79,10 +79,10 @@ private slots:
         QVERIFY(Button()->isVisible());
         QVERIFY(!Button()->isEnabled());
         QCOMPARE(Button()->toolTip(), QString("Не уложить: сам текст со стилями длиннее 45 знаков"));
-        const int steps = d.window->history().count();
+        const std::size_t steps = d.window->history().StepCount();
         QTest::keyClick(d.Name(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(d.Code().size(), 49);
-        QCOMPARE(d.window->history().count(), steps);
+        QCOMPARE(d.window->history().StepCount(), steps);
     }
 };
 

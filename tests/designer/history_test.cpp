@@ -1,4 +1,5 @@
 // Undo and redo in the real window: each kind of step, typing that merges, and what is no step.
+#include "designer/panels/special_symbols_panel.h"
 #include "support/designer_fixture.h"
 #include "support/qt_test_main.h"
 
@@ -15,9 +16,13 @@ namespace {
 
 enum class Action { Type, Paste, StyleBox, Reset, SolidFill, GradientStop, SingleSymbol, Random, LoadCode };
 
+// The ways text goes into the name field other than typing.
+enum class Insertion { CtrlV, MenuPaste, ChosenSymbol };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Action)
+Q_DECLARE_METATYPE(Insertion)
 
 class HistoryTest : public QObject {
     Q_OBJECT
@@ -25,7 +30,7 @@ class HistoryTest : public QObject {
     testing_support::DesignerFixture d;
 
     ShownDesign Now() { return d.Shown(); }
-    int Steps() { return d.window->history().count(); }
+    std::size_t Steps() { return d.window->history().StepCount(); }
     void Undo(QWidget* focus = nullptr) {
         QWidget* target = focus ? focus : d.window.get();
         target->setFocus();
@@ -74,15 +79,15 @@ class HistoryTest : public QObject {
         bool enabled = false;
         bool shortcutShown = false;
     };
-    // Opens the name field's context menu as a right click does and triggers the entry that carries
-    // these keys (when it is enabled); says what the menu showed of it.
-    MenuEntry TriggerMenuEntry(const QKeySequence& keys) {
+    // Opens the name field's context menu as a right click does and triggers the entry (when it is
+    // enabled) that isEntry picks; says what the menu showed of it.
+    MenuEntry TriggerMenuEntry(const std::function<bool(const QAction*)>& isEntry, const QString& entryName) {
         MenuEntry seen;
         // As on platforms that hide shortcuts in context menus unless an entry asks for them.
         QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus);
-        testing_support::UseContextMenu(d.Name(), [&seen, keys](QMenu* menu) {
+        testing_support::UseContextMenu(d.Name(), [&seen, &isEntry](QMenu* menu) {
             for (QAction* action : menu->actions()) {
-                if (action->shortcut() != keys)
+                if (!isEntry(action))
                     continue;
                 seen = {true, action->isEnabled(), action->isShortcutVisibleInContextMenu()};
                 if (action->isEnabled())
@@ -90,19 +95,44 @@ class HistoryTest : public QObject {
             }
         });
         if (!seen.found)
-            qWarning("the menu showed no entry for %s", qPrintable(keys.toString()));
+            qWarning("the menu showed no entry %s", qPrintable(entryName));
         // The offscreen platform leaves no window active once a popup has closed.
         d.window->activateWindow();
         if (!QTest::qWaitForWindowActive(d.window.get()))
             qWarning("the window did not become active again");
         return seen;
     }
+    // The entry that carries these keys.
+    MenuEntry TriggerMenuEntry(const QKeySequence& keys) {
+        return TriggerMenuEntry([keys](const QAction* action) { return action->shortcut() == keys; },
+                                keys.toString());
+    }
     MenuEntry MenuUndo() { return TriggerMenuEntry(QKeySequence(Qt::CTRL | Qt::Key_Z)); }
     MenuEntry MenuRedo() { return TriggerMenuEntry(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)); }
+    // The field's Paste, which names its keys in its text (in Qt's own words) and has no shortcut.
+    MenuEntry MenuPaste() {
+        const QString entry = QCoreApplication::translate("QLineEdit", "&Paste") + '\t';
+        return TriggerMenuEntry([&entry](const QAction* action) { return action->text().startsWith(entry); },
+                                entry);
+    }
+    void Insert(Insertion insertion, const QString& text) {
+        switch (insertion) {
+        case Insertion::CtrlV:
+            d.PasteIntoName(text);
+            break;
+        case Insertion::MenuPaste:
+            QApplication::clipboard()->setText(text);
+            QVERIFY(MenuPaste().enabled);
+            break;
+        case Insertion::ChosenSymbol:
+            emit d.Control<designer::SpecialSymbolsPanel>("specialSymbolsPanel")->symbolChosen(text);
+            break;
+        }
+    }
 
     qint64 m_now = 0; // the window's clock, in milliseconds
     // A pause in typing, as long as the history tells apart, passes on the window's clock.
-    void Pause() { m_now += designer::EditHistory::TypingPauseMs; }
+    void Pause() { m_now += model::EditHistory::TypingPauseMs; }
 
 private slots:
     void init() {
@@ -133,7 +163,7 @@ private slots:
     void eachActionIsOneStepThatUndoAndRedoReplay() {
         QFETCH(Action, action);
         const ShownDesign before = Now();
-        const int steps = Steps();
+        const std::size_t steps = Steps();
         Do(action);
         const ShownDesign after = Now();
         QVERIFY(!(after == before));
@@ -179,6 +209,30 @@ private slots:
         QCOMPARE(d.Name()->text(), QString("abcd"));
     }
 
+    void anInsertionRightAfterTypingIsAStepOfItsOwn_data() {
+        QTest::addColumn<Insertion>("insertion");
+        QTest::addColumn<QString>("inserted");
+        QTest::newRow("Ctrl+V") << Insertion::CtrlV << "XYZ";
+        QTest::newRow("the menu's Paste") << Insertion::MenuPaste << "XYZ";
+        QTest::newRow("a symbol from the list") << Insertion::ChosenSymbol << QString(QChar(0x2605));
+    }
+    void anInsertionRightAfterTypingIsAStepOfItsOwn() {
+        QFETCH(Insertion, insertion);
+        QFETCH(QString, inserted);
+        SelectAllAndType(d.Name(), "abc");
+        Pause();
+        TypeText(d.Name(), "de");
+        Insert(insertion, inserted); // within the pause of the keystrokes before
+        QCOMPARE(d.Name()->text(), "abcde" + inserted);
+        TypeText(d.Name(), "!"); // and the keystrokes after
+        Undo(d.Name());
+        QCOMPARE(d.Name()->text(), "abcde" + inserted);
+        Undo(d.Name());
+        QCOMPARE(d.Name()->text(), QString("abcde"));
+        Undo(d.Name());
+        QCOMPARE(d.Name()->text(), QString("abc"));
+    }
+
     void undoLeavesSwatchesAndTheRandomSequenceAlone() {
         Do(Action::Random);
         const QList<model::Color> firstDraw = {d.SlotColor(1), d.SlotColor(2)};
@@ -212,7 +266,7 @@ private slots:
     }
 
     void choosingMovingAndCancellingAreNoSteps() {
-        const int steps = Steps();
+        const std::size_t steps = Steps();
         d.ShowOperation(2);
         d.ShowOperation(3);
         SelectAllAndType(d.NumberText(), "3");
@@ -222,19 +276,35 @@ private slots:
         QCOMPARE(Steps(), steps);
     }
 
+    void undoAndRedoAreEnabledOnlyWithAStepToTake() {
+        const auto enabled = [this](const char* action) {
+            return d.window->findChild<QAction*>(action)->isEnabled();
+        };
+        for (int k = 0; k < 3; ++k) // the name, the box and the fill of init
+            Undo();
+        QVERIFY(!d.window->history().CanUndo());
+        QVERIFY(!enabled("undoAction"));
+        QVERIFY(enabled("redoAction"));
+        for (int k = 0; k < 3; ++k)
+            Redo();
+        QVERIFY(!d.window->history().CanRedo());
+        QVERIFY(enabled("undoAction"));
+        QVERIFY(!enabled("redoAction"));
+    }
+
     void aNewActionDropsTheRedoSteps() {
         Do(Action::StyleBox);
         Undo();
-        QVERIFY(d.window->history().canRedo());
+        QVERIFY(d.window->history().CanRedo());
         Do(Action::Random);
-        QVERIFY(!d.window->history().canRedo());
+        QVERIFY(!d.window->history().CanRedo());
     }
 
     void theHistoryKeepsAThousandSteps() {
         d.ShowOperation(4);
         for (int k = 0; k < 1001; ++k)
             QTest::mouseClick(d.Box(6), Qt::LeftButton);
-        QCOMPARE(Steps(), 1000);
+        QCOMPARE(Steps(), std::size_t{1000});
     }
 };
 

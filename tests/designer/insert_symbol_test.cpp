@@ -88,10 +88,10 @@ private slots:
 
     void itIsOneStepOfTheHistory() {
         d.SetName("ab");
-        const int steps = d.window->history().count();
+        const std::size_t steps = d.window->history().StepCount();
         PlaceCursor(2, 2);
         Choose(ListSymbol(0));
-        QCOMPARE(d.window->history().count(), steps + 1);
+        QCOMPARE(d.window->history().StepCount(), steps + 1);
         QTest::keyClick(d.Name(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(d.Name()->text(), QString("ab"));
     }

@@ -75,12 +75,12 @@ private slots:
     void aClickAppliesTheLookAsOneStepAndTheGradientPanelTakesItsStops() {
         d.SetName(LongName);
         const ShownDesign before = d.Shown();
-        const int steps = d.window->history().count();
+        const std::size_t steps = d.window->history().StepCount();
         const std::vector<model::Color> expected = ColorsOfLook(1, false);
         QTest::mouseClick(Tile(1), Qt::LeftButton);
         QCOMPARE(Colors(), expected);
         QCOMPARE(d.Name()->text(), LongName);
-        QCOMPARE(d.window->history().count(), steps + 1);
+        QCOMPARE(d.window->history().StepCount(), steps + 1);
         d.ShowOperation(2);
         QCOMPARE(GradientStops(), LookOf(1).colors);
         QTest::keyClick(d.window.get(), Qt::Key_Z, Qt::ControlModifier);

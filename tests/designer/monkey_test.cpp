@@ -208,25 +208,25 @@ class MonkeyTest : public QObject {
     }
 
     // Undoing every step since the segment began gives its start state back, and redoing them all its end.
-    QString ReplaySegment(int startIndex, const ShownDesign& start) {
+    QString ReplaySegment(std::size_t startIndex, const ShownDesign& start) {
         const ShownDesign end = d.Shown();
-        const QUndoStack& history = d.window->history();
-        const int endIndex = history.index();
+        const model::EditHistory& history = d.window->history();
+        const std::size_t endIndex = history.Index();
         QWidget* window = d.window.get();
-        while (history.index() > startIndex)
+        while (history.Index() > startIndex)
             QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
         if (d.Shown() != start)
             return "undoing the segment's steps did not give its start back: " + Describe(d.Shown()) +
                    " instead of " + Describe(start) +
-                   QString(" (index %1, count %2)").arg(history.index()).arg(history.count());
-        while (history.index() < endIndex)
+                   QString(" (index %1, count %2)").arg(history.Index()).arg(history.StepCount());
+        while (history.Index() < endIndex)
             QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier);
         if (d.Shown() != end)
             return "redoing the segment's steps did not give its end back";
         // Before the history nears its limit of 1,000 steps (past which the oldest are dropped), undo all of
         // it: that gives the run's start back.
-        if (history.index() > 500) {
-            while (history.canUndo())
+        if (history.Index() > 500) {
+            while (history.CanUndo())
                 QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
             if (d.Shown() != m_runStart)
                 return "undoing every step did not give the run's start back";
@@ -235,12 +235,12 @@ class MonkeyTest : public QObject {
     }
 
     // The next segment starts before the last step when that is typing, which later keystrokes may join.
-    void StartSegment(int& index, ShownDesign& state) {
-        const QUndoStack& history = d.window->history();
-        const bool typing = history.index() > 0 && history.command(history.index() - 1)->id() != -1;
+    void StartSegment(std::size_t& index, ShownDesign& state) {
+        const model::EditHistory& history = d.window->history();
+        const bool typing = history.UndoKind() == model::EditKind::Typing;
         if (typing)
             QTest::keyClick(d.window.get(), Qt::Key_Z, Qt::ControlModifier);
-        index = history.index();
+        index = history.Index();
         state = d.Shown();
         if (typing)
             QTest::keyClick(d.window.get(), Qt::Key_Y, Qt::ControlModifier);
@@ -263,15 +263,15 @@ private slots:
         const int actions = ActionsFromEnvironment();
         constexpr int SegmentActions = 200;
         m_random.seed(seed);
-        int segmentStart = d.window->history().index();
-        int lowestIndex = segmentStart;
+        std::size_t segmentStart = d.window->history().Index();
+        std::size_t lowestIndex = segmentStart;
         ShownDesign segmentState = d.Shown();
         m_runStart = segmentState;
         for (int step = 1; step <= actions; ++step) {
             const QString action = Act();
             QString problem = m_actionProblem.isEmpty() ? Disagreement() : m_actionProblem;
             m_actionProblem.clear();
-            lowestIndex = std::min(lowestIndex, d.window->history().index());
+            lowestIndex = std::min(lowestIndex, d.window->history().Index());
             if (problem.isEmpty() && step % SegmentActions == 0) {
                 // A segment whose undos went past its start has no start left to return to.
                 if (lowestIndex >= segmentStart)

@@ -6,6 +6,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -135,6 +136,41 @@ INSTANTIATE_TEST_SUITE_P(Rows, LooksLikeCodeTable,
                          [](const testing::TestParamInfo<LooksLikeCodeRow>& row) {
                              return std::string(row.param.name);
                          });
+
+struct NoteOrderRow {
+    const char* name;
+    unsigned changes;
+    std::vector<LoadChange> inNoteOrder;
+};
+
+void PrintTo(const NoteOrderRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class NoteOrderTable : public testing::TestWithParam<NoteOrderRow> {};
+
+TEST_P(NoteOrderTable, CodesFirstThenTheText) {
+    model::LoadedNick loaded;
+    loaded.changes = GetParam().changes;
+    EXPECT_EQ(model::ChangesInNoteOrder(loaded), GetParam().inNoteOrder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, NoteOrderTable,
+    testing::Values(
+        NoteOrderRow{"NoneWhenTheLoadKeptEverything", 0, {}},
+        NoteOrderRow{"TheStylesBeforeTheLength",
+                     Bit(LoadChange::TooLong) | Bit(LoadChange::StyleAfterFirstSymbol),
+                     {LoadChange::StyleAfterFirstSymbol, LoadChange::TooLong}},
+        NoteOrderRow{"TheLinkBeforeUnknownCodesBeforeColours",
+                     Bit(LoadChange::ShortColor) | Bit(LoadChange::UnknownCode) | Bit(LoadChange::LinkTarget),
+                     {LoadChange::LinkTarget, LoadChange::UnknownCode, LoadChange::ShortColor}},
+        NoteOrderRow{"EveryChange",
+                     0x1FF,
+                     {LoadChange::StyleAfterFirstSymbol, LoadChange::Capitals, LoadChange::LinkTarget,
+                      LoadChange::UnclosedLinkTarget, LoadChange::UnknownCode, LoadChange::ShortColor,
+                      LoadChange::TooLong, LoadChange::ExtraLines, LoadChange::ControlCharacters}}),
+    [](const testing::TestParamInfo<NoteOrderRow>& row) { return std::string(row.param.name); });
 
 // For any designer state, its code loads to a state whose code is the same, with every symbol that is
 // not a space or the second half of a pair under the code of its own colour.

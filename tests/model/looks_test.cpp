@@ -71,7 +71,7 @@ TEST_P(LookTable, GivesWhatTheGradientFillGivesWithItsStops) {
 TEST_P(LookTable, FittedItIsTheLookThenFitInFortyFiveInOneEdit) {
     NickDesign fitted = Design();
     int heard = 0;
-    fitted.AddListener([&heard] { ++heard; });
+    fitted.AddListener([&heard](model::EditKind) { ++heard; });
     const bool fitsAsItIs = fitted.LookFits(TheLook());
     fitted.ApplyLook(TheLook(), true);
 

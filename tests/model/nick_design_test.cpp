@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -231,36 +232,63 @@ TEST_F(NickDesignTest, UnchangedGlyphsAreNotMeasuredAgain) {
     EXPECT_EQ(measurer.calls, before);
 }
 
-// The window refreshes and records a step of the history once for each edit, and only for an edit.
-TEST_F(NickDesignTest, EachEditTellsTheListenersOnce) {
+// Fonts that arrive after the design was laid out measure otherwise: remeasured, the preview squeezes the
+// wider glyphs, and the slots past the text take the new widths too.
+TEST_F(NickDesignTest, RemeasuringLaysTheGlyphsOutInTheirNewWidths) {
+    design.SetText(std::u16string(20, u'x')); // 200 px at 10 px a glyph
+    std::vector<model::EditKind> heard;
+    design.AddListener([&heard](model::EditKind kind) { heard.push_back(kind); });
+    measurer.defaultWidth = 20; // 400 px, squeezed into 300: a step of 15
+    measurer.spaceWidth = 7;
+    EXPECT_EQ(Lefts(design)[1], 56); // nothing measures again until asked
+    design.Remeasure();
+    EXPECT_EQ(Lefts(design)[1], 61);
+    EXPECT_EQ(Lefts(design)[19], 331);
+    EXPECT_EQ(Display()[1].width, 20);
+    EXPECT_EQ(design.Layout().Slot(45).width, 7);
+    EXPECT_EQ(heard, std::vector<model::EditKind>{model::EditKind::Other});
+    design.Remeasure(); // the same widths again: no change
+    EXPECT_EQ(heard.size(), 1u);
+}
+
+// The window refreshes and the history records a step once for each edit, and only for an edit; the
+// kind tells the history which edits may join the step before.
+TEST_F(NickDesignTest, EachEditTellsTheListenersOnceWithItsKind) {
+    using model::EditKind;
     design.SetText(u"abc");
-    int heard = 0;
-    design.AddListener([&heard] { ++heard; });
-    const std::pair<const char*, std::function<void()>> edits[] = {
-        {"text", [&] { design.SetText(u"abcd"); }},
-        {"style", [&] { design.SetStyle(Style::Bold, true); }},
-        {"segment", [&] { design.PaintSegment(2, 1, 0); }},
+    std::vector<EditKind> heard;
+    design.AddListener([&heard](EditKind kind) { heard.push_back(kind); });
+    const std::tuple<const char*, std::function<void()>, EditKind> edits[] = {
+        {"typing", [&] { design.SetText(u"abcde", EditKind::Typing); }, EditKind::Typing},
+        {"paste", [&] { design.SetText(u"abcdeXY", EditKind::Paste); }, EditKind::Paste},
+        {"symbol insertion", [&] { design.SetText(u"abcdeXY★", EditKind::SymbolInsertion); },
+         EditKind::SymbolInsertion},
+        {"text of no kind said", [&] { design.SetText(u"abcd"); }, EditKind::Other},
+        {"style", [&] { design.SetStyle(Style::Bold, true); }, EditKind::Other},
+        {"segment", [&] { design.PaintSegment(2, 1, 0); }, EditKind::Other},
         {"gradient stop",
          [&] {
              design.PaintGradientStop(3, 2, {2, 0, 0xFF0000, 0});
-         }},
-        {"symbol", [&] { design.PaintSymbol(2, model::MakeColor(0, 0, 255)); }},
-        {"random", [&] { design.PaintRandomColors(); }},
-        {"reset", [&] { design.Reset(); }},
-        {"load", [&] { design.LoadCode(u"$F00Red"); }},
+         },
+         EditKind::Other},
+        {"symbol", [&] { design.PaintSymbol(2, model::MakeColor(0, 0, 255)); }, EditKind::Other},
+        {"random", [&] { design.PaintRandomColors(); }, EditKind::Other},
+        {"reset", [&] { design.Reset(); }, EditKind::Other},
+        {"load", [&] { design.LoadCode(u"$F00Red"); }, EditKind::Load},
         {"restore",
          [&] {
              design.Restore({u"x", model::DefaultColors(), {}});
-         }},
+         },
+         EditKind::Restore},
     };
-    for (const auto& [what, edit] : edits) {
-        heard = 0;
+    for (const auto& [what, edit, kind] : edits) {
+        heard.clear();
         edit();
-        EXPECT_EQ(heard, 1) << what;
+        EXPECT_EQ(heard, std::vector<EditKind>{kind}) << what;
     }
     design.SetText(std::u16string(45, u'x'));
     design.SetStyle(Style::Italic, true); // "$i" and the text: over 45 in any colouring
-    heard = 0;
+    heard.clear();
     design.SetText(std::u16string(45, u'x')); // the same text
     design.LoadCode(u"$F00$i");               // holds no nickname
     design.Fit();
@@ -268,7 +296,7 @@ TEST_F(NickDesignTest, EachEditTellsTheListenersOnce) {
     design.PaintSymbol(99, model::MakeColor(0, 0, 255)); // names no symbol
     design.PaintSymbol(1, design.ColorOf(1));            // the colour it has
     design.SetStyle(Style::Italic, true);                // ticked already
-    EXPECT_EQ(heard, 0);
+    EXPECT_TRUE(heard.empty());
 }
 
 TEST_F(NickDesignTest, ARestoredSnapshotIsTheDesignAgain) {

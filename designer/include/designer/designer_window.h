@@ -1,6 +1,6 @@
 // The designer's window: a view of the nickname being designed (model::NickDesign) and the board that
 // wires its controls to it. Every edit goes to the design; each change of the design refreshes the
-// preview, the code, the counter and the fit button in one place and makes one step of the history.
+// preview, the code, the counter and the fit button in one place, and the history records it itself.
 #pragma once
 
 #include "designer/edit_history.h"
@@ -44,7 +44,7 @@ public:
     ~DesignerWindow() override;
 
     const model::NickDesign& design() const { return m_design; }
-    const QUndoStack& history() const { return m_history->stack(); }
+    const model::EditHistory& history() const { return m_history->steps(); }
 
     // Shows the nickname a code describes, for editing: its text, colours and styles; for a link to a
     // design, the code in its address. Says near the code field what the designer could not hold, or
@@ -64,7 +64,7 @@ private:
     void setTabOrderOfControls();
     void connectControls();
 
-    // The design changed: the controls that show it follow, and the change is a step of the history.
+    // The design changed: the controls that show it follow.
     void designChanged();
     // The preview, the selection frame, the code, the counter and the fit button as the design is now.
     void showDesign();
@@ -72,7 +72,6 @@ private:
     void showOperationPanel(const QVariant& operation);
     // The selection frame stands round the symbol of that number.
     void moveSelectionFrame(int number);
-    void nameChanged(const QString& text, bool typed);
     // Puts a special symbol into the name field, one step of the history of its own.
     void insertSymbol(const QString& symbol);
     void showFieldMenu(QLineEdit* field, const QPoint& position);
@@ -102,8 +101,6 @@ private:
     QAction* m_loadCodeAction = nullptr; // Ctrl+Shift+V, and in the two fields' context menus
     SharingActions* m_sharing = nullptr;
     EditHistory* m_history = nullptr;
-
-    StepKind m_editKind = StepKind::Other; // what kind of step the edit under way makes
 };
 
 } // namespace designer

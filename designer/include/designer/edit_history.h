@@ -1,60 +1,45 @@
-// The designer's one history of edits: each step puts the nickname, its colours and its styles back.
+// The designer's Undo and Redo over the model's history of the design's edits (model::EditHistory,
+// which decides what a step is): the actions, their keys wherever the focus is, and the system's clock.
 // Swatches, the colour dialog and the random colours are not part of it: undoing a step leaves them as
 // they are.
 #pragma once
 
+#include "model/edit_history.h"
 #include "model/nick_design.h"
 
 #include <QObject>
-#include <QUndoStack>
-
-#include <functional>
 
 class QAction;
 class QWidget;
 
 namespace designer {
 
-enum class StepKind { Typing, Other };
-
 class EditHistory : public QObject {
     Q_OBJECT
 public:
-    // Keystrokes closer together than this merge into one step.
-    static constexpr qint64 TypingPauseMs = 1000;
+    using Clock = model::EditHistory::Clock;
 
-    // The clock, in milliseconds, that tells a pause in typing apart.
-    using Clock = std::function<qint64()>;
-
-    // The undo and redo actions work wherever the focus is in the window, over the fields' own.
+    // Records the design's edits from now on; the undo and redo actions work wherever the focus is in
+    // the window, over the fields' own.
     EditHistory(model::NickDesign& design, QWidget* window);
 
     QAction* undoAction() const { return m_undoAction; }
     QAction* redoAction() const { return m_redoAction; }
-    const QUndoStack& stack() const { return m_stack; }
+    const model::EditHistory& steps() const { return m_steps; }
+    // The clock that tells a pause in typing apart (the system's unless set).
     void setClock(Clock clock) { m_clock = std::move(clock); }
     // Takes the history's keys from every control the window has now, so that they undo the window's
     // edits, not a field's own.
     void watchShortcuts(QWidget* window);
 
-    // Makes what the design's last edit did one step (nothing when it changed nothing, or while the
-    // history itself is putting a step back).
-    void record(StepKind kind);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Puts a snapshot back as the state the history's current step left.
-    void restore(const model::NickSnapshot& snapshot);
-
-    model::NickDesign& m_design;
-    QUndoStack m_stack;
+    Clock m_clock;
+    model::EditHistory m_steps; // reads m_clock, so it comes after it
     QAction* m_undoAction;
     QAction* m_redoAction;
-    model::NickSnapshot m_committed; // the state the history's current step left
-    bool m_restoring = false;
-    Clock m_clock;
 };
 
 } // namespace designer

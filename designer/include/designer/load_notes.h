@@ -11,8 +11,11 @@ namespace designer {
 class LoadNotes {
     Q_DECLARE_TR_FUNCTIONS(LoadNotes)
 public:
-    // In the order the note gives them; none when the load kept everything.
+    // In the order the model gives them; none when the load kept everything.
     static QStringList of(const model::LoadedNick& loaded);
+
+private:
+    static QString noteOf(model::LoadChange change);
 };
 
 } // namespace designer

@@ -3,6 +3,8 @@
 // selected, and it tells when what is pasted into it looks like a nickname code.
 #pragma once
 
+#include "model/edit_kind.h"
+
 #include <QLineEdit>
 
 #include <optional>
@@ -22,8 +24,8 @@ public:
     void pasteText(const QString& pasted);
 
 signals:
-    // The text changed; typed is false while a symbol chosen in the list goes in.
-    void nameChanged(const QString& text, bool typed);
+    // The text changed, by typing (deleting and cutting too), a paste or a symbol chosen in the list.
+    void nameChanged(const QString& text, model::EditKind kind);
     // What was just pasted looks like a nickname code, which pasting keeps as text.
     void codePasted();
 
@@ -34,7 +36,8 @@ protected:
 private:
     // Start and length of the selection when the field last lost the focus.
     std::optional<std::pair<int, int>> m_selectionWhenLeft;
-    bool m_insertingSymbol = false;
+    // What makes the change under way: typing unless the field is pasting or inserting a symbol itself.
+    model::EditKind m_changeKind = model::EditKind::Typing;
 };
 
 } // namespace designer

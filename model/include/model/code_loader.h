@@ -42,6 +42,10 @@ struct LoadedNick {
 // colour and ends "$t" capitals. Spaces take the colour in force; a surrogate pair is never split.
 LoadedNick LoadNickCode(std::u16string_view code);
 
+// What the load changed, in the order its note names it: what became of the codes first, then what
+// became of the text.
+std::vector<LoadChange> ChangesInNoteOrder(const LoadedNick& loaded);
+
 // Whether a text reads as a nickname code rather than a name: one line that held a code the game shows.
 bool LooksLikeNickCode(std::u16string_view text);
 

@@ -4,7 +4,9 @@
 #pragma once
 
 #include "model/code_loader.h"
+#include "model/edit_kind.h"
 #include "model/fills.h"
+#include "model/load_outcome.h"
 #include "model/looks.h"
 #include "model/nick_code.h"
 #include "model/nick_layout.h"
@@ -35,13 +37,13 @@ struct NickSnapshot {
 
 class NickDesign {
 public:
-    using Listener = std::function<void()>;
+    using Listener = std::function<void(EditKind)>;
 
     // Every slot in the default colour, no style.
     NickDesign(const TextMeasurer& measurer, std::u16string_view text);
 
     // Called after every edit that changed the design or its preview, once, the layout and the code
-    // already following it.
+    // already following it, with the kind of edit it was.
     void AddListener(Listener listener);
 
     const std::u16string& Text() const { return m_text; }
@@ -59,8 +61,8 @@ public:
     NickSnapshot Snapshot() const;
 
     // The text, held to 45 UTF-16 units and never cut between the halves of a pair. Nothing happens
-    // when the text stays as it is.
-    void SetText(std::u16string_view text);
+    // when the text stays as it is. The name field says what made the change.
+    void SetText(std::u16string_view text, EditKind kind = EditKind::Other);
     void SetStyle(Style style, bool on);
     // Segment k (1..segmentCount) of a solid fill in that many segments takes the colour.
     void PaintSegment(int segmentCount, int k, Color color);
@@ -73,8 +75,12 @@ public:
     void PaintRandomColors();
     // No style, and every slot in the default colour and font again.
     void Reset();
-    // Takes the nickname a code describes; a code without one (no text) changes nothing and tells no one.
+    // Takes the nickname a code describes, an edit of the kind Load; a code without one (no text)
+    // changes nothing and tells no one.
     LoadedNick LoadCode(std::u16string_view code);
+    // Takes the nickname a code describes, or the one in a link's address (see CodeFromLink), as
+    // LoadCode does; says which it was, or why nothing was loaded.
+    LoadOutcome LoadCodeOrLink(std::u16string_view text);
     // The closest colouring whose code fits the limit; nothing when none can.
     void Fit();
     // The whole nickname in the look's gradient (see PaintLook); fitted, then also the closest colouring
@@ -82,11 +88,17 @@ public:
     void ApplyLook(const Look& look, bool fitted);
     // Whether the nickname in the look's gradient, as it stands, has a code within the limit.
     bool LookFits(const Look& look) const;
+    // Measures every slot again, for fonts that measure otherwise than when the design was laid out (a
+    // page's fonts may arrive late); the listeners hear of it only when the preview changed.
+    void Remeasure();
+    // Puts a snapshot back (the history's undo and redo), an edit of the kind Restore.
     void Restore(const NickSnapshot& snapshot);
 
 private:
     // Makes the edit, then the layout and the code follow it and the listeners hear of it.
-    template <typename EditFunction> void Edit(EditFunction edit);
+    template <typename EditFunction> void Edit(EditFunction edit, EditKind kind = EditKind::Other);
+    // The snapshot's text, colours and styles, as an edit of that kind.
+    void Put(const NickSnapshot& snapshot, EditKind kind);
     // The slots as laid out now, in these colours.
     SymbolArray SlotsIn(const ColorArray& colors) const;
     // The closest colours to these whose code fits the limit, as FitColoring finds them; these as they

@@ -23,6 +23,9 @@ public:
 
     // Every slot hidden, in the default colour and font; the glyph it measured last stays.
     void ResetSlots();
+    // Measures every slot again in its glyph and font, as the measurer measures them now (a font that
+    // arrived late measures otherwise); the next Refresh lays them out.
+    void Remeasure();
     // Lays the slots and labels out for the text (UTF-16, at most 45 units are used), the colour of
     // each slot and the styles.
     void Refresh(std::u16string_view text, const ColorArray& colors, StyleSet styles);
@@ -45,6 +48,9 @@ private:
     void DeriveSymbolLook(int i, StyleSet styles);
     void PlaceSymbol(int i, std::int16_t left);
     void MirrorSymbol(int i, StyleSet styles);
+    // What the slot's glyph measures in its font: a space's width where it has none, nothing for the
+    // second half of a pair.
+    int MeasuredWidth(const SymbolSlot& slot) const;
     // The slot's symbol, its glyph and its font; measured again only when one of them changed.
     void SetContent(SymbolSlot& slot, std::u16string unit, std::u16string glyph, const FontSpec& font);
 

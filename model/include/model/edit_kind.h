@@ -1,0 +1,16 @@
+// What made an edit of the design. The document tells its listeners, so that the history can join a
+// burst of keystrokes into one step and keep a paste or a chosen symbol a step of its own.
+#pragma once
+
+namespace model {
+
+enum class EditKind {
+    Typing,          // keys typed, deleted or cut in the name field
+    Paste,           // a paste into the name field
+    SymbolInsertion, // a symbol chosen in the special symbols' list
+    Load,            // a nickname code or a link loaded
+    Restore,         // a snapshot put back (by the history's undo and redo)
+    Other,           // every other edit: styles, colours, fills, looks, fitting
+};
+
+} // namespace model
