@@ -10,13 +10,19 @@ ZENTIK_BUILD_PACKAGES=(
     g++ cmake make qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libxkbcommon-dev
     "${ZENTIK_FONT_PACKAGES[@]}"
 )
+# What the web pages need: emscripten, which compiles the model to WebAssembly, fonttools, which cuts the
+# fonts they carry (from these packages, with DejaVu's oblique faces), and Debian's Chromium for their
+# tests. Node.js and npm come with zentik_install_node.
+ZENTIK_PAGE_PACKAGES=(emscripten cmake make fonttools python3-brotli fonts-dejavu-extra "${ZENTIK_FONT_PACKAGES[@]}")
+ZENTIK_PAGE_TEST_PACKAGES=("${ZENTIK_PAGE_PACKAGES[@]}" chromium)
 # What the tests need besides: GoogleTest and Google Benchmark, the virtual X server with the tools the
-# end-to-end tests drive it with, and what makes and checks the Debian package.
+# end-to-end tests drive it with, what makes and checks the Debian package, and the web pages' tools.
 ZENTIK_TEST_PACKAGES=(
     "${ZENTIK_BUILD_PACKAGES[@]}"
     libgtest-dev libbenchmark-dev clang-format
     xvfb xauth xdotool xclip x11-utils
     desktop-file-utils appstream dpkg-dev file lintian man-db
+    "${ZENTIK_PAGE_TEST_PACKAGES[@]}"
 )
 
 # zentik_install_missing PACKAGE...: installs the Debian packages that are missing. ZENTIK_NO_INSTALL=1
@@ -51,6 +57,15 @@ zentik_install_missing() {
     echo "Installing: ${missing[*]}"
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+}
+
+# zentik_install_node: Node.js and npm, from Debian unless the machine has them already (a Node.js of
+# another origin brings its own npm, which Debian's npm package would clash with).
+zentik_install_node() {
+    local missing=()
+    command -v node >/dev/null || missing+=(nodejs)
+    command -v npm >/dev/null || missing+=(npm)
+    [ ${#missing[@]} -eq 0 ] || zentik_install_missing "${missing[@]}"
 }
 
 # zentik_jobs: how many build jobs to run at once, one a processor.

@@ -50,6 +50,54 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <location filename="../web/page_texts.h" line="8"/>
+        <source>Nickname designer</source>
+        <translation>Návrhář přezdívek</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="9"/>
+        <source>Colour code picker</source>
+        <translation>Výběr kódu barvy</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="10"/>
+        <source>type a nickname, colour it, see it as the game shows it, and copy its code.</source>
+        <translation>zadejte přezdívku, obarvěte ji, podívejte se, jak ji ukáže hra, a zkopírujte její kód.</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="11"/>
+        <source>pick a colour and get its three-digit code.</source>
+        <translation>vyberte barvu a získejte její trojmístný kód.</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="12"/>
+        <source>Ctrl+Shift+V, or a paste into the code field, loads a nickname code.</source>
+        <translation>Ctrl+Shift+V nebo vložení do pole kódu načte kód přezdívky.</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="13"/>
+        <source>The page could not start (%1). Check your connection and try again.</source>
+        <translation>Stránku se nepodařilo spustit (%1). Zkontrolujte připojení a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="14"/>
+        <source>this browser has no WebAssembly</source>
+        <translation>tento prohlížeč nepodporuje WebAssembly</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="15"/>
+        <source>Try again</source>
+        <translation>Zkusit znovu</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="16"/>
+        <source>could not copy: %1</source>
+        <translation>nepodařilo se zkopírovat: %1</translation>
+    </message>
+</context>
+<context>
     <name>StartingDesign</name>
     <message>
         <location filename="../designer/src/starting_design.cpp" line="10"/>

@@ -50,6 +50,54 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <location filename="../web/page_texts.h" line="8"/>
+        <source>Nickname designer</source>
+        <translation>Créateur de pseudos</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="9"/>
+        <source>Colour code picker</source>
+        <translation>Sélecteur de code couleur</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="10"/>
+        <source>type a nickname, colour it, see it as the game shows it, and copy its code.</source>
+        <translation>saisissez un pseudo, colorez-le, voyez-le comme le jeu l’affiche et copiez son code.</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="11"/>
+        <source>pick a colour and get its three-digit code.</source>
+        <translation>choisissez une couleur et obtenez son code à trois chiffres.</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="12"/>
+        <source>Ctrl+Shift+V, or a paste into the code field, loads a nickname code.</source>
+        <translation>Ctrl+Maj+V, ou un collage dans le champ du code, charge un code de pseudo.</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="13"/>
+        <source>The page could not start (%1). Check your connection and try again.</source>
+        <translation>La page n’a pas pu démarrer (%1). Vérifiez votre connexion et réessayez.</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="14"/>
+        <source>this browser has no WebAssembly</source>
+        <translation>ce navigateur ne prend pas en charge WebAssembly</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="15"/>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="16"/>
+        <source>could not copy: %1</source>
+        <translation>impossible de copier : %1</translation>
+    </message>
+</context>
+<context>
     <name>StartingDesign</name>
     <message>
         <location filename="../designer/src/starting_design.cpp" line="10"/>

@@ -50,6 +50,54 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <location filename="../web/page_texts.h" line="8"/>
+        <source>Nickname designer</source>
+        <translation>Kreator nicków</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="9"/>
+        <source>Colour code picker</source>
+        <translation>Wybór kodu koloru</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="10"/>
+        <source>type a nickname, colour it, see it as the game shows it, and copy its code.</source>
+        <translation>wpisz nick, pokoloruj go, zobacz, jak pokaże go gra, i skopiuj jego kod.</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="11"/>
+        <source>pick a colour and get its three-digit code.</source>
+        <translation>wybierz kolor i uzyskaj jego trzycyfrowy kod.</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="12"/>
+        <source>Ctrl+Shift+V, or a paste into the code field, loads a nickname code.</source>
+        <translation>Ctrl+Shift+V lub wklejenie do pola kodu wczytuje kod nicku.</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="13"/>
+        <source>The page could not start (%1). Check your connection and try again.</source>
+        <translation>Nie udało się uruchomić strony (%1). Sprawdź połączenie i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="14"/>
+        <source>this browser has no WebAssembly</source>
+        <translation>ta przeglądarka nie obsługuje WebAssembly</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="15"/>
+        <source>Try again</source>
+        <translation>Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="16"/>
+        <source>could not copy: %1</source>
+        <translation>nie udało się skopiować: %1</translation>
+    </message>
+</context>
+<context>
     <name>StartingDesign</name>
     <message>
         <location filename="../designer/src/starting_design.cpp" line="10"/>

@@ -50,6 +50,54 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <location filename="../web/page_texts.h" line="8"/>
+        <source>Nickname designer</source>
+        <translation>Конструктор ника</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="9"/>
+        <source>Colour code picker</source>
+        <translation>Подбор кода цвета</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="10"/>
+        <source>type a nickname, colour it, see it as the game shows it, and copy its code.</source>
+        <translation>введите ник, раскрасьте его, посмотрите, как его покажет игра, и скопируйте код.</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="11"/>
+        <source>pick a colour and get its three-digit code.</source>
+        <translation>выберите цвет и получите его трёхзначный код.</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="12"/>
+        <source>Ctrl+Shift+V, or a paste into the code field, loads a nickname code.</source>
+        <translation>Ctrl+Shift+V или вставка в поле кода загружает код ника.</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="13"/>
+        <source>The page could not start (%1). Check your connection and try again.</source>
+        <translation>Не удалось запустить страницу (%1). Проверьте подключение и попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="14"/>
+        <source>this browser has no WebAssembly</source>
+        <translation>в этом браузере нет WebAssembly</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="15"/>
+        <source>Try again</source>
+        <translation>Попробовать ещё раз</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="16"/>
+        <source>could not copy: %1</source>
+        <translation>не удалось скопировать: %1</translation>
+    </message>
+</context>
+<context>
     <name>StartingDesign</name>
     <message>
         <location filename="../designer/src/starting_design.cpp" line="10"/>

@@ -50,6 +50,54 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <location filename="../web/page_texts.h" line="8"/>
+        <source>Nickname designer</source>
+        <translation>Конструктор ніків</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="9"/>
+        <source>Colour code picker</source>
+        <translation>Вибір коду кольору</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="10"/>
+        <source>type a nickname, colour it, see it as the game shows it, and copy its code.</source>
+        <translation>введіть нік, розфарбуйте його, подивіться, як його покаже гра, і скопіюйте код.</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="11"/>
+        <source>pick a colour and get its three-digit code.</source>
+        <translation>виберіть колір і отримайте його тризначний код.</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="12"/>
+        <source>Ctrl+Shift+V, or a paste into the code field, loads a nickname code.</source>
+        <translation>Ctrl+Shift+V або вставлення в поле коду завантажує код ніка.</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="13"/>
+        <source>The page could not start (%1). Check your connection and try again.</source>
+        <translation>Не вдалося запустити сторінку (%1). Перевірте з’єднання і спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="14"/>
+        <source>this browser has no WebAssembly</source>
+        <translation>у цьому браузері немає WebAssembly</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="15"/>
+        <source>Try again</source>
+        <translation>Спробувати ще раз</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="16"/>
+        <source>could not copy: %1</source>
+        <translation>не вдалося скопіювати: %1</translation>
+    </message>
+</context>
+<context>
     <name>StartingDesign</name>
     <message>
         <location filename="../designer/src/starting_design.cpp" line="10"/>

@@ -1,0 +1,50 @@
+// What assistive technology meets: axe-core finds nothing on any panel, wide or by a finger, in English
+// and in Russian. By a finger the targets' size counts too (in the wide layout the window's designed
+// sizes stand, as they are).
+import { expect, openDesigner, test } from "./fixtures";
+import type { Page } from "@playwright/test";
+
+const axeScript = require.resolve("axe-core/axe.min.js");
+
+async function violations(page: Page, targetSize = false): Promise<string[]> {
+    await page.addScriptTag({ path: axeScript });
+    const result = await page.evaluate(
+        (targetSize) =>
+            (window as unknown as { axe: { run: (options: object) => Promise<{ violations: { id: string; nodes: { target: string[] }[] }[] }> } }).axe.run({
+                rules: { "target-size": { enabled: targetSize } },
+            }),
+        targetSize,
+    );
+    return result.violations.map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(" ")).join(", ")}`);
+}
+
+const layouts = [
+    { name: "wide", options: { viewport: { width: 900, height: 700 } } },
+    { name: "phone", options: { viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true } },
+];
+
+for (const layout of layouts)
+    for (const locale of ["en-GB", "ru-RU"])
+        test.describe(`${layout.name}, ${locale}`, () => {
+            test.use({ ...layout.options, locale });
+
+            test("axe finds nothing on any panel, nor with a note and the fit button showing", async ({ page }) => {
+                await openDesigner(page, "#%24F0x%24F00a%24F0Fb%2400Fc%240FFd%24FF0e%24F80f%24808g%24088h%24880i%24aaaj");
+                const operations = page.getByRole("combobox").first();
+                const count = await operations.locator("option").count();
+                for (let index = 0; index < count; ++index) {
+                    await operations.selectOption({ index });
+                    expect(await violations(page, layout.name === "phone"), `panel ${index + 1}`).toEqual([]);
+                }
+            });
+        });
+
+test("the picker and the site's first page have nothing axe finds", async ({ page }) => {
+    await page.goto("picker.html");
+    await expect(page.locator("main")).toHaveAttribute("aria-busy", "false");
+    expect(await violations(page)).toEqual([]);
+    await page.getByRole("button", { name: "More ZT functions >>" }).click();
+    expect(await violations(page)).toEqual([]);
+    await page.goto("./");
+    expect(await violations(page)).toEqual([]);
+});

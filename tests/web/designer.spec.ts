@@ -1,0 +1,191 @@
+// The designer's page on a wide screen, used as a player would: typing and the code, each panel, the
+// looks plain and fitted, undo, loading a code with its notes, Fit in 45, and the keyboard alone.
+import { code, expect, openDesigner, test } from "./fixtures";
+import type { Page } from "@playwright/test";
+
+async function typeName(page: Page, text: string): Promise<void> {
+    const name = page.getByRole("textbox", { name: "Enter a name" });
+    await name.fill("");
+    await name.pressSequentially(text);
+}
+
+async function chooseOperation(page: Page, operation: string): Promise<void> {
+    await page.getByRole("combobox", { name: "Choice of operation" }).selectOption({ label: operation });
+}
+
+function counter(page: Page) {
+    return page.getByText(/Character limit/);
+}
+
+test.describe("the designer on a wide screen", () => {
+    test.beforeEach(async ({ page }) => openDesigner(page));
+
+    test("opens on the start nickname with the name field focused", async ({ page }) => {
+        await expect(page).toHaveTitle("Nickname designer — Zentik");
+        await expect(page.getByRole("textbox", { name: "Enter a name" })).toBeFocused();
+        await expect(page.getByRole("textbox", { name: "Enter a name" })).toHaveValue("Ȩηtȩr α ηick");
+        await expect(code(page)).toHaveValue("Ȩηtȩr α ηick");
+        await expect(counter(page)).toHaveText("Character limit (12/45)");
+    });
+
+    test("typing writes the code and counts it; a name holds 45 units", async ({ page }) => {
+        await typeName(page, "Zentik$");
+        await expect(code(page)).toHaveValue("Zentik$$");
+        await expect(counter(page)).toHaveText("Character limit (8/45)");
+        const name = page.getByRole("textbox", { name: "Enter a name" });
+        await name.fill("");
+        await name.pressSequentially("x".repeat(50));
+        await expect(name).toHaveValue("x".repeat(45));
+    });
+
+    test("a solid fill, a gradient and a single symbol colour the code", async ({ page }) => {
+        await typeName(page, "ZentikNickname!");
+        await chooseOperation(page, "Gradient fill");
+        await page.getByRole("combobox", { name: "Number of gradient colours" }).selectOption({ label: "3 stops" });
+        await page.getByLabel("Colour of gradient stop 1").fill("#ff0000");
+        await page.getByLabel("Colour of gradient stop 2").fill("#ffff00");
+        await page.getByLabel("Colour of gradient stop 3").fill("#0000ff");
+        await expect(code(page)).toHaveValue("$F00Z$F20e$F40n$F60t$F90i$FB0k$FD0N$FF0i$DD2c$BB4k$996n$669a$44Bm$22De$00F!");
+        await expect(counter(page)).toHaveText("Warning! Character limit exceeded (75/45)");
+
+        const fit = page.getByRole("button", { name: "Fit in 45" });
+        await expect(fit).toHaveAccessibleDescription("Replaces the colours with the closest ones whose code fits in 45 characters (Ctrl+Shift+F)");
+        await fit.click();
+        await expect(code(page)).toHaveValue("$F30Zen$F81ti$gk$EE3Nic$9A6kn$768a$44Bm$11Ee!");
+        await expect(fit).toBeHidden();
+
+        await typeName(page, "Ник $1");
+        await page.keyboard.press("Control+z"); // back to the fitted colours' nickname…
+        await typeName(page, "Ник $1");
+        await chooseOperation(page, "Reset");
+        await page.getByRole("button", { name: "Reset all" }).click();
+        await chooseOperation(page, "Solid fill");
+        await page.getByLabel("Colour of segment 1").fill("#ff0000");
+        await expect(code(page)).toHaveValue("$F00Ник $$1");
+
+        await chooseOperation(page, "Single symbol");
+        await page.getByRole("spinbutton", { name: "Number of the symbol to colour" }).fill("2");
+        await page.getByLabel("Colour of the chosen symbol").fill("#0000ff");
+        await expect(code(page)).toHaveValue("$F00Н$00Fи$F00к $$1");
+        await expect(page.getByTitle("Colour code of the symbol")).toHaveText("$00F");
+    });
+
+    test("the style boxes write their codes and a reset unticks them", async ({ page }) => {
+        await typeName(page, "[x]Name");
+        await chooseOperation(page, "Text style");
+        await page.getByRole("checkbox", { name: "Link" }).check();
+        await expect(code(page)).toHaveValue("$l$g[x]Name");
+        await page.getByRole("checkbox", { name: "Bold" }).check();
+        await page.getByRole("checkbox", { name: "Italic" }).check();
+        await expect(code(page)).toHaveValue("$l$i$w[x]Name");
+        await chooseOperation(page, "Reset");
+        await page.getByRole("button", { name: "Reset all" }).click();
+        await chooseOperation(page, "Text style");
+        await expect(page.getByRole("checkbox", { name: "Bold" })).not.toBeChecked();
+        await expect(code(page)).toHaveValue("[x]Name");
+    });
+
+    test("a look applies plainly, fitted with Shift, and the gradient panel then holds its stops", async ({ page }) => {
+        await typeName(page, "Rainbow nickname of thirty");
+        await chooseOperation(page, "Looks");
+        const rainbow = page.getByRole("button", { name: "Rainbow", exact: true });
+        await expect(rainbow).toHaveAccessibleDescription("over 45: Shift+click fits it");
+        await rainbow.click();
+        await expect(counter(page)).toContainText("Warning!");
+        await rainbow.click({ modifiers: ["Shift"] });
+        await expect(code(page)).toHaveValue("$F51Rain$gbow $4E3nickname $0BBof $77Fthirty");
+        await expect(counter(page)).toHaveText("Character limit (44/45)");
+        await chooseOperation(page, "Gradient fill");
+        await expect(page.getByRole("combobox", { name: "Number of gradient colours" })).toHaveValue("3");
+        await expect(page.getByLabel("Colour of gradient stop 1")).toHaveValue("#ff0000");
+    });
+
+    test("undo and redo go through every kind of step, from the name field too", async ({ page }) => {
+        await typeName(page, "abc");
+        await chooseOperation(page, "Solid fill");
+        await page.getByLabel("Colour of segment 1").fill("#ff0000");
+        await expect(code(page)).toHaveValue("$F00abc");
+        const name = page.getByRole("textbox", { name: "Enter a name" });
+        await name.focus();
+        await page.keyboard.press("Control+z");
+        await expect(code(page)).toHaveValue("abc");
+        await page.keyboard.press("Control+z");
+        await expect(name).toHaveValue("Ȩηtȩr α ηick"); // the burst of typing was one step
+        await page.keyboard.press("Control+Shift+z");
+        await expect(name).toHaveValue("abc");
+        await page.keyboard.press("Control+y");
+        await expect(code(page)).toHaveValue("$F00abc");
+    });
+
+    test("Ctrl+Shift+V and a paste into the code field load a code, with a note on what was left out", async ({ page, context }) => {
+        await page.evaluate(() => navigator.clipboard.writeText("$o$mab$l$F00cd"));
+        await page.keyboard.press("Control+Shift+V");
+        await expect(page.getByRole("textbox", { name: "Enter a name" })).toHaveValue("abcd");
+        await expect(code(page)).toHaveValue("$oab$F00cd");
+        await expect(page.getByRole("status")).toHaveText("Styles after the 1st symbol left out");
+
+        await page.evaluate(() => navigator.clipboard.writeText("$F0Red"));
+        await code(page).focus();
+        await page.keyboard.press("Control+V");
+        await expect(code(page)).toHaveValue("$F00Red");
+        await expect(page.getByRole("status")).toHaveText("Short colour padded with zeros");
+
+        await page.keyboard.press("Control+z");
+        await expect(code(page)).toHaveValue("$oab$F00cd");
+        await expect(page.getByRole("status")).toHaveText(""); // an edit takes the note away
+
+        // An ordinary paste into the name stays text, and says which key loads it.
+        await page.evaluate(() => navigator.clipboard.writeText("$F00Red"));
+        const name = page.getByRole("textbox", { name: "Enter a name" });
+        await name.fill("");
+        await name.press("Control+V");
+        await expect(name).toHaveValue("$F00Red");
+        await expect(page.getByRole("status")).toHaveText("Looks like a nickname code: Ctrl+Shift+V loads it");
+        void context;
+    });
+
+    test("a special symbol goes into the name by double-click and by Enter", async ({ page }) => {
+        await typeName(page, "ab");
+        await chooseOperation(page, "Special symbols");
+        const list = page.getByRole("listbox", { name: "Special symbols for the nickname" });
+        await list.getByRole("option", { name: "¡" }).dblclick();
+        await expect(page.getByRole("textbox", { name: "Enter a name" })).toHaveValue("ab¡");
+        await list.focus();
+        await page.keyboard.press("ArrowRight");
+        await page.keyboard.press("Enter");
+        await expect(page.getByRole("textbox", { name: "Enter a name" })).toHaveValue("ab¡¢");
+    });
+
+    test("copying the code, the link and the picture say so on the counter's line", async ({ page }) => {
+        await typeName(page, "Red");
+        await page.getByRole("button", { name: "Copy the code (Ctrl+Shift+C)" }).click();
+        await expect(counter(page).or(page.getByText("Copied"))).toHaveText("Copied");
+        expect(await page.evaluate(() => navigator.clipboard.readText())).toBe("Red");
+        await page.keyboard.press("Control+Shift+L");
+        await expect(page.getByText("Link copied")).toBeVisible();
+        expect(await page.evaluate(() => navigator.clipboard.readText())).toMatch(/designer\.html#%24gRed$/);
+        await page.keyboard.press("Control+Shift+I");
+        await expect(page.getByText("Picture copied")).toBeVisible();
+        const download = page.waitForEvent("download");
+        await page.keyboard.press("Control+s");
+        expect((await download).suggestedFilename()).toBe("Red.png");
+    });
+
+    test("the keyboard alone reaches every control in order, and Tab leaves the page", async ({ page }) => {
+        const focused = () => page.evaluate(() => document.activeElement?.getAttribute("aria-label") ?? document.activeElement?.textContent ?? "");
+        // From the name field, where the page starts.
+        for (const control of ["Choice of operation", "Reset all", "RandomColor", "Nickname code for the game", "Copy the code (Ctrl+Shift+C)", "Colour code picker"]) {
+            await page.keyboard.press("Tab");
+            expect(await focused()).toBe(control);
+        }
+        // By the keyboard alone: the operation list to the looks, a tile, applied fitted.
+        await page.getByRole("combobox", { name: "Choice of operation" }).focus();
+        await page.keyboard.press("End");
+        await page.keyboard.press("Tab");
+        await expect(page.getByRole("button", { name: "Rainbow", exact: true })).toBeFocused();
+        await page.keyboard.press("ArrowRight");
+        await expect(page.getByRole("button", { name: "Sunset" })).toBeFocused();
+        await page.keyboard.press("Shift+Enter");
+        await expect(counter(page)).not.toContainText("Warning!");
+    });
+});

@@ -1,0 +1,43 @@
+// The designer's page: its texts, the model, the preview's first font, then the view, which opens the
+// design the address holds.
+import createModel from "./designer_model.js";
+import type { DesignerModel } from "./designer_model";
+import { DesignerView } from "./designer_view";
+import { PreviewFonts } from "./preview_fonts";
+import { startPage, withModel } from "../shared/page_start";
+import { element } from "../shared/dom";
+import { language, tr } from "../shared/texts";
+
+// How long the page waits for the preview's font before it measures with what it has (it measures again
+// when the font comes).
+const FontWaitMs = 3000;
+
+startPage(() => ({
+    manifest: "designer",
+    title: `${tr("Page", "Nickname designer")} — Zentik`,
+    heading: tr("Page", "Nickname designer"),
+    line: (line) =>
+        line.replaceChildren(
+            tr("Page", "Ctrl+Shift+V, or a paste into the code field, loads a nickname code."),
+            " ",
+            element("a", { href: "picker.html" }, tr("Page", "Colour code picker")),
+        ),
+}));
+
+void withModel(
+    () => createModel(),
+    async (model: DesignerModel) => {
+        const fonts = new PreviewFonts(model, model.previewFontPixelSize);
+        const start = language() === "ru" ? model.startNickname : model.englishStartNickname;
+        const firstFont = fonts.font({ face: model.FontFace.ArialUnicodeMS, bold: false, italic: false });
+        // A font that cannot be had leaves the system's in its place.
+        const fontLoaded = document.fonts.load(firstFont, start).catch(() => undefined);
+        await Promise.race([fontLoaded, new Promise((done) => setTimeout(done, FontWaitMs))]);
+        // Read before the view shows the start nickname, which leaves the address bare.
+        const address = location.href;
+        const view = new DesignerView(model, new model.Design(fonts.measure, start), fonts);
+        view.openAddress(address);
+        // The first frame with the controls and the preview, for the page's measurements.
+        requestAnimationFrame(() => setTimeout(() => performance.mark("designer-shown")));
+    },
+);

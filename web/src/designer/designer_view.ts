@@ -1,0 +1,242 @@
+// The designer's page: a view of the nickname's document (the model's Design) and the board that wires
+// the page's controls to it. Every edit goes to the design; each change refreshes the preview, the code,
+// the counter, the fit button and the controls that show the design, in one place.
+import type { Design, DesignerModel, EditKind, Load } from "./designer_model";
+import { CodeField } from "./code_field";
+import { CounterLine } from "./counter_line";
+import { FitButton } from "./fit_button";
+import { NameField } from "./name_field";
+import { NoteLabel } from "./note_label";
+import { PreviewCanvas } from "./preview_canvas";
+import { PreviewFonts } from "./preview_fonts";
+import { Sharing } from "./sharing";
+import { FillPanel } from "./panels/fill_panel";
+import { GradientPanel } from "./panels/gradient_panel";
+import { LooksPanel } from "./panels/looks_panel";
+import { ResetPanel } from "./panels/reset_panel";
+import { SpecialSymbolsPanel } from "./panels/special_symbols_panel";
+import { StylePanel } from "./panels/style_panel";
+import { SymbolPanel } from "./panels/symbol_panel";
+import { ContextMenu } from "../shared/context_menu";
+import { ChoiceList } from "../shared/dom";
+import { tr } from "../shared/texts";
+import { loadNotes } from "./load_notes";
+import { PageAddress } from "./page_address";
+import { PageKeys } from "./page_keys";
+
+// The finger layout: a narrow screen, or a screen touched rather than pointed at.
+export const FingerLayout = "(max-width: 599px), (pointer: coarse)";
+
+function byId<T extends HTMLElement>(id: string): T {
+    return document.getElementById(id) as T;
+}
+
+export class DesignerView {
+    private readonly nameField: NameField;
+    private readonly operations: ChoiceList<HTMLElement>;
+    private readonly resetPanel: ResetPanel;
+    private readonly fillPanel: FillPanel;
+    private readonly gradientPanel: GradientPanel;
+    private readonly symbolPanel: SymbolPanel;
+    private readonly stylePanel: StylePanel;
+    private readonly specialSymbolsPanel: SpecialSymbolsPanel;
+    private readonly looksPanel: LooksPanel;
+    private readonly preview: PreviewCanvas;
+    private readonly counter: CounterLine;
+    private readonly fitButton: FitButton;
+    private readonly note: NoteLabel;
+    private readonly codeField: CodeField;
+    private readonly sharing: Sharing;
+    private readonly undoButton = byId<HTMLButtonElement>("undo");
+    private readonly redoButton = byId<HTMLButtonElement>("redo");
+    private readonly address: PageAddress;
+
+    constructor(private readonly model: DesignerModel, private readonly design: Design, private readonly fonts: PreviewFonts) {
+        const codeOf = (color: number) => model.colorCode(color);
+        this.address = new PageAddress(design.code(), (code) => model.linkFragment(code));
+
+        const canvas = byId<HTMLCanvasElement>("preview");
+        canvas.setAttribute("aria-label", tr("designer::DesignerWindow", "Nickname preview"));
+        this.preview = new PreviewCanvas(canvas, fonts, (density) => `pictures/designer_background${density > 1 ? "@2x" : ""}.jpg`);
+        this.sharing = new Sharing(model, design, this.preview);
+
+        const nameInput = byId<HTMLInputElement>("name");
+        nameInput.title = tr("designer::DesignerWindow", "Enter a name");
+        nameInput.setAttribute("aria-label", nameInput.title);
+        this.nameField = new NameField(nameInput, model, design.text());
+
+        this.resetPanel = new ResetPanel(byId("reset-panel"));
+        this.fillPanel = new FillPanel(byId("fill-panel"), model.defaultColor, codeOf);
+        this.gradientPanel = new GradientPanel(byId("gradient-panel"), model.defaultColor, codeOf);
+        this.symbolPanel = new SymbolPanel(byId("symbol-panel"), model.defaultColor, codeOf);
+        this.stylePanel = new StylePanel(byId("style-panel"), model);
+        this.specialSymbolsPanel = new SpecialSymbolsPanel(byId("special-symbols-panel"), () => model.specialSymbolLines());
+        this.looksPanel = new LooksPanel(byId("looks-panel"), model.codeLimit, model.looks());
+        // The operation list's items, in its order, each with the panel it shows.
+        this.operations = new ChoiceList("operation", tr("designer::DesignerWindow", "Choice of operation"), [
+            { text: tr("designer::DesignerWindow", "Reset"), value: byId("reset-panel") },
+            { text: tr("designer::DesignerWindow", "Solid fill"), value: byId("fill-panel") },
+            { text: tr("designer::DesignerWindow", "Gradient fill"), value: byId("gradient-panel") },
+            { text: tr("designer::DesignerWindow", "Single symbol"), value: byId("symbol-panel") },
+            { text: tr("designer::DesignerWindow", "Text style"), value: byId("style-panel") },
+            { text: tr("designer::DesignerWindow", "Special symbols"), value: byId("special-symbols-panel") },
+            { text: tr("designer::DesignerWindow", "Looks"), value: byId("looks-panel") },
+        ]);
+        byId("operation").replaceWith(this.operations.select);
+
+        this.counter = new CounterLine(byId("counter"), model.codeLimit);
+        this.fitButton = new FitButton(byId("fit"), model.codeLimit);
+        this.note = new NoteLabel(byId("note"));
+        byId("result-label").textContent = tr("designer::DesignerWindow", "Result:");
+        byId("result-label").title = tr("designer::DesignerWindow", "Result");
+        this.codeField = new CodeField(byId("code"), byId("copy-code"));
+        this.undoButton.textContent = tr("designer::EditHistory", "Undo");
+        this.redoButton.textContent = tr("designer::EditHistory", "Redo");
+
+        this.connect();
+        this.followLayout();
+        this.showDesign();
+    }
+
+    // Opens the design a page address's fragment holds, as a paste of its code would; an address
+    // without a fragment leaves the design as it is.
+    openAddress(address: string): void {
+        if (new URL(address).hash.length > 1) this.load(address);
+        this.address.flush();
+    }
+
+    private connect(): void {
+        const edit = (changed: boolean) => this.edited(changed);
+        const m = this.model, d = this.design;
+        this.nameField.onChange = (text, kind: EditKind) => edit(d.setText(text, kind));
+        this.nameField.onUndo = (redo) => edit(redo ? d.redo() : d.undo());
+        this.nameField.onCodePasted = () => this.note.show([tr("designer::DesignerWindow", "looks like a nickname code: %1 loads it", "Ctrl+Shift+V")]);
+        this.operations.onChange = (panel) => this.showPanel(panel);
+        this.resetPanel.onResetAll = () => edit(d.reset());
+        this.resetPanel.onRandomColors = () => edit(d.paintRandomColors());
+        this.fillPanel.onSegmentPicked = (count, k, color) => edit(d.paintSegment(count, k, color));
+        this.gradientPanel.onStopPicked = (count, runLength, stop) =>
+            edit(d.paintGradientStop(count, runLength, stop.k, stop.previous, stop.picked, stop.next));
+        this.symbolPanel.onNumberChanged = () => this.showFrame();
+        // A number outside 1..45 names no slot: the design colours none.
+        this.symbolPanel.onColorPicked = (number, color) => edit(d.paintSymbol(number, color));
+        this.stylePanel.onToggled = (style, ticked) => edit(d.setStyle(style, ticked));
+        this.specialSymbolsPanel.onSymbolChosen = (symbol) => {
+            // A full field takes nothing more: said, since the list shows no change of its own.
+            if (!this.nameField.insertSymbol(symbol)) this.note.show([tr("designer::DesignerWindow", "the nickname already has %1 units", m.maxSymbols)]);
+        };
+        this.looksPanel.onLookChosen = (look, fitted) => {
+            edit(d.applyLook(look, fitted));
+            this.gradientPanel.showLook(m.looks()[look].colors);
+        };
+        this.fitButton.onFit = () => edit(d.fit());
+        this.codeField.onCopy = () => this.sharing.copyCode();
+        this.codeField.onLoad = (text) => this.load(text);
+        this.undoButton.addEventListener("click", () => edit(d.undo()));
+        this.redoButton.addEventListener("click", () => edit(d.redo()));
+        this.sharing.onDone = (sign) => {
+            this.note.dismiss(); // what the note said is past now
+            this.counter.showSign(sign);
+        };
+        this.sharing.onFailed = (error) => this.note.show([tr("Page", "could not copy: %1", error)]);
+        this.preview.canvas.addEventListener("contextmenu", (event) =>
+            ContextMenu.openAt(event, [
+                { text: tr("designer::SharingActions", "Save picture…"), shortcut: "Ctrl+S", run: () => this.sharing.savePicture() },
+                { text: tr("designer::SharingActions", "Copy picture"), shortcut: "Ctrl+Shift+I", run: () => this.sharing.copyPicture() },
+                { text: tr("designer::SharingActions", "Copy link"), shortcut: "Ctrl+Shift+L", run: () => this.sharing.copyLink() },
+            ]),
+        );
+        new PageKeys({
+            undo: () => edit(d.undo()),
+            redo: () => edit(d.redo()),
+            fit: () => this.fitButton.available && edit(d.fit()),
+            copyCode: () => this.sharing.copyCode(),
+            copyLink: () => this.sharing.copyLink(),
+            copyPicture: () => this.sharing.copyPicture(),
+            savePicture: () => this.sharing.savePicture(),
+            loadCode: (text) => this.load(text),
+        });
+        // An address edited to another design's fragment loads it, as opening it would.
+        window.addEventListener("hashchange", () => this.openAddress(location.href));
+    }
+
+    // The design changed: the page follows.
+    private edited(changed: boolean): void {
+        if (!changed) return;
+        this.note.dismiss();
+        this.showDesign();
+    }
+
+    // Shows the nickname a code or a link describes; says in the note what the designer could not hold,
+    // or that the text held no nickname, or the link no code.
+    private load(codeOrLink: string): void {
+        const loaded: Load = this.design.load(codeOrLink);
+        if (loaded.result === this.model.LoadResult.LinkWithoutCode) {
+            this.note.show([tr("designer::DesignerWindow", "the link holds no nickname code")]);
+            return;
+        }
+        if (loaded.result === this.model.LoadResult.NoCode) {
+            this.note.show([tr("designer::DesignerWindow", "no nickname code on the clipboard")]);
+            return;
+        }
+        this.edited(loaded.changed);
+        this.note.show(loadNotes(this.model, loaded.changes));
+    }
+
+    private showPanel(panel: HTMLElement): void {
+        for (const shown of document.querySelectorAll<HTMLElement>("#panels > .panel")) shown.hidden = shown !== panel;
+        if (panel.id === "special-symbols-panel") this.specialSymbolsPanel.shown();
+        this.showFrame();
+    }
+
+    // The frame round the chosen symbol shows with the single-symbol panel; a number that names no slot
+    // leaves it where it was.
+    private frameLeft: number | null = null;
+    private showFrame(): void {
+        const left = this.design.frameLeft(this.symbolPanel.number);
+        if (left !== null) this.frameLeft = left;
+        this.showPreview();
+    }
+
+    private showPreview(): void {
+        const labels = this.design.labels();
+        const framed = !byId("symbol-panel").hidden;
+        this.preview.show({ shadows: labels.shadows, glyphs: labels.glyphs, frameLeft: framed ? this.frameLeft : null, frameTop: this.model.previewTop });
+        // A font that was not there yet measured the text with another: once it is, measure again.
+        this.fonts.loadFor([...labels.shadows, ...labels.glyphs]).then(
+            (arrived) => {
+                if (!arrived) return;
+                this.fonts.forgetWidths();
+                if (this.design.remeasure()) this.showDesign();
+                else this.showPreview();
+            },
+            () => undefined, // one that cannot be had leaves the system's in its place
+        );
+    }
+
+    // The preview, the frame, the code, the counter, the fit button, the name field, the style boxes and
+    // the looks' marks as the design is now, and the page's address with it.
+    private showDesign(): void {
+        const d = this.design;
+        this.symbolPanel.setMaximumNumber(d.length());
+        const left = d.frameLeft(this.symbolPanel.number);
+        if (left !== null) this.frameLeft = left;
+        this.showPreview();
+        const code = d.code();
+        this.codeField.show(code);
+        this.counter.showCount(code.length, d.overLimit());
+        this.fitButton.showFor(d.overLimit(), d.overLimit() && d.canFit());
+        this.looksPanel.showFits((look) => d.lookFits(look));
+        this.nameField.show(d.text());
+        this.stylePanel.showStyles((style) => d.hasStyle(style));
+        this.undoButton.disabled = !d.canUndo();
+        this.redoButton.disabled = !d.canRedo();
+        this.address.follow(code);
+    }
+
+    private followLayout(): void {
+        const finger = matchMedia(FingerLayout);
+        this.preview.showPanelOnly(finger.matches);
+        finger.addEventListener("change", () => this.preview.showPanelOnly(finger.matches));
+    }
+}

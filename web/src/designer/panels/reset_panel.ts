@@ -1,0 +1,16 @@
+// "Reset all" and the random colours.
+import { element } from "../../shared/dom";
+import { tr } from "../../shared/texts";
+
+export class ResetPanel {
+    onResetAll: () => void = () => {};
+    onRandomColors: () => void = () => {};
+
+    constructor(readonly panel: HTMLElement) {
+        const resetAll = element("button", { type: "button", id: "reset-all", className: "push" }, tr("designer::ResetPanel", "Reset all"));
+        const random = element("button", { type: "button", id: "random-colors", className: "push", lang: "en" }, "RandomColor");
+        resetAll.addEventListener("click", () => this.onResetAll());
+        random.addEventListener("click", () => this.onRandomColors());
+        panel.append(resetAll, random);
+    }
+}

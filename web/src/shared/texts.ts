@@ -1,0 +1,44 @@
+// The page's language and its texts. The texts come from the programs' translations (built into
+// "zentik:texts"); a page names each text by a call of tr() or trAs() with literal strings.
+import { languages, texts } from "zentik:texts";
+
+let current: Record<string, string> | undefined;
+let currentCode = "en";
+
+// The language of the first preferred language the programs speak, by its primary subtag ("pt-PT" is
+// Brazilian Portuguese, "uk-UA" Ukrainian); English when they speak none of them.
+export function languageFor(preferred: readonly string[]): string {
+    for (const tag of preferred) {
+        const subtag = tag.split(/[-_]/)[0].toLowerCase();
+        if (subtag === "en") return "en";
+        const found = languages.find((language) => language.split("_")[0].toLowerCase() === subtag);
+        if (found) return found;
+    }
+    return "en";
+}
+
+// Chooses the page's language from the browser's preferred ones and marks the document with it.
+export function chooseLanguage(preferred: readonly string[] = navigator.languages ?? [navigator.language]): string {
+    currentCode = languageFor(preferred);
+    current = texts[currentCode];
+    document.documentElement.lang = currentCode.replace("_", "-");
+    return currentCode;
+}
+
+export function language(): string {
+    return currentCode;
+}
+
+// The text in the page's language, its "%1", "%2"… replaced by the arguments, as Qt's arg() does.
+export function tr(context: string, source: string, ...args: (string | number)[]): string {
+    return trAs(context, source, "", ...args);
+}
+
+// The same for a text the programs tell apart from another of the same words by a disambiguation.
+export function trAs(context: string, source: string, disambiguation: string, ...args: (string | number)[]): string {
+    const text = current?.[`${context}\u0004${source}\u0004${disambiguation}`] ?? source;
+    return text.replace(/%(\d)/g, (whole, n: string) => {
+        const arg = args[Number(n) - 1];
+        return arg === undefined ? whole : String(arg);
+    });
+}

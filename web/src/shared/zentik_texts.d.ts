@@ -1,0 +1,7 @@
+// The pages' texts, generated at build time from translations/*.ts.
+declare module "zentik:texts" {
+    // The languages besides English, as the translations name them ("ru", "pt_BR").
+    export const languages: string[];
+    // Per language: the translation of each text the pages ask for, by context, source and disambiguation.
+    export const texts: Record<string, Record<string, string>>;
+}
