@@ -5,7 +5,7 @@ import { defineConfig } from "@playwright/test";
 
 export default defineConfig({
     testDir: "../tests/web",
-    testMatch: "*.spec.ts",
+    testMatch: "*.test.ts",
     outputDir: process.env.ZENTIK_TEST_OUTPUT ?? "test-results",
     timeout: 60_000,
     expect: { timeout: 10_000 },

@@ -15,7 +15,9 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 using emscripten::val;
 
@@ -35,40 +37,41 @@ private:
     val m_measure;
 };
 
-val labelObject(const model::LabelRecord& label) {
-    val object = val::object();
-    object.set("left", label.left);
-    object.set("top", label.top);
-    object.set("width", label.width);
-    object.set("caption", label.caption);
-    object.set("face", label.font.face);
-    object.set("bold", label.font.bold);
-    object.set("italic", label.font.italic);
-    object.set("underline", label.font.underline);
-    object.set("color", label.color);
-    return object;
-}
+// The labels that show, bottom first, packed for a page that paints them at every keystroke: LabelFields
+// numbers each in numbers, and the captions one after the other in captions (each as long as its
+// captionLength says). One call and two arrays cost far less than an object a label.
+enum LabelField { Left, Top, Width, Face, Bold, Italic, Underline, Color, CaptionLength, LabelFields };
 
-// The visible labels, in the order they are painted (bottom first).
-val visibleLabels(const model::LabelArray& labels, const std::array<int, model::MaxSymbols>& order) {
-    val shown = val::array();
-    for (int slot : order) {
-        const model::LabelRecord& label = labels[static_cast<std::size_t>(slot - 1)];
-        if (label.visible)
-            shown.call<void>("push", labelObject(label));
+class PackedLabels {
+public:
+    void Add(const model::LabelRecord& label) {
+        if (!label.visible)
+            return;
+        const std::int32_t fields[LabelFields] = {label.left,
+                                                  label.top,
+                                                  label.width,
+                                                  static_cast<std::int32_t>(label.font.face),
+                                                  label.font.bold,
+                                                  label.font.italic,
+                                                  label.font.underline,
+                                                  static_cast<std::int32_t>(label.color),
+                                                  static_cast<std::int32_t>(label.caption.size())};
+        m_numbers.insert(m_numbers.end(), std::begin(fields), std::end(fields));
+        m_captions += label.caption;
     }
-    return shown;
-}
+    // Copies out of the module's memory, which may move with the next call.
+    val ToJs() const {
+        val packed = val::object();
+        packed.set("numbers",
+                   val(emscripten::typed_memory_view(m_numbers.size(), m_numbers.data())).call<val>("slice"));
+        packed.set("captions", m_captions);
+        return packed;
+    }
 
-const std::array<int, model::MaxSymbols>& slotOrder() {
-    static const std::array<int, model::MaxSymbols> order = [] {
-        std::array<int, model::MaxSymbols> slots{};
-        for (int i = 0; i < model::MaxSymbols; ++i)
-            slots[static_cast<std::size_t>(i)] = i + 1;
-        return slots;
-    }();
-    return order;
-}
+private:
+    std::vector<std::int32_t> m_numbers;
+    std::u16string m_captions;
+};
 
 // The design a page edits: the document, its history on the page's clock, and whether the last call
 // changed anything (so the page draws only then).
@@ -85,18 +88,36 @@ public:
     int length() const { return m_design.Length(); }
     bool overLimit() const { return m_design.OverLimit(); }
     bool canFit() const { return m_design.CanFit(); }
-    bool hasStyle(model::Style style) const { return m_design.Styles().Has(style); }
+    // Bit k says whether the style of value k is set.
+    unsigned styles() const {
+        unsigned styles = 0;
+        for (std::size_t k = 0; k < model::StyleCount; ++k)
+            if (m_design.Styles().Has(static_cast<model::Style>(k)))
+                styles |= 1u << k;
+        return styles;
+    }
     model::Color colorOf(int number) const { return m_design.ColorOf(number); }
-    bool lookFits(int look) const {
-        return m_design.LookFits(model::Looks()[static_cast<std::size_t>(look)]);
+    // Bit k says whether look k, applied as the nickname stands, has a code within the limit.
+    unsigned fittingLooks() const {
+        unsigned fitting = 0;
+        const std::vector<model::Look>& looks = model::Looks();
+        for (std::size_t k = 0; k < looks.size(); ++k)
+            if (m_design.LookFits(looks[k]))
+                fitting |= 1u << k;
+        return fitting;
     }
 
-    // The shadows, then the glyphs, each as painted from the bottom up: {left, top, width, caption, face,
-    // bold, italic, underline, color}.
+    // The shadows that show, then the glyphs that show, each in the order they are painted, bottom
+    // first, packed (see PackedLabels): {shadows, glyphs}.
     val labels() const {
+        PackedLabels shadows, glyphs;
+        for (const model::LabelRecord& shadow : m_design.Layout().ShadowLabels())
+            shadows.Add(shadow);
+        for (int slot : model::DisplayPaintOrder())
+            glyphs.Add(m_design.Layout().DisplayLabels()[static_cast<std::size_t>(slot - 1)]);
         val labels = val::object();
-        labels.set("shadows", visibleLabels(m_design.Layout().ShadowLabels(), slotOrder()));
-        labels.set("glyphs", visibleLabels(m_design.Layout().DisplayLabels(), model::DisplayPaintOrder()));
+        labels.set("shadows", shadows.ToJs());
+        labels.set("glyphs", glyphs.ToJs());
         return labels;
     }
     // The left of the frame round symbol number i; null for a number that names no slot.
@@ -276,9 +297,9 @@ EMSCRIPTEN_BINDINGS(zentik_designer) {
         .function("length", &PageDesign::length)
         .function("overLimit", &PageDesign::overLimit)
         .function("canFit", &PageDesign::canFit)
-        .function("hasStyle", &PageDesign::hasStyle)
+        .function("styles", &PageDesign::styles)
         .function("colorOf", &PageDesign::colorOf)
-        .function("lookFits", &PageDesign::lookFits)
+        .function("fittingLooks", &PageDesign::fittingLooks)
         .function("labels", &PageDesign::labels)
         .function("frameLeft", &PageDesign::frameLeft)
         .function("setText", &PageDesign::setText)

@@ -16,7 +16,7 @@ export class CounterLine {
         this.count = overLimit
             ? tr("designer::CounterLine", "Warning! Character limit exceeded (%1/%2)", codeLength, this.limit)
             : tr("designer::CounterLine", "Character limit (%1/%2)", codeLength, this.limit);
-        if (this.signTimer === undefined) this.element.textContent = this.count;
+        if (this.signTimer === undefined && this.element.textContent !== this.count) this.element.textContent = this.count;
     }
 
     showSign(sign: string): void {

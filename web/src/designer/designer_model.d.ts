@@ -13,17 +13,11 @@ export type Color = number;
 // Measures text in a preview font: its width in whole pixels.
 export type Measure = (text: string, face: FontFace, bold: boolean, italic: boolean, underline: boolean) => number;
 
-// One preview label to paint: where, what and how.
-export interface Label {
-    left: number;
-    top: number;
-    width: number;
-    caption: string;
-    face: FontFace;
-    bold: boolean;
-    italic: boolean;
-    underline: boolean;
-    color: Color;
+// The labels to paint, packed: for each, its left, top, width, face (a FontFace's value), bold,
+// italic, underline (0 or 1), colour and the length of its caption; the captions one after another.
+export interface PackedLabels {
+    numbers: Int32Array;
+    captions: string;
 }
 
 export interface Load {
@@ -44,11 +38,13 @@ export interface Design {
     length(): number;
     overLimit(): boolean;
     canFit(): boolean;
-    hasStyle(style: Style): boolean;
+    // Bit k says whether the style whose value is k is set.
+    styles(): number;
     colorOf(number: number): Color;
-    lookFits(look: number): boolean;
+    // Bit k says whether look k fits into the limit as the nickname stands.
+    fittingLooks(): number;
     // The shadows and the glyphs that show, each in the order they are painted, bottom first.
-    labels(): { shadows: Label[]; glyphs: Label[] };
+    labels(): { shadows: PackedLabels; glyphs: PackedLabels };
     frameLeft(number: number): number | null;
 
     setText(text: string, kind: EditKind): boolean;

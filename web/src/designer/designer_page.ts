@@ -29,7 +29,7 @@ void withModel(
     async (model: DesignerModel) => {
         const fonts = new PreviewFonts(model, model.previewFontPixelSize);
         const start = language() === "ru" ? model.startNickname : model.englishStartNickname;
-        const firstFont = fonts.font({ face: model.FontFace.ArialUnicodeMS, bold: false, italic: false });
+        const firstFont = fonts.font({ face: model.FontFace.ArialUnicodeMS.value, bold: false, italic: false });
         // A font that cannot be had leaves the system's in its place.
         const fontLoaded = document.fonts.load(firstFont, start).catch(() => undefined);
         await Promise.race([fontLoaded, new Promise((done) => setTimeout(done, FontWaitMs))]);

@@ -8,7 +8,7 @@ import { FitButton } from "./fit_button";
 import { NameField } from "./name_field";
 import { NoteLabel } from "./note_label";
 import { PreviewCanvas } from "./preview_canvas";
-import { PreviewFonts } from "./preview_fonts";
+import { PreviewFonts, unpackLabels } from "./preview_fonts";
 import { Sharing } from "./sharing";
 import { FillPanel } from "./panels/fill_panel";
 import { GradientPanel } from "./panels/gradient_panel";
@@ -55,9 +55,9 @@ export class DesignerView {
         const codeOf = (color: number) => model.colorCode(color);
         this.address = new PageAddress(design.code(), (code) => model.linkFragment(code));
 
-        const canvas = byId<HTMLCanvasElement>("preview");
-        canvas.setAttribute("aria-label", tr("designer::DesignerWindow", "Nickname preview"));
-        this.preview = new PreviewCanvas(canvas, fonts, (density) => `pictures/designer_background${density > 1 ? "@2x" : ""}.jpg`);
+        const preview = byId("preview");
+        preview.setAttribute("aria-label", tr("designer::DesignerWindow", "Nickname preview"));
+        this.preview = new PreviewCanvas(preview, fonts, (density) => `pictures/designer_background${density > 1 ? "@2x" : ""}.jpg`);
         this.sharing = new Sharing(model, design, this.preview);
 
         const nameInput = byId<HTMLInputElement>("name");
@@ -139,7 +139,7 @@ export class DesignerView {
             this.counter.showSign(sign);
         };
         this.sharing.onFailed = (error) => this.note.show([tr("Page", "could not copy: %1", error)]);
-        this.preview.canvas.addEventListener("contextmenu", (event) =>
+        this.preview.element.addEventListener("contextmenu", (event) =>
             ContextMenu.openAt(event, [
                 { text: tr("designer::SharingActions", "Save picture…"), shortcut: "Ctrl+S", run: () => this.sharing.savePicture() },
                 { text: tr("designer::SharingActions", "Copy picture"), shortcut: "Ctrl+Shift+I", run: () => this.sharing.copyPicture() },
@@ -199,11 +199,12 @@ export class DesignerView {
     }
 
     private showPreview(): void {
-        const labels = this.design.labels();
-        const framed = !byId("symbol-panel").hidden;
-        this.preview.show({ shadows: labels.shadows, glyphs: labels.glyphs, frameLeft: framed ? this.frameLeft : null, frameTop: this.model.previewTop });
+        const packed = this.design.labels();
+        const shadows = unpackLabels(packed.shadows), glyphs = unpackLabels(packed.glyphs);
+        const framed = !this.symbolPanel.panel.hidden;
+        this.preview.show({ shadows, glyphs, frameLeft: framed ? this.frameLeft : null, frameTop: this.model.previewTop });
         // A font that was not there yet measured the text with another: once it is, measure again.
-        this.fonts.loadFor([...labels.shadows, ...labels.glyphs]).then(
+        this.fonts.loadFor(glyphs).then(
             (arrived) => {
                 if (!arrived) return;
                 this.fonts.forgetWidths();
@@ -226,9 +227,11 @@ export class DesignerView {
         this.codeField.show(code);
         this.counter.showCount(code.length, d.overLimit());
         this.fitButton.showFor(d.overLimit(), d.overLimit() && d.canFit());
-        this.looksPanel.showFits((look) => d.lookFits(look));
+        const fitting = d.fittingLooks();
+        this.looksPanel.showFits((look) => (fitting & (1 << look)) !== 0);
         this.nameField.show(d.text());
-        this.stylePanel.showStyles((style) => d.hasStyle(style));
+        const styles = d.styles();
+        this.stylePanel.showStyles((style) => (styles & (1 << style.value)) !== 0);
         this.undoButton.disabled = !d.canUndo();
         this.redoButton.disabled = !d.canRedo();
         this.address.follow(code);

@@ -1,9 +1,10 @@
 // The preview: the profile panel's picture with the nickname's shadows and glyphs over it, and the frame
 // round the chosen symbol, painted as the desktop's preview paints them, sharp at the screen's density.
-// On a wide screen it shows the whole 400 x 400 picture under the controls; in the finger layout only
-// the profile panel, as wide as the page.
-import type { Label } from "./designer_model";
-import type { PreviewFonts } from "./preview_fonts";
+// On a wide screen it is the whole 400 x 400 picture under the controls; in the finger layout the
+// profile panel alone, as wide as the page. The picture stays as it is: a keystroke repaints only a
+// band across the name bar, the one place glyphs and the frame are drawn (each label is clipped to
+// its own box).
+import type { Label, PreviewFonts } from "./preview_fonts";
 import { cssColor } from "../shared/colors";
 
 interface Area {
@@ -13,9 +14,11 @@ interface Area {
     height: number;
 }
 
-// The whole picture, and the profile panel on it (which a saved picture shows too).
+// The whole picture, the profile panel on it (which a saved picture shows too) and the band of the name
+// bar, which holds every label.
 const WholePicture: Area = { left: 0, top: 0, width: 400, height: 400 };
 export const PanelArea: Area = { left: 20, top: 132, width: 360, height: 172 };
+const Band: Area = { left: 0, top: 206, width: 400, height: 56 };
 const FrameSize = 25;
 
 export interface PreviewContent {
@@ -27,22 +30,27 @@ export interface PreviewContent {
 
 export class PreviewCanvas {
     private content: PreviewContent = { shadows: [], glyphs: [], frameLeft: null, frameTop: 0 };
-    private pictures = new Map<number, HTMLImageElement>(); // by density: 1 or 2
+    private readonly band: HTMLCanvasElement;
+    private readonly picture: HTMLElement;
     private panelOnly = false;
+    private scale = 1; // CSS pixels a picture's pixel takes
 
+    // The element shows the picture; pictureAddress gives the picture's file at a density (1 or 2).
     constructor(
-        readonly canvas: HTMLCanvasElement,
+        readonly element: HTMLElement,
         private readonly fonts: PreviewFonts,
         private readonly pictureAddress: (density: number) => string,
     ) {
-        new ResizeObserver(() => this.paint()).observe(canvas);
+        this.picture = element.querySelector(".preview-picture")!;
+        this.band = element.querySelector("canvas")!;
+        new ResizeObserver(() => this.fit()).observe(element);
         this.followDensity();
     }
 
     // Whether only the profile panel shows (the finger layout).
     showPanelOnly(panelOnly: boolean): void {
         this.panelOnly = panelOnly;
-        this.paint();
+        this.fit();
     }
 
     show(content: PreviewContent): void {
@@ -56,37 +64,42 @@ export class PreviewCanvas {
         const canvas = document.createElement("canvas");
         canvas.width = Math.round(PanelArea.width * density);
         canvas.height = Math.round(PanelArea.height * density);
-        await this.paintInto(canvas, PanelArea, density, false);
-        return new Promise((resolve, reject) =>
-            canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error("no picture"))), "image/png"),
-        );
+        const context = canvas.getContext("2d")!;
+        context.setTransform(density, 0, 0, density, -PanelArea.left * density, -PanelArea.top * density);
+        const picture = new Image();
+        picture.src = this.pictureAddress(density > 1 ? 2 : 1);
+        await picture.decode();
+        context.drawImage(picture, 0, 0, WholePicture.width, WholePicture.height);
+        this.paintLabels(context);
+        return new Promise((resolve, reject) => canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error("no picture"))), "image/png"));
+    }
+
+    // The picture's scale follows the element's width; the band is drawn at the screen's pixels.
+    private fit(): void {
+        const area = this.panelOnly ? PanelArea : WholePicture;
+        this.scale = (this.element.clientWidth || area.width) / area.width;
+        this.picture.style.transform = `scale(${this.scale}) translate(${-area.left}px, ${-area.top}px)`;
+        const density = this.density();
+        const width = Math.round(Band.width * density), height = Math.round(Band.height * density);
+        if (this.band.width !== width || this.band.height !== height) {
+            this.band.width = width;
+            this.band.height = height;
+        }
+        this.paint();
+    }
+
+    private density(): number {
+        return (window.devicePixelRatio || 1) * this.scale;
     }
 
     private paint(): void {
-        const area = this.panelOnly ? PanelArea : WholePicture;
-        const cssWidth = this.canvas.clientWidth || area.width;
-        const density = (window.devicePixelRatio || 1) * (cssWidth / area.width);
-        const width = Math.round(area.width * density), height = Math.round(area.height * density);
-        if (this.canvas.width !== width || this.canvas.height !== height) {
-            this.canvas.width = width;
-            this.canvas.height = height;
-        }
-        void this.paintInto(this.canvas, area, density, true);
-    }
-
-    private async paintInto(canvas: HTMLCanvasElement, area: Area, density: number, withFrame: boolean): Promise<void> {
-        const picture = this.picture(density > 1 ? 2 : 1);
-        if (!picture.complete) await picture.decode().catch(() => undefined);
-        const context = canvas.getContext("2d")!;
-        context.setTransform(density, 0, 0, density, -area.left * density, -area.top * density);
-        context.fillStyle = "#000";
-        context.fillRect(area.left, area.top, area.width, area.height);
-        if (picture.naturalWidth) context.drawImage(picture, 0, 0, 400, 400);
-        // Every shadow lies under every glyph, and the frame over both.
-        const painter = new LabelPainter(context, this.fonts);
-        for (const label of this.content.shadows) painter.paint(label, 0);
-        for (const label of this.content.glyphs) painter.paint(label, label.color);
-        if (withFrame && this.content.frameLeft !== null) {
+        const context = this.band.getContext("2d")!;
+        const density = this.band.width / Band.width;
+        context.setTransform(1, 0, 0, 1, 0, 0);
+        context.clearRect(0, 0, this.band.width, this.band.height);
+        context.setTransform(density, 0, 0, density, -Band.left * density, -Band.top * density);
+        this.paintLabels(context);
+        if (this.content.frameLeft !== null) {
             context.strokeStyle = "#fff";
             context.lineWidth = 1;
             context.setLineDash([1, 1]);
@@ -95,24 +108,20 @@ export class PreviewCanvas {
         }
     }
 
-    private picture(density: number): HTMLImageElement {
-        let picture = this.pictures.get(density);
-        if (!picture) {
-            picture = new Image();
-            picture.src = this.pictureAddress(density);
-            picture.addEventListener("load", () => this.paint(), { once: true });
-            this.pictures.set(density, picture);
-        }
-        return picture;
+    // Every shadow lies under every glyph.
+    private paintLabels(context: CanvasRenderingContext2D): void {
+        const painter = new LabelPainter(context, this.fonts);
+        for (const label of this.content.shadows) painter.paint(label, 0);
+        for (const label of this.content.glyphs) painter.paint(label, label.color);
     }
 
-    // A move to a screen of another density, or a zoom, paints the preview again at the new one.
+    // A move to a screen of another density, or a zoom, draws the band again at the new one.
     private followDensity(): void {
         const query = matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
         query.addEventListener(
             "change",
             () => {
-                this.paint();
+                this.fit();
                 this.followDensity();
             },
             { once: true },

@@ -30,6 +30,7 @@ interface Tile {
     button: HTMLButtonElement;
     state: HTMLElement;
     name: string;
+    fits?: boolean;
 }
 
 export class LooksPanel {
@@ -41,7 +42,9 @@ export class LooksPanel {
         looks.forEach((look, index) => {
             const name = nameOf(look.name);
             const nameId = `look-name-${index + 1}`;
-            const state = element("span", { className: "visually-hidden", id: `look-state-${index + 1}` });
+            // Read as the tile's description, not as text of its own.
+            const state = element("span", { id: `look-state-${index + 1}` });
+            state.hidden = true;
             const button = element(
                 "button",
                 { type: "button", className: "look-tile" },
@@ -71,6 +74,8 @@ export class LooksPanel {
     showFits(fits: (look: number) => boolean): void {
         this.tiles.forEach((tile, index) => {
             const fit = fits(index);
+            if (fit === tile.fits) return;
+            tile.fits = fit;
             tile.button.classList.toggle("fits", fit);
             const state = fit ? tr("designer::LookTile", "fits in %1", this.limit) : tr("designer::LookTile", "over %1: Shift+click fits it", this.limit);
             tile.state.textContent = state;

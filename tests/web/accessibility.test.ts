@@ -48,3 +48,35 @@ test("the picker and the site's first page have nothing axe finds", async ({ pag
     await page.goto("./");
     expect(await violations(page)).toEqual([]);
 });
+
+test("a screen reader meets the window's controls in its order, named", async ({ page }) => {
+    await openDesigner(page);
+    await expect(page.locator("main")).toMatchAriaSnapshot(`
+      - heading "Nickname designer" [level=1]
+      - img "Nickname preview"
+      - textbox "Enter a name": Ȩηtȩr α ηick
+      - combobox "Choice of operation":
+        - option "Reset" [selected]
+        - option "Solid fill"
+        - option "Gradient fill"
+        - option "Single symbol"
+        - option "Text style"
+        - option "Special symbols"
+        - option "Looks"
+      - button "Reset all"
+      - button "RandomColor"
+      - paragraph: Character limit (12/45)
+      - paragraph: "Result:"
+      - paragraph:
+        - status
+      - textbox "Nickname code for the game": Ȩηtȩr α ηick
+      - button "Copy the code (Ctrl+Shift+C)"
+      - paragraph:
+        - text: Ctrl+Shift+V, or a paste into the code field, loads a nickname code.
+        - link "Colour code picker"
+    `);
+    await page.getByRole("combobox", { name: "Choice of operation" }).selectOption({ label: "Looks" });
+    await expect(page.getByRole("button", { name: "Rainbow" })).toHaveAccessibleDescription("fits in 45");
+    // A description, not text of its own.
+    expect(await page.locator("#looks-panel").ariaSnapshot()).not.toContain("fits in 45");
+});

@@ -46,7 +46,8 @@ test.describe("the designer on a phone", () => {
         const preview = page.getByRole("img", { name: "Nickname preview" });
         const box = (await preview.boundingBox())!;
         expect(box.width).toBeGreaterThan(330);
-        const pixels = await preview.evaluate((canvas: HTMLCanvasElement) => [canvas.width, canvas.clientWidth]);
+        // The band the nickname is drawn in has a pixel of its own for each of the screen's.
+        const pixels = await preview.locator("canvas").evaluate((canvas: HTMLCanvasElement) => [canvas.width, canvas.getBoundingClientRect().width]);
         expect(pixels[0]).toBe(Math.round(pixels[1] * 3));
     });
 

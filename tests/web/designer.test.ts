@@ -70,6 +70,16 @@ test.describe("the designer on a wide screen", () => {
         await expect(page.getByTitle("Colour code of the symbol")).toHaveText("$00F");
     });
 
+    test("RandomColor colours every symbol, and Reset all takes the colours back", async ({ page }) => {
+        await typeName(page, "Random");
+        await chooseOperation(page, "Reset");
+        await page.getByRole("button", { name: "RandomColor" }).click();
+        await expect(code(page)).not.toHaveValue("Random");
+        expect((await code(page).inputValue()).match(/\$[0-9A-F]{3}/g)?.length).toBeGreaterThan(1);
+        await page.getByRole("button", { name: "Reset all" }).click();
+        await expect(code(page)).toHaveValue("Random");
+    });
+
     test("the style boxes write their codes and a reset unticks them", async ({ page }) => {
         await typeName(page, "[x]Name");
         await chooseOperation(page, "Text style");
@@ -169,6 +179,15 @@ test.describe("the designer on a wide screen", () => {
         const download = page.waitForEvent("download");
         await page.keyboard.press("Control+s");
         expect((await download).suggestedFilename()).toBe("Red.png");
+    });
+
+    test("a zoom draws the nickname sharp at the new density", async ({ page, context }) => {
+        const band = page.getByRole("img", { name: "Nickname preview" }).locator("canvas");
+        await expect.poll(() => band.evaluate((canvas: HTMLCanvasElement) => canvas.width)).toBe(400);
+        // Zoomed to 125 %: the density grows and the window's width in CSS pixels shrinks with it.
+        const session = await context.newCDPSession(page);
+        await session.send("Emulation.setDeviceMetricsOverride", { width: 640, height: 560, deviceScaleFactor: 1.25, mobile: false });
+        await expect.poll(() => band.evaluate((canvas: HTMLCanvasElement) => canvas.width)).toBe(500);
     });
 
     test("the keyboard alone reaches every control in order, and Tab leaves the page", async ({ page }) => {
