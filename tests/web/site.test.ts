@@ -82,10 +82,10 @@ test("each page has a manifest in its language, with the programs' icons", async
     await page.addInitScript(() => Object.defineProperty(navigator, "languages", { get: () => ["ru"] }));
     await openDesigner(page);
     const address = await page.locator("link[rel=manifest]").getAttribute("href");
-    expect(address).toBe("designer.ru.webmanifest");
+    expect(address).toBe("manifests/designer.ru.webmanifest");
     const manifest = await (await request.get(address!)).json();
-    expect(manifest).toMatchObject({ name: "Конструктор ника — Zentik", start_url: "designer.html", display: "standalone" });
-    for (const icon of manifest.icons) expect((await request.get(icon.src)).ok()).toBe(true);
+    expect(manifest).toMatchObject({ name: "Конструктор ника — Zentik", start_url: "../designer.html", display: "standalone" });
+    for (const icon of manifest.icons) expect((await request.get(new URL(icon.src, new URL(address!, page.url())).href)).ok()).toBe(true);
 });
 
 test("the site's first page names both programs", async ({ page }) => {

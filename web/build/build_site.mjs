@@ -40,14 +40,17 @@ function copyInto(folder, ...paths) {
     for (const path of paths) copyFileSync(path, join(out, folder, basename(path)));
 }
 
-// The texts; the model's modules stay files of their own beside the pages' scripts, which import them.
+// Each language's texts are a JSON text of their own in the bundle, which the page parses for its one
+// language alone; the model's modules stay files of their own beside the pages' scripts, which import
+// them.
 function sitePlugin(texts) {
+    const languageTexts = Object.fromEntries(Object.entries(texts.texts).map(([language, messages]) => [language, JSON.stringify(messages)]));
     return {
         name: "zentik-site",
         setup(build) {
             build.onResolve({ filter: /^zentik:texts$/ }, () => ({ path: "texts", namespace: "zentik-texts" }));
             build.onLoad({ filter: /.*/, namespace: "zentik-texts" }, () => ({
-                contents: `export const languages = ${JSON.stringify(texts.languages)}; export const texts = ${JSON.stringify(texts.texts)};`,
+                contents: `export const languages = ${JSON.stringify(texts.languages)}; export const texts = ${JSON.stringify(languageTexts)};`,
                 loader: "js",
             }));
             build.onResolve({ filter: /^\.\/(designer|picker)_model\.js$/ }, (found) => ({ path: found.path, external: true }));
@@ -55,44 +58,44 @@ function sitePlugin(texts) {
     };
 }
 
-// A page's manifest in one language.
+// A page's manifest in one language; manifests/ holds them, and their addresses are relative to it.
 function manifest(program, language, tr) {
     return JSON.stringify({
         name: `${program.title(tr)} — Zentik`,
         short_name: program.short,
         description: program.line(tr),
         lang: language.replace("_", "-"),
-        start_url: `${program.page}.html`,
-        scope: "./",
+        start_url: `../${program.page}.html`,
+        scope: "../",
         display: "standalone",
         background_color: "#1b1b1b",
         theme_color: "#000000",
-        icons: [128, 256].map((size) => ({ src: `icons/${program.icon}-${size}.png`, sizes: `${size}x${size}`, type: "image/png" })),
+        icons: [128, 256].map((size) => ({ src: `../icons/${program.icon}-${size}.png`, sizes: `${size}x${size}`, type: "image/png" })),
     });
 }
 
-const texts = pageTexts({ sourcesDir: join(web, "src"), translationsDir: join(root, "translations"), pageTextsHeader: join(web, "page_texts.h") });
+// Each page's script, with the texts its own sources and the shared ones ask for.
+const shared = join(web, "src/shared");
+const pageScripts = [
+    { name: "designer", entry: join(web, "src/designer/designer_page.ts"), sources: [join(web, "src/designer"), shared] },
+    { name: "picker", entry: join(web, "src/picker/picker_page.ts"), sources: [join(web, "src/picker"), shared] },
+    { name: "home", entry: join(web, "src/home_page.ts"), sources: [join(web, "src/home_page.ts"), shared] },
+];
+const textsOf = (sources) => pageTexts({ sources, translationsDir: join(root, "translations"), pageTextsHeader: join(web, "page_texts.h") });
+const texts = textsOf(pageScripts.flatMap((script) => script.sources));
 
 rmSync(out, { recursive: true, force: true });
 mkdirSync(out, { recursive: true });
 
+const bundle = { outdir: out, bundle: true, format: "esm", minify: true, target: ["es2020", "chrome90", "firefox90", "safari15"], external: ["*.woff2", "*.png", "*.jpg"], logLevel: "warning" };
+for (const script of pageScripts) await esbuild.build({ ...bundle, entryPoints: { [script.name]: script.entry }, plugins: [sitePlugin(textsOf(script.sources))] });
 await esbuild.build({
+    ...bundle,
     entryPoints: {
-        designer: join(web, "src/designer/designer_page.ts"),
-        picker: join(web, "src/picker/picker_page.ts"),
-        home: join(web, "src/home_page.ts"),
         "designer.css": join(web, "pages/designer.css"),
         "picker.css": join(web, "pages/picker.css"),
         "home.css": join(web, "pages/home.css"),
     },
-    outdir: out,
-    bundle: true,
-    format: "esm",
-    minify: true,
-    target: ["es2020", "chrome90", "firefox90", "safari15"],
-    external: ["*.woff2", "*.png", "*.jpg"],
-    plugins: [sitePlugin(texts)],
-    logLevel: "warning",
 });
 // esbuild names a CSS entry "x.css.css".
 for (const page of ["designer", "picker", "home"]) {
@@ -110,10 +113,11 @@ for (const program of programs)
     for (const size of [32, 128, 256])
         copyFileSync(join(root, `assets/icons/hicolor/${size}x${size}/apps/${program.icon}.png`), join(out, `icons/${program.icon}-${size}.png`));
 
+mkdirSync(join(out, "manifests"), { recursive: true });
 for (const language of ["en", ...texts.languages]) {
     const messages = texts.texts[language] ?? {};
     const tr = (source) => messages[`Page\u0004${source}\u0004`] ?? source;
-    for (const program of programs) writeFileSync(join(out, `${program.page}.${language}.webmanifest`), manifest(program, language, tr));
+    for (const program of programs) writeFileSync(join(out, "manifests", `${program.page}.${language}.webmanifest`), manifest(program, language, tr));
 }
 
 // The worker keeps the pages, their scripts, styles, modules and manifests from the start; pictures and

@@ -23,10 +23,10 @@ function literal(text) {
     return JSON.parse(`"${text}"`);
 }
 
-// Every (context, source, disambiguation) the sources under dir ask for.
-export function textsAskedFor(dir) {
+// Every (context, source, disambiguation) the sources under the folders or in the files ask for.
+export function textsAskedFor(places) {
     const asked = new Map();
-    for (const file of sourceFiles(dir))
+    for (const file of places.flatMap((place) => (statSync(place).isDirectory() ? sourceFiles(place) : [place])))
         for (const [, as, rawContext, rawSource, rawDisambiguation] of readFileSync(file, "utf8").matchAll(trCall)) {
             const context = literal(rawContext), source = literal(rawSource);
             const disambiguation = as && rawDisambiguation !== undefined ? literal(rawDisambiguation) : "";
@@ -44,10 +44,10 @@ function pageTextsForLupdate(header) {
     return texts;
 }
 
-// {languages: the language codes besides English, texts: {language: {key: translation}}}, or throws with
-// every text that is missing somewhere.
-export function pageTexts({ sourcesDir, translationsDir, pageTextsHeader }) {
-    const asked = textsAskedFor(sourcesDir);
+// {languages: the language codes besides English, texts: {language: {key: translation}}} for the texts
+// the sources (folders and files) ask for, or throws with every text that is missing somewhere.
+export function pageTexts({ sources, translationsDir, pageTextsHeader }) {
+    const asked = textsAskedFor(sources);
     const languages = readLanguages(translationsDir);
     const forLupdate = pageTextsForLupdate(pageTextsHeader);
     const problems = [];

@@ -8,7 +8,7 @@
 //   throttles, and on a second visit, which the service worker answers;
 // - a keystroke: the key's handling and the frame it paints.
 //   node tests/bench/pages/page_bench.mjs SITE [RUNS]
-import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
@@ -30,6 +30,32 @@ const lines = [
     { name: "10 Mbit/s, 40 ms", conditions: { latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 5e6 / 8 } },
     { name: "1.6 Mbit/s, 150 ms", conditions: { latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 } },
 ];
+
+const frameWork = new Set(["UpdateLayoutTree", "Layout", "PrePaint", "Paint", "Layerize", "UpdateLayer", "Commit", "RasterTask"]);
+
+// The work of each keystroke in a trace: its key events and the frame after them, in milliseconds.
+function keyWork(events) {
+    const keys = events
+        .filter((e) => e.name === "EventDispatch" && e.args?.data?.type === "keydown")
+        .sort((a, b) => a.ts - b.ts);
+    const page = keys[0]?.pid;
+    return keys.map((key, k) => {
+        const end = keys[k + 1]?.ts ?? Infinity;
+        const inWindow = events.filter((e) => e.ph === "X" && e.pid === page && e.ts >= key.ts && e.ts < end);
+        const handling = inWindow
+            // keypress holds the text input, the input event and the page's handling of it.
+            .filter((e) => e.name === "EventDispatch" && e.tid === key.tid && ["keydown", "keypress", "keyup"].includes(e.args?.data?.type))
+            .reduce((sum, e) => sum + e.dur, 0);
+        const firstInput = inWindow.find((e) => e.name === "EventDispatch" && e.args?.data?.type === "input");
+        const after = firstInput ? firstInput.ts + firstInput.dur : key.ts;
+        // The first frame after the edit: its main-thread stages up to its commit, and its raster.
+        const commit = inWindow.find((e) => e.name === "Commit" && e.tid === key.tid && e.ts >= after);
+        const frame = inWindow
+            .filter((e) => frameWork.has(e.name) && e.ts >= after && (e.name === "RasterTask" || (commit && e.ts <= commit.ts)))
+            .reduce((sum, e) => sum + e.dur, 0);
+        return (handling + frame) / 1000;
+    });
+}
 
 function median(values) {
     const sorted = [...values].sort((a, b) => a - b);
@@ -87,34 +113,40 @@ for (const line of lines) {
     results.push({ line: line.name, first: median(visits.map((v) => v.first)), second: median(visits.map((v) => v.second)), transferred: median(visits.map((v) => v.transferred)), files: visits[0].files });
 }
 
-// A keystroke: the page's handling of the key (from the key's event to the end of the edit it makes) and
-// the rendering of the frame that shows it; the wait between the two for the frame's turn is left out,
-// as a real screen's refresh sets it.
-const context = await browser.newContext({ viewport: { width: 800, height: 700 } });
-const page = await context.newPage();
-await page.goto(address);
-await shownAt(page);
-await page.evaluate(() => {
-    const timings = (window.keyTimings = []);
-    let start = 0;
-    document.addEventListener("keydown", () => (start = performance.now()), true);
-    // After the name field's own handler, which makes the edit and shows it.
-    window.addEventListener("input", () => {
-        const handled = performance.now() - start;
-        requestAnimationFrame(() => {
-            const frame = performance.now();
-            setTimeout(() => timings.push(handled + (performance.now() - frame)));
-        });
-    });
-});
-const name = page.getByRole("textbox").first();
-await name.fill("");
-for (const key of "Zentik nickname of forty-five units, typed!!") {
-    await name.press(key);
-    await page.waitForTimeout(30);
+// A keystroke: the work the page does for it, as Chromium's own trace gives it: the key's events on the
+// page's main thread (the page's handling: the edit, the model, the preview's band, the code), then the
+// frame that shows it (style, layout, paint, the commit to the compositor, and the raster of what
+// changed). The waits between them, for the frame's turn, are left out: a screen's refresh sets them.
+// Types into the page's first text field and gives each keystroke's work.
+async function typedWork(open) {
+    const context = await browser.newContext({ viewport: { width: 800, height: 700 } });
+    const page = await context.newPage();
+    await open(page);
+    const name = page.getByRole("textbox").first();
+    await name.fill("");
+    await page.waitForTimeout(300);
+    const tracePath = join(noFonts, "keys.json");
+    await browser.startTracing(page, { path: tracePath, categories: ["devtools.timeline", "disabled-by-default-devtools.timeline"] });
+    for (const key of "Zentik nickname of forty-five units, typed!!") {
+        await name.press(key);
+        await page.waitForTimeout(60);
+    }
+    await browser.stopTracing();
+    await context.close();
+    return keyWork(JSON.parse(readFileSync(tracePath, "utf8")).traceEvents);
 }
-const keystrokes = await page.evaluate(() => window.keyTimings);
-await context.close();
+
+const keystrokes = await typedWork(async (page) => {
+    await page.goto(address);
+    await shownAt(page);
+});
+// The same for a bare page: a text field whose typing writes a read-only field and a line, which is
+// what the browser itself spends on a keystroke here.
+const bare = await typedWork((page) =>
+    page.setContent(`<input aria-label="name"><p id="line"></p><input id="code" readonly size="60">
+        <script>document.querySelector("input").addEventListener("input", (event) => {
+            line.textContent = event.target.value.length; code.value = "$F00" + event.target.value; });</script>`),
+);
 await browser.close();
 server.close();
 rmSync(noFonts, { recursive: true, force: true });
@@ -125,4 +157,5 @@ for (const result of results)
     console.log(`  ${result.line}: first frame ${result.first.toFixed(0)} ms, second visit ${result.second.toFixed(0)} ms, first visit transfers ${kilobytes(result.transferred)}`);
 console.log("  What a first visit fetches (brotli where the browser takes it):");
 for (const [path, bytes] of [...results[0].files].sort((a, b) => b[1] - a[1])) console.log(`    ${path} ${kilobytes(bytes)}`);
-console.log(`  A keystroke, key to painted frame: median ${median(keystrokes).toFixed(2)} ms, slowest ${Math.max(...keystrokes).toFixed(2)} ms (${keystrokes.length} keys)`);
+console.log(`  A keystroke, its handling and its frame: median ${median(keystrokes).toFixed(2)} ms, slowest ${Math.max(...keystrokes).toFixed(2)} ms (${keystrokes.length} keys)`);
+console.log(`  The same in a bare page of two fields: median ${median(bare).toFixed(2)} ms`);

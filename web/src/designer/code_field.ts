@@ -20,10 +20,12 @@ export class CodeField {
         });
     }
 
+    // Shows the code from its start, as a field set anew does (one without the focus does so by itself).
     show(code: string): void {
         if (this.input.value === code) return;
         this.input.value = code;
+        if (document.activeElement !== this.input) return;
+        this.input.setSelectionRange(0, 0);
         this.input.scrollLeft = 0;
-        if (document.activeElement !== this.input) this.input.setSelectionRange(0, 0);
     }
 }

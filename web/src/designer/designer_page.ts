@@ -4,13 +4,18 @@ import createModel from "./designer_model.js";
 import type { DesignerModel } from "./designer_model";
 import { DesignerView } from "./designer_view";
 import { PreviewFonts } from "./preview_fonts";
-import { startPage, withModel } from "../shared/page_start";
+import { markShown, startPage, withModel } from "../shared/page_start";
 import { element } from "../shared/dom";
 import { language, tr } from "../shared/texts";
 
 // How long the page waits for the preview's font before it measures with what it has (it measures again
 // when the font comes).
 const FontWaitMs = 3000;
+
+// A moment for the browser between the steps of the start, so that none holds the page up for long.
+function nextTask(): Promise<void> {
+    return new Promise((done) => setTimeout(done));
+}
 
 startPage(() => ({
     manifest: "designer",
@@ -27,16 +32,17 @@ startPage(() => ({
 void withModel(
     () => createModel(),
     async (model: DesignerModel) => {
+        await nextTask();
         const fonts = new PreviewFonts(model, model.previewFontPixelSize);
         const start = language() === "ru" ? model.startNickname : model.englishStartNickname;
         const firstFont = fonts.font({ face: model.FontFace.ArialUnicodeMS.value, bold: false, italic: false });
         // A font that cannot be had leaves the system's in its place.
-        const fontLoaded = document.fonts.load(firstFont, start).catch(() => undefined);
+        const fontLoaded = fonts.load(firstFont, start).catch(() => undefined);
         await Promise.race([fontLoaded, new Promise((done) => setTimeout(done, FontWaitMs))]);
-        // Read before the view shows the start nickname, which leaves the address bare.
-        const address = location.href;
         const view = new DesignerView(model, new model.Design(fonts.measure, start), fonts);
-        view.openAddress(address);
+        view.start(location.href);
+        markShown();
+        view.takeFirstFocus();
         // The first frame with the controls and the preview, for the page's measurements.
         requestAnimationFrame(() => setTimeout(() => performance.mark("designer-shown")));
     },

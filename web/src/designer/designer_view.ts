@@ -1,7 +1,7 @@
 // The designer's page: a view of the nickname's document (the model's Design) and the board that wires
 // the page's controls to it. Every edit goes to the design; each change refreshes the preview, the code,
 // the counter, the fit button and the controls that show the design, in one place.
-import type { Design, DesignerModel, EditKind, Load } from "./designer_model";
+import type { Design, DesignerModel, EditKind, Load, Look } from "./designer_model";
 import { CodeField } from "./code_field";
 import { CounterLine } from "./counter_line";
 import { FitButton } from "./fit_button";
@@ -50,9 +50,17 @@ export class DesignerView {
     private readonly undoButton = byId<HTMLButtonElement>("undo");
     private readonly redoButton = byId<HTMLButtonElement>("redo");
     private readonly address: PageAddress;
+    private readonly looks: Look[];
+    private frameLeft: number | null = null; // where the frame round the chosen symbol stands
 
     constructor(private readonly model: DesignerModel, private readonly design: Design, private readonly fonts: PreviewFonts) {
-        const codeOf = (color: number) => model.colorCode(color);
+        // The swatches show the same few codes over and over.
+        const codes = new Map<number, string>();
+        const codeOf = (color: number) => {
+            let code = codes.get(color);
+            if (code === undefined) codes.set(color, (code = model.colorCode(color)));
+            return code;
+        };
         this.address = new PageAddress(design.code(), (code) => model.linkFragment(code));
 
         const preview = byId("preview");
@@ -71,7 +79,8 @@ export class DesignerView {
         this.symbolPanel = new SymbolPanel(byId("symbol-panel"), model.defaultColor, codeOf);
         this.stylePanel = new StylePanel(byId("style-panel"), model);
         this.specialSymbolsPanel = new SpecialSymbolsPanel(byId("special-symbols-panel"), () => model.specialSymbolLines());
-        this.looksPanel = new LooksPanel(byId("looks-panel"), model.codeLimit, model.looks());
+        this.looks = model.looks();
+        this.looksPanel = new LooksPanel(byId("looks-panel"), model.codeLimit, this.looks);
         // The operation list's items, in its order, each with the panel it shows.
         this.operations = new ChoiceList("operation", tr("designer::DesignerWindow", "Choice of operation"), [
             { text: tr("designer::DesignerWindow", "Reset"), value: byId("reset-panel") },
@@ -92,15 +101,24 @@ export class DesignerView {
         this.codeField = new CodeField(byId("code"), byId("copy-code"));
         this.undoButton.textContent = tr("designer::EditHistory", "Undo");
         this.redoButton.textContent = tr("designer::EditHistory", "Redo");
+    }
 
+    // Wires the controls, shows the design and opens the one the page's address holds, if any.
+    start(address: string): void {
         this.connect();
         this.followLayout();
         this.showDesign();
+        this.openAddress(address);
+    }
+
+    // The name field takes the first focus, as the window's does, unless the player has moved it.
+    takeFirstFocus(): void {
+        if (document.activeElement === document.body) this.nameField.input.focus({ preventScroll: true });
     }
 
     // Opens the design a page address's fragment holds, as a paste of its code would; an address
     // without a fragment leaves the design as it is.
-    openAddress(address: string): void {
+    private openAddress(address: string): void {
         if (new URL(address).hash.length > 1) this.load(address);
         this.address.flush();
     }
@@ -127,7 +145,7 @@ export class DesignerView {
         };
         this.looksPanel.onLookChosen = (look, fitted) => {
             edit(d.applyLook(look, fitted));
-            this.gradientPanel.showLook(m.looks()[look].colors);
+            this.gradientPanel.showLook(this.looks[look].colors);
         };
         this.fitButton.onFit = () => edit(d.fit());
         this.codeField.onCopy = () => this.sharing.copyCode();
@@ -191,7 +209,6 @@ export class DesignerView {
 
     // The frame round the chosen symbol shows with the single-symbol panel; a number that names no slot
     // leaves it where it was.
-    private frameLeft: number | null = null;
     private showFrame(): void {
         const left = this.design.frameLeft(this.symbolPanel.number);
         if (left !== null) this.frameLeft = left;
@@ -220,13 +237,12 @@ export class DesignerView {
     private showDesign(): void {
         const d = this.design;
         this.symbolPanel.setMaximumNumber(d.length());
-        const left = d.frameLeft(this.symbolPanel.number);
-        if (left !== null) this.frameLeft = left;
-        this.showPreview();
+        this.showFrame();
         const code = d.code();
+        const overLimit = d.overLimit();
         this.codeField.show(code);
-        this.counter.showCount(code.length, d.overLimit());
-        this.fitButton.showFor(d.overLimit(), d.overLimit() && d.canFit());
+        this.counter.showCount(code.length, overLimit);
+        this.fitButton.showFor(overLimit, overLimit && d.canFit());
         const fitting = d.fittingLooks();
         this.looksPanel.showFits((look) => (fitting & (1 << look)) !== 0);
         this.nameField.show(d.text());

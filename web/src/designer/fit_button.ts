@@ -3,6 +3,8 @@ import { tr } from "../shared/texts";
 
 export class FitButton {
     onFit: () => void = () => {};
+    private overLimit?: boolean;
+    private canFit?: boolean;
 
     constructor(private readonly button: HTMLButtonElement, private readonly limit: number) {
         // Named by its caption, which a player who speaks to the page says; the tooltip tells the rest.
@@ -15,6 +17,9 @@ export class FitButton {
     }
 
     showFor(overLimit: boolean, canFit: boolean): void {
+        if (overLimit === this.overLimit && canFit === this.canFit) return;
+        this.overLimit = overLimit;
+        this.canFit = canFit;
         this.button.hidden = !overLimit;
         this.button.disabled = !canFit;
         this.button.title = canFit

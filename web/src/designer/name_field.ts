@@ -76,7 +76,8 @@ export class NameField {
 
     private take(text: string, cursor: number, kind: EditKind): void {
         if (this.input.value !== text) this.input.value = text;
-        if (document.activeElement === this.input) this.input.setSelectionRange(cursor, cursor);
+        const moved = this.input.selectionStart !== cursor || this.input.selectionEnd !== cursor;
+        if (moved && document.activeElement === this.input) this.input.setSelectionRange(cursor, cursor);
         const changed = text !== this.text;
         this.text = text;
         if (changed) this.onChange(text, kind);

@@ -56,6 +56,7 @@ export class NumberField {
     }
 
     setMaximum(maximum: number): void {
+        if (maximum === this.maximum) return;
         this.maximum = maximum;
         this.describe();
     }

@@ -3,7 +3,10 @@
 // for what neither holds (emoji, scripts the page carries no font for).
 import type { DesignerModel, Measure, PackedLabels } from "./designer_model";
 
-const systemFallbacks = `"Noto Color Emoji", "Apple Color Emoji", "Segoe UI Emoji", sans-serif`;
+// After the designed face: the faces the desktop falls back on for what it lacks (ȩ of the start
+// nickname, say), named, which a browser finds far sooner than by searching the system for the
+// character; then the emoji faces.
+const systemFallbacks = `"Noto Sans", "DejaVu Sans", "Noto Color Emoji", "Apple Color Emoji", "Segoe UI Emoji", sans-serif`;
 
 export interface FontSpec {
     face: number; // a FontFace's value
@@ -41,7 +44,8 @@ export class PreviewFonts {
     private readonly context: CanvasRenderingContext2D;
     private readonly widths = new Map<string, number>();
     private readonly fontMetrics = new Map<string, { ascent: number; descent: number }>();
-    private readonly loaded = new Set<string>(); // font and caption
+    private readonly requested = new Set<string>(); // the fonts whose faces were asked for
+    private readonly loadedFaces = new Set<FontFace>();
 
     constructor(model: DesignerModel, private readonly pixelSize: number) {
         this.families = new Map([
@@ -89,24 +93,27 @@ export class PreviewFonts {
         this.fontMetrics.clear();
     }
 
-    // Loads the fonts the labels need for their captions; true when one was not loaded before. What
-    // was loaded once is not asked after again: a keystroke asks about its new character alone.
+    // Loads the fonts the labels are in, each once (a face the site carries holds all the alphabets it
+    // is cut to); true when a face came that was not there before, so that the text was measured in
+    // another.
     async loadFor(labels: readonly Label[]): Promise<boolean> {
-        const texts = new Map<string, string>();
+        const wanted = new Map<string, string>();
         for (const label of labels) {
             const font = this.font(label);
-            if (!this.loaded.has(`${font}\u0000${label.caption}`)) texts.set(font, (texts.get(font) ?? "") + label.caption);
+            if (!this.requested.has(font)) wanted.set(font, (wanted.get(font) ?? "") + label.caption);
         }
-        const missing = [...texts].filter(([font, text]) => !document.fonts.check(font, text));
-        const remember = () => {
-            for (const label of labels) this.loaded.add(`${this.font(label)}\u0000${label.caption}`);
-        };
-        if (missing.length === 0) {
-            remember();
-            return false;
+        const arrived = await Promise.all([...wanted].map(([font, text]) => this.load(font, text)));
+        return arrived.includes(true);
+    }
+
+    // Loads a font's faces for the text; true when one of them had not been loaded before.
+    async load(font: string, text: string): Promise<boolean> {
+        this.requested.add(font);
+        let arrived = false;
+        for (const face of await document.fonts.load(font, text)) {
+            arrived ||= !this.loadedFaces.has(face);
+            this.loadedFaces.add(face);
         }
-        await Promise.all(missing.map(([font, text]) => document.fonts.load(font, text)));
-        remember();
-        return true;
+        return arrived;
     }
 }

@@ -16,7 +16,7 @@ export function startPage(texts: () => PageTexts): void {
     // The manifest in the page's language, for a browser that installs the page as an app.
     const manifest = document.createElement("link");
     manifest.rel = "manifest";
-    manifest.href = `${page.manifest}.${language}.webmanifest`;
+    manifest.href = `manifests/${page.manifest}.${language}.webmanifest`;
     document.head.append(manifest);
     const heading = document.getElementById("page-title");
     if (heading) heading.textContent = page.heading;
@@ -28,7 +28,6 @@ export function startPage(texts: () => PageTexts): void {
 // Runs start, which loads the model and shows the page; a failure says why, in words, with a retry.
 export async function withModel<Model>(load: () => Promise<Model>, show: (model: Model) => void | Promise<void>): Promise<void> {
     const failure = document.getElementById("load-failure")!;
-    const main = document.querySelector("main")!;
     let model: Model;
     try {
         if (typeof WebAssembly !== "object") throw new Error(tr("Page", "this browser has no WebAssembly"));
@@ -42,11 +41,17 @@ export async function withModel<Model>(load: () => Promise<Model>, show: (model:
         retry.addEventListener("click", () => location.reload());
         failure.append(retry);
         failure.hidden = false;
-        main.setAttribute("aria-busy", "false");
+        markShown();
         return;
     }
     await show(model);
-    main.setAttribute("aria-busy", "false");
+    markShown();
+}
+
+// Shows the page's controls, which stay hidden while it starts; a page that must focus one calls it
+// first, since a hidden control takes no focus.
+export function markShown(): void {
+    document.querySelector("main")!.setAttribute("aria-busy", "false");
 }
 
 // The site's files kept by a service worker of its own, so that a second visit opens at once and the

@@ -20,7 +20,8 @@ export function languageFor(preferred: readonly string[]): string {
 // Chooses the page's language from the browser's preferred ones and marks the document with it.
 export function chooseLanguage(preferred: readonly string[] = navigator.languages ?? [navigator.language]): string {
     currentCode = languageFor(preferred);
-    current = texts[currentCode];
+    const translations = texts[currentCode];
+    current = translations === undefined ? undefined : JSON.parse(translations);
     document.documentElement.lang = currentCode.replace("_", "-");
     return currentCode;
 }

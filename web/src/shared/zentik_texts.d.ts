@@ -2,6 +2,7 @@
 declare module "zentik:texts" {
     // The languages besides English, as the translations name them ("ru", "pt_BR").
     export const languages: string[];
-    // Per language: the translation of each text the pages ask for, by context, source and disambiguation.
-    export const texts: Record<string, Record<string, string>>;
+    // Per language: a JSON text of the translation of each text the page asks for, by context, source and
+    // disambiguation.
+    export const texts: Record<string, string>;
 }
