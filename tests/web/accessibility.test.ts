@@ -39,15 +39,21 @@ for (const layout of layouts)
             });
         });
 
-test("the picker and the site's first page have nothing axe finds", async ({ page }) => {
-    await page.goto("picker.html");
-    await expect(page.locator("main")).toHaveAttribute("aria-busy", "false");
-    expect(await violations(page)).toEqual([]);
-    await page.getByRole("button", { name: "More ZT functions >>" }).click();
-    expect(await violations(page)).toEqual([]);
-    await page.goto("./");
-    expect(await violations(page)).toEqual([]);
-});
+for (const layout of layouts)
+    test.describe(layout.name, () => {
+        test.use(layout.options);
+
+        test("the picker and the site's first page have nothing axe finds", async ({ page }) => {
+            const phone = layout.name === "phone";
+            await page.goto("picker.html");
+            await expect(page.locator("main")).toHaveAttribute("aria-busy", "false");
+            expect(await violations(page, phone)).toEqual([]);
+            await page.getByRole("button", { name: "More ZT functions >>" }).click();
+            expect(await violations(page, phone)).toEqual([]);
+            await page.goto("./");
+            expect(await violations(page, phone)).toEqual([]);
+        });
+    });
 
 test("a screen reader meets the window's controls in its order, named", async ({ page }) => {
     await openDesigner(page);

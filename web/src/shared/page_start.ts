@@ -22,7 +22,6 @@ export function startPage(texts: () => PageTexts): void {
     if (heading) heading.textContent = page.heading;
     const line = document.getElementById("page-line");
     if (line && page.line) page.line(line);
-    keepOffline();
 }
 
 // Runs start, which loads the model and shows the page; a failure says why, in words, with a retry.
@@ -46,6 +45,8 @@ export async function withModel<Model>(load: () => Promise<Model>, show: (model:
     }
     await show(model);
     markShown();
+    // Only now: the worker's first copy of the site would otherwise take the processor from the start.
+    keepOffline();
 }
 
 // Shows the page's controls, which stay hidden while it starts; a page that must focus one calls it
