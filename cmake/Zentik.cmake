@@ -84,10 +84,19 @@ function(zentik_add_window_test name)
                                             LABELS window)
 endfunction()
 
-# The languages the programs speak besides English, the language of the texts in the code, as their
-# translations are named: translations/<program>_<language>.ts, made into .qm files once, in the build's
-# translations/ folder.
-set(ZENTIK_LANGUAGES ru uk de fr pl cs es pt_BR)
+# The languages the programs speak besides English, the language of the texts in the code: those the
+# designer's translations are there for (translations/zentik2_<language>.ts), which is also where the web
+# pages take them from. Each is made into .qm files once, in the build's translations/ folder.
+file(GLOB designer_translations RELATIVE ${PROJECT_SOURCE_DIR}/translations CONFIGURE_DEPENDS
+     ${PROJECT_SOURCE_DIR}/translations/zentik2_*.ts)
+set(ZENTIK_LANGUAGES "")
+foreach(file ${designer_translations})
+    string(REGEX REPLACE "^zentik2_(.+)\\.ts$" "\\1" language ${file})
+    list(APPEND ZENTIK_LANGUAGES ${language})
+endforeach()
+# Russian first: the programs' first language, and the one the window tests read.
+list(REMOVE_ITEM ZENTIK_LANGUAGES ru)
+list(PREPEND ZENTIK_LANGUAGES ru)
 set(ZENTIK_TRANSLATION_DIR ${PROJECT_BINARY_DIR}/translations)
 
 # zentik_add_translation(TARGET PROGRAM SOURCES_TARGET): embeds PROGRAM's translations into TARGET as

@@ -8,7 +8,8 @@ int main(int argc, char* argv[]) {
     const std::optional<QString> start = designer::startingDesign(QApplication::arguments());
     designer::DesignerWindow window;
     if (start)
-        window.loadNickCode(*start); // one step of the history, back to the start nickname
+        // One step of the history, back to the start nickname.
+        window.loadNickCode(*start, designer::DesignerWindow::CodeSource::CommandLine);
     window.show();
     return QApplication::exec();
 }

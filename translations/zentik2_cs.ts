@@ -171,7 +171,7 @@
         <translation>Kód přezdívky pro hru</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="113"/>
+        <location filename="../designer/src/designer_window.cpp" line="112"/>
         <source>Paste nickname code</source>
         <translation>Vložit kód přezdívky</translation>
     </message>
@@ -216,17 +216,12 @@
         <translation>Volba operace</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="241"/>
-        <source>the nickname already has %1 units</source>
-        <translation>přezdívka už má %1 znaků</translation>
-    </message>
-    <message>
-        <location filename="../designer/src/designer_window.cpp" line="268"/>
+        <location filename="../designer/src/designer_window.cpp" line="267"/>
         <source>the link holds no nickname code</source>
         <translation>v odkazu není kód přezdívky</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="265"/>
+        <location filename="../designer/src/designer_window.cpp" line="263"/>
         <source>no nickname code on the clipboard</source>
         <translation>ve schránce není kód přezdívky</translation>
     </message>
@@ -236,7 +231,17 @@
         <translation>vypadá jako kód přezdívky: %1 ho načte</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="286"/>
+        <location filename="../designer/src/designer_window.cpp" line="239"/>
+        <source>the nickname already has %1 symbols</source>
+        <translation>přezdívka už má %1 znaků</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="264"/>
+        <source>the command line holds no nickname code</source>
+        <translation>příkazový řádek neobsahuje kód přezdívky</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="288"/>
         <source>the picture could not be saved in %1: %2</source>
         <translation>obrázek se nepodařilo uložit do %1: %2</translation>
     </message>
@@ -512,57 +517,57 @@
 <context>
     <name>designer::SharingActions</name>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="77"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="72"/>
         <source>Copy code</source>
         <translation>Kopírovat kód</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="80"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="75"/>
         <source>Copy the code (%1)</source>
         <translation>Kopírovat kód (%1)</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="94"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="81"/>
         <source>Copy picture</source>
         <translation>Kopírovat obrázek</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="98"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="85"/>
         <source>Picture copied</source>
         <translation>Obrázek zkopírován</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="101"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="88"/>
         <source>Save picture…</source>
         <translation>Uložit obrázek…</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="124"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="111"/>
         <source>Copy link</source>
         <translation>Kopírovat odkaz</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="129"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="116"/>
         <source>Link copied</source>
         <translation>Odkaz zkopírován</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="142"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="129"/>
         <source>Save picture</source>
         <translation>Uložit obrázek</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="142"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="129"/>
         <source>PNG pictures (*.png)</source>
         <translation>Obrázky PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="165"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="152"/>
         <source>Saved: %1</source>
         <translation>Uloženo: %1</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="176"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="163"/>
         <source>Copied</source>
         <translation>Zkopírováno</translation>
     </message>

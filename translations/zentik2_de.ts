@@ -171,7 +171,7 @@
         <translation>Nickname-Code für das Spiel</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="113"/>
+        <location filename="../designer/src/designer_window.cpp" line="112"/>
         <source>Paste nickname code</source>
         <translation>Nickname-Code einfügen</translation>
     </message>
@@ -216,17 +216,12 @@
         <translation>Auswahl der Aktion</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="241"/>
-        <source>the nickname already has %1 units</source>
-        <translation>der Nickname hat schon %1 Zeichen</translation>
-    </message>
-    <message>
-        <location filename="../designer/src/designer_window.cpp" line="268"/>
+        <location filename="../designer/src/designer_window.cpp" line="267"/>
         <source>the link holds no nickname code</source>
         <translation>kein Nickname-Code im Link</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="265"/>
+        <location filename="../designer/src/designer_window.cpp" line="263"/>
         <source>no nickname code on the clipboard</source>
         <translation>kein Nickname-Code in der Zwischenablage</translation>
     </message>
@@ -236,7 +231,17 @@
         <translation>sieht aus wie ein Nickname-Code: %1 lädt ihn</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="286"/>
+        <location filename="../designer/src/designer_window.cpp" line="239"/>
+        <source>the nickname already has %1 symbols</source>
+        <translation>der Nickname hat schon %1 Zeichen</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="264"/>
+        <source>the command line holds no nickname code</source>
+        <translation>die Befehlszeile enthält keinen Nickname-Code</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="288"/>
         <source>the picture could not be saved in %1: %2</source>
         <translation>Speichern in %1 fehlgeschlagen: %2</translation>
     </message>
@@ -512,57 +517,57 @@
 <context>
     <name>designer::SharingActions</name>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="77"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="72"/>
         <source>Copy code</source>
         <translation>Code kopieren</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="80"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="75"/>
         <source>Copy the code (%1)</source>
         <translation>Code kopieren (%1)</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="94"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="81"/>
         <source>Copy picture</source>
         <translation>Bild kopieren</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="98"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="85"/>
         <source>Picture copied</source>
         <translation>Bild kopiert</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="101"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="88"/>
         <source>Save picture…</source>
         <translation>Bild speichern…</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="124"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="111"/>
         <source>Copy link</source>
         <translation>Link kopieren</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="129"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="116"/>
         <source>Link copied</source>
         <translation>Link kopiert</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="142"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="129"/>
         <source>Save picture</source>
         <translation>Bild speichern</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="142"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="129"/>
         <source>PNG pictures (*.png)</source>
         <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="165"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="152"/>
         <source>Saved: %1</source>
         <translation>Gespeichert: %1</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="176"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="163"/>
         <source>Copied</source>
         <translation>Kopiert</translation>
     </message>

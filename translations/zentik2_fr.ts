@@ -171,7 +171,7 @@
         <translation>Code du pseudo pour le jeu</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="113"/>
+        <location filename="../designer/src/designer_window.cpp" line="112"/>
         <source>Paste nickname code</source>
         <translation>Coller le code du pseudo</translation>
     </message>
@@ -216,17 +216,12 @@
         <translation>Choix de l’opération</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="241"/>
-        <source>the nickname already has %1 units</source>
-        <translation>le pseudo a déjà %1 caractères</translation>
-    </message>
-    <message>
-        <location filename="../designer/src/designer_window.cpp" line="268"/>
+        <location filename="../designer/src/designer_window.cpp" line="267"/>
         <source>the link holds no nickname code</source>
         <translation>aucun code de pseudo dans le lien</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="265"/>
+        <location filename="../designer/src/designer_window.cpp" line="263"/>
         <source>no nickname code on the clipboard</source>
         <translation>aucun code de pseudo dans le presse-papiers</translation>
     </message>
@@ -236,7 +231,17 @@
         <translation>ressemble à un code de pseudo : %1 le charge</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="286"/>
+        <location filename="../designer/src/designer_window.cpp" line="239"/>
+        <source>the nickname already has %1 symbols</source>
+        <translation>le pseudo a déjà %1 symboles</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="264"/>
+        <source>the command line holds no nickname code</source>
+        <translation>la ligne de commande ne contient aucun code de pseudo</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="288"/>
         <source>the picture could not be saved in %1: %2</source>
         <translation>impossible d’enregistrer l’image dans %1 : %2</translation>
     </message>
@@ -512,57 +517,57 @@
 <context>
     <name>designer::SharingActions</name>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="77"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="72"/>
         <source>Copy code</source>
         <translation>Copier le code</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="80"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="75"/>
         <source>Copy the code (%1)</source>
         <translation>Copier le code (%1)</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="94"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="81"/>
         <source>Copy picture</source>
         <translation>Copier l’image</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="98"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="85"/>
         <source>Picture copied</source>
         <translation>Image copiée</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="101"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="88"/>
         <source>Save picture…</source>
         <translation>Enregistrer l’image…</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="124"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="111"/>
         <source>Copy link</source>
         <translation>Copier le lien</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="129"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="116"/>
         <source>Link copied</source>
         <translation>Lien copié</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="142"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="129"/>
         <source>Save picture</source>
         <translation>Enregistrer l’image</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="142"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="129"/>
         <source>PNG pictures (*.png)</source>
         <translation>Images PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="165"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="152"/>
         <source>Saved: %1</source>
         <translation>Enregistré : %1</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="176"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="163"/>
         <source>Copied</source>
         <translation>Copié</translation>
     </message>

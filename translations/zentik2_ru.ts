@@ -54,7 +54,7 @@
     <message>
         <location filename="../web/page_texts.h" line="8"/>
         <source>Nickname designer</source>
-        <translation>Конструктор ника</translation>
+        <translation>Конструктор ников</translation>
     </message>
     <message>
         <location filename="../web/page_texts.h" line="9"/>
@@ -211,17 +211,12 @@
         <translation>Спец. символы zt</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="241"/>
-        <source>the nickname already has %1 units</source>
-        <translation>ник уже %1 знаков</translation>
-    </message>
-    <message>
-        <location filename="../designer/src/designer_window.cpp" line="113"/>
+        <location filename="../designer/src/designer_window.cpp" line="112"/>
         <source>Paste nickname code</source>
         <translation>Вставить код ника</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="268"/>
+        <location filename="../designer/src/designer_window.cpp" line="267"/>
         <source>the link holds no nickname code</source>
         <translation>в ссылке нет кода ника</translation>
     </message>
@@ -231,12 +226,22 @@
         <translation>похоже на код ника: %1 загрузит его</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="265"/>
+        <location filename="../designer/src/designer_window.cpp" line="239"/>
+        <source>the nickname already has %1 symbols</source>
+        <translation>ник уже %1 знаков</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="263"/>
         <source>no nickname code on the clipboard</source>
         <translation>в буфере обмена нет кода ника</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="286"/>
+        <location filename="../designer/src/designer_window.cpp" line="264"/>
+        <source>the command line holds no nickname code</source>
+        <translation>в командной строке нет кода ника</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="288"/>
         <source>the picture could not be saved in %1: %2</source>
         <translation>картинку не удалось сохранить в %1: %2</translation>
     </message>
@@ -512,57 +517,57 @@
 <context>
     <name>designer::SharingActions</name>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="77"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="72"/>
         <source>Copy code</source>
         <translation>Копировать код</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="80"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="75"/>
         <source>Copy the code (%1)</source>
         <translation>Копировать код (%1)</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="94"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="81"/>
         <source>Copy picture</source>
         <translation>Копировать картинку</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="98"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="85"/>
         <source>Picture copied</source>
         <translation>Картинка скопирована</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="101"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="88"/>
         <source>Save picture…</source>
         <translation>Сохранить картинку…</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="124"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="111"/>
         <source>Copy link</source>
         <translation>Копировать ссылку</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="129"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="116"/>
         <source>Link copied</source>
         <translation>Ссылка скопирована</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="142"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="129"/>
         <source>Save picture</source>
         <translation>Сохранить картинку</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="142"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="129"/>
         <source>PNG pictures (*.png)</source>
         <translation>Картинки PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="165"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="152"/>
         <source>Saved: %1</source>
         <translation>Сохранено: %1</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="176"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="163"/>
         <source>Copied</source>
         <translation>Скопировано</translation>
     </message>

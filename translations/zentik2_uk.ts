@@ -171,7 +171,7 @@
         <translation>Код ніка для гри</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="113"/>
+        <location filename="../designer/src/designer_window.cpp" line="112"/>
         <source>Paste nickname code</source>
         <translation>Вставити код ніка</translation>
     </message>
@@ -216,17 +216,12 @@
         <translation>Вибір операції</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="241"/>
-        <source>the nickname already has %1 units</source>
-        <translation>нік уже має %1 знаків</translation>
-    </message>
-    <message>
-        <location filename="../designer/src/designer_window.cpp" line="268"/>
+        <location filename="../designer/src/designer_window.cpp" line="267"/>
         <source>the link holds no nickname code</source>
         <translation>у посиланні немає коду ніка</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="265"/>
+        <location filename="../designer/src/designer_window.cpp" line="263"/>
         <source>no nickname code on the clipboard</source>
         <translation>у буфері обміну немає коду ніка</translation>
     </message>
@@ -236,7 +231,17 @@
         <translation>схоже на код ніка: %1 завантажить його</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="286"/>
+        <location filename="../designer/src/designer_window.cpp" line="239"/>
+        <source>the nickname already has %1 symbols</source>
+        <translation>нік уже має %1 знаків</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="264"/>
+        <source>the command line holds no nickname code</source>
+        <translation>у командному рядку немає коду ніка</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="288"/>
         <source>the picture could not be saved in %1: %2</source>
         <translation>не вдалося зберегти картинку в %1: %2</translation>
     </message>
@@ -512,57 +517,57 @@
 <context>
     <name>designer::SharingActions</name>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="77"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="72"/>
         <source>Copy code</source>
         <translation>Копіювати код</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="80"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="75"/>
         <source>Copy the code (%1)</source>
         <translation>Копіювати код (%1)</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="94"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="81"/>
         <source>Copy picture</source>
         <translation>Копіювати картинку</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="98"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="85"/>
         <source>Picture copied</source>
         <translation>Картинку скопійовано</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="101"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="88"/>
         <source>Save picture…</source>
         <translation>Зберегти картинку…</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="124"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="111"/>
         <source>Copy link</source>
         <translation>Копіювати посилання</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="129"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="116"/>
         <source>Link copied</source>
         <translation>Посилання скопійовано</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="142"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="129"/>
         <source>Save picture</source>
         <translation>Зберегти картинку</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="142"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="129"/>
         <source>PNG pictures (*.png)</source>
         <translation>Картинки PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="165"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="152"/>
         <source>Saved: %1</source>
         <translation>Збережено: %1</translation>
     </message>
     <message>
-        <location filename="../designer/src/sharing_actions.cpp" line="176"/>
+        <location filename="../designer/src/sharing_actions.cpp" line="163"/>
         <source>Copied</source>
         <translation>Скопійовано</translation>
     </message>

@@ -1,5 +1,6 @@
 #include "designer/designer_window.h"
 
+#include "designer/code_field.h"
 #include "designer/controls/choice_box.h"
 #include "designer/counter_line.h"
 #include "designer/design.h"
@@ -26,11 +27,10 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QStackedWidget>
+#include <QToolButton>
 
 namespace designer {
 namespace {
@@ -68,7 +68,7 @@ DesignerWindow::DesignerWindow(std::unique_ptr<shared_ui::ColorDialog> colorDial
     showDesign();
     m_history = new EditHistory(m_design, this);
     m_history->watchShortcuts(this);
-    m_codeEdit->installEventFilter(this);
+    m_codeField->setMenuActions({m_history->undoAction(), m_history->redoAction()}, codeFieldMenuExtras());
     m_design.AddListener([this](model::EditKind) { designChanged(); });
 }
 
@@ -83,11 +83,11 @@ void DesignerWindow::createControls() {
     m_preview = placeControl(new PreviewView(this), "preview", QRect(0, 0, 400, 400));
     m_preview->setAccessibleName(tr("Nickname preview"));
 
-    m_resultLabel =
+    auto* resultLabel =
         placeControl(new QLabel(tr("Result:"), this), "resultLabel", QRect(8, 350, 55, 15), tr("Result"));
-    m_resultLabel->setFont(pixelFont(ArialUnicodeMS, 11));
-    setColors(m_resultLabel, Qt::black, QColor(128, 128, 128));
-    m_resultLabel->adjustSize();
+    resultLabel->setFont(pixelFont(ArialUnicodeMS, 11));
+    setColors(resultLabel, Qt::black, QColor(128, 128, 128));
+    resultLabel->adjustSize();
 
     m_counter = new CounterLine(this);
 
@@ -102,17 +102,17 @@ void DesignerWindow::createControls() {
 
     createOperationPanels();
 
-    m_codeEdit = placeControl(new QLineEdit(this), "codeEdit", QRect(8, 368, 385, 24),
-                              tr("Nickname code for the game"));
-    m_codeEdit->setReadOnly(true);
-    m_codeEdit->setFont(pixelFont(ArialUnicodeMS, 13));
-    setFieldColors(m_codeEdit, QColor(20, 20, 20), QColor(51, 51, 51));
+    m_codeField = placeControl(new CodeField(this), "codeEdit", QRect(8, 368, 385, 24),
+                               tr("Nickname code for the game"));
+    m_codeField->setFont(pixelFont(ArialUnicodeMS, 13));
+    setFieldColors(m_codeField, QColor(20, 20, 20), QColor(51, 51, 51));
 
     // Shown after a load and the like, on the black between the counter and the code field.
     m_note = new NoteLabel(m_design, this);
     m_loadCodeAction = addWindowAction(this, tr("Paste nickname code"), "loadCodeAction", LoadCodeKeys);
     m_fitButton = new FitButton(this);
-    m_sharing = new SharingActions(m_design, this, m_codeEdit, m_preview);
+    m_sharing = new SharingActions(m_design, this, m_preview);
+    m_codeField->setCopyAction(m_sharing->copyCodeAction());
 }
 
 void DesignerWindow::createOperationPanels() {
@@ -147,13 +147,13 @@ void DesignerWindow::createOperationPanels() {
 }
 
 void DesignerWindow::setTabOrderOfControls() {
+    // The window's Tab order as it was designed, which keeps the order the panels were laid out in
+    // rather than the operation list's.
     QList<QWidget*> chain = {m_operationBox};
     for (const OperationPanel* panel : std::initializer_list<const OperationPanel*>{
              m_fillPanel, m_resetPanel, m_gradientPanel, m_symbolPanel, m_stylePanel})
         chain << panel->focusChain();
-    chain << QList<QWidget*>{m_nameEdit, m_fitButton, m_codeEdit};
-    if (auto* copyButton = m_codeEdit->findChild<QWidget*>("copyCodeButton"))
-        chain << copyButton;
+    chain << QList<QWidget*>{m_nameEdit, m_fitButton, m_codeField, m_codeField->copyButton()};
     chain << m_specialSymbolsPanel->focusChain() << m_looksPanel->focusChain();
     for (qsizetype k = 1; k < chain.size(); ++k)
         setTabOrder(chain[k - 1], chain[k]);
@@ -168,11 +168,10 @@ void DesignerWindow::connectControls() {
         m_note->showNote({tr("looks like a nickname code: %1 loads it")
                               .arg(QKeySequence(LoadCodeKeys).toString(QKeySequence::NativeText))});
     });
-    for (QLineEdit* field : {static_cast<QLineEdit*>(m_nameEdit), m_codeEdit}) {
-        field->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(field, &QWidget::customContextMenuRequested, this,
-                [this, field](const QPoint& position) { showFieldMenu(field, position); });
-    }
+    m_nameEdit->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_nameEdit, &QWidget::customContextMenuRequested, this, &DesignerWindow::showNameFieldMenu);
+    connect(m_codeField, &CodeField::loadRequested, this,
+            [this](const QString& code) { loadNickCode(code); });
     connect(m_operationBox, &ChoiceBox::changed, this, &DesignerWindow::showOperationPanel);
     connect(m_resetPanel, &ResetPanel::resetAllClicked, this, [this] { m_design.Reset(); });
     connect(m_resetPanel, &ResetPanel::randomColorsClicked, this, [this] { m_design.PaintRandomColors(); });
@@ -227,8 +226,7 @@ void DesignerWindow::showDesign() {
     m_symbolPanel->setMaximumNumber(m_design.Length());
     moveSelectionFrame(m_symbolPanel->number());
     m_preview->setLabels(layout.ShadowLabels(), layout.DisplayLabels());
-    m_codeEdit->setText(QString::fromStdU16String(m_design.Code()));
-    m_codeEdit->setCursorPosition(0); // show the code from its start, as a freshly set edit does
+    m_codeField->showCode(QString::fromStdU16String(m_design.Code()));
     const bool overLimit = m_design.OverLimit();
     m_counter->showCount(m_design.Code().size(), overLimit);
     m_fitButton->showFor(overLimit, overLimit && m_design.CanFit());
@@ -238,7 +236,7 @@ void DesignerWindow::showDesign() {
 void DesignerWindow::insertSymbol(const QString& symbol) {
     // A full field takes nothing more: said, since the list shows no change of its own.
     if (!m_nameEdit->insertSymbol(symbol))
-        m_note->showNote({tr("the nickname already has %1 units").arg(model::MaxSymbols)});
+        m_note->showNote({tr("the nickname already has %1 symbols").arg(model::MaxSymbols)});
 }
 
 void DesignerWindow::showOperationPanel(const QVariant& operation) {
@@ -255,14 +253,15 @@ void DesignerWindow::moveSelectionFrame(int number) {
         m_selectionFrame->move(*frameLeft, model::PreviewTop);
 }
 
-void DesignerWindow::loadNickCode(const QString& codeOrLink) {
+void DesignerWindow::loadNickCode(const QString& codeOrLink, CodeSource source) {
     const model::LoadOutcome outcome = m_design.LoadCodeOrLink(codeOrLink.toStdU16String());
     switch (outcome.result) {
     case model::LoadOutcome::Result::Loaded:
         m_note->showNote(LoadNotes::of(outcome.nick));
         break;
     case model::LoadOutcome::Result::NoCode:
-        m_note->showNote({tr("no nickname code on the clipboard")});
+        m_note->showNote({source == CodeSource::Clipboard ? tr("no nickname code on the clipboard")
+                                                          : tr("the command line holds no nickname code")});
         break;
     case model::LoadOutcome::Result::LinkWithoutCode:
         m_note->showNote({tr("the link holds no nickname code")});
@@ -270,32 +269,25 @@ void DesignerWindow::loadNickCode(const QString& codeOrLink) {
     }
 }
 
-void DesignerWindow::showFieldMenu(QLineEdit* field, const QPoint& position) {
-    // The fields' own undo would bypass the window's history: the menu offers the window's instead.
-    std::function<void()> paste;
-    if (field == m_nameEdit)
-        paste = [this] { m_nameEdit->pasteText(QApplication::clipboard()->text()); };
+// The fields' own undo would bypass the window's history: their menus offer the window's instead.
+void DesignerWindow::showNameFieldMenu(const QPoint& position) {
+    const auto paste = [this] { m_nameEdit->pasteText(QApplication::clipboard()->text()); };
+    shared_ui::createFieldMenu(m_nameEdit, {m_history->undoAction(), m_history->redoAction()},
+                               {m_loadCodeAction}, paste)
+        ->popup(m_nameEdit->mapToGlobal(position));
+}
+
+QList<QAction*> DesignerWindow::codeFieldMenuExtras() const {
     QList<QAction*> extras{m_loadCodeAction};
-    if (field == m_codeEdit && m_sharing->copyLinkAction())
+    if (m_sharing->copyLinkAction())
         extras << m_sharing->copyLinkAction();
-    shared_ui::createFieldMenu(field, {m_history->undoAction(), m_history->redoAction()}, extras, paste)
-        ->popup(field->mapToGlobal(position));
+    return extras;
 }
 
 void DesignerWindow::showSaveFailure(const QString& folder, const QString& error) {
     const QString failure = tr("the picture could not be saved in %1: %2");
     // A long folder gives way in its middle in the note; the tooltip names it whole.
     m_note->showNote({failure.arg(m_note->shortened(folder), error)}, failure.arg(folder, error));
-}
-
-bool DesignerWindow::eventFilter(QObject* watched, QEvent* event) {
-    // A paste into the code field loads the code.
-    if (watched == m_codeEdit && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
-        loadNickCode(QApplication::clipboard()->text());
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace designer

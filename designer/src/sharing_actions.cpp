@@ -1,11 +1,9 @@
 #include "designer/sharing_actions.h"
 
-#include "designer/design.h"
 #include "designer/preview_view.h"
 #include "designer/window_action.h"
 #include "model/design_link.h"
 #include "model/picture_name.h"
-#include "shared_ui/focus_ring.h"
 #include "shared_ui/qt_settings_guard.h"
 
 #include <QApplication>
@@ -14,12 +12,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QToolButton>
 
 namespace designer {
 namespace {
@@ -64,9 +60,8 @@ QString writePicture(const QImage& picture, const QString& path) {
 
 } // namespace
 
-SharingActions::SharingActions(const model::NickDesign& design, QWidget* window, QLineEdit* codeField,
-                               PreviewView* preview)
-    : QObject(window), m_design(design), m_window(window), m_codeField(codeField), m_preview(preview) {
+SharingActions::SharingActions(const model::NickDesign& design, QWidget* window, PreviewView* preview)
+    : QObject(window), m_design(design), m_window(window), m_preview(preview) {
     createCopyCodeAction();
     createPictureActions();
     createCopyLinkAction();
@@ -78,14 +73,6 @@ void SharingActions::createCopyCodeAction() {
     m_copyCodeAction->setIcon(copyIcon(m_window->devicePixelRatioF()));
     m_copyCodeAction->setToolTip(
         tr("Copy the code (%1)").arg(m_copyCodeAction->shortcut().toString(QKeySequence::NativeText)));
-    m_codeField->addAction(m_copyCodeAction, QLineEdit::TrailingPosition);
-    // The field's button for the action takes no focus of its own: Tab reaches it like any button.
-    if (auto* button = m_codeField->findChild<QToolButton*>()) {
-        button->setObjectName("copyCodeButton");
-        button->setFocusPolicy(Qt::TabFocus);
-        button->setAccessibleName(m_copyCodeAction->toolTip());
-        new shared_ui::FocusRing(button, WindowColor, 1);
-    }
     connect(m_copyCodeAction, &QAction::triggered, this, &SharingActions::copyCode);
 }
 

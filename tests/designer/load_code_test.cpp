@@ -179,8 +179,15 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QString, code);
         if (const std::optional<QString> start = designer::startingDesign(arguments))
-            d.window->loadNickCode(*start);
+            d.window->loadNickCode(*start, designer::DesignerWindow::CodeSource::CommandLine);
         QCOMPARE(d.Code(), code);
+    }
+
+    void aCommandLineWithoutANicknameSaysSoAndNotTheClipboard() {
+        d.window->loadNickCode("$F00$i", designer::DesignerWindow::CodeSource::CommandLine);
+        QCOMPARE(d.Code(), QString("Ввȩдитȩ ηик"));
+        QVERIFY(Note()->isVisible());
+        QCOMPARE(Note()->toolTip(), QString("В командной строке нет кода ника"));
     }
 };
 

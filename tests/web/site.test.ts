@@ -12,7 +12,7 @@ test.describe("languages", () => {
     const cases = [
         { preferred: ["de-AT"], title: "Nickname-Designer — Zentik", counter: "Zeichenlimit (12/45)", start: "Ȩηtȩr α ηick" },
         { preferred: ["uk", "ru"], title: "Конструктор ніків — Zentik", counter: "Ліміт знаків (12/45)", start: "Ȩηtȩr α ηick" },
-        { preferred: ["ru-RU"], title: "Конструктор ника — Zentik", counter: "Лимит знаков (11/45)", start: "Ввȩдитȩ ηик" },
+        { preferred: ["ru-RU"], title: "Конструктор ников — Zentik", counter: "Лимит знаков (11/45)", start: "Ввȩдитȩ ηик" },
         { preferred: ["pt-PT"], title: "Criador de nicks — Zentik", counter: "Limite de caracteres (12/45)", start: "Ȩηtȩr α ηick" },
         { preferred: ["nl", "fr"], title: "Créateur de pseudos — Zentik", counter: "Limite de caractères (12/45)", start: "Ȩηtȩr α ηick" },
         { preferred: ["nl"], title: "Nickname designer — Zentik", counter: "Character limit (12/45)", start: "Ȩηtȩr α ηick" },
@@ -84,7 +84,7 @@ test("each page has a manifest in its language, with the programs' icons", async
     const address = await page.locator("link[rel=manifest]").getAttribute("href");
     expect(address).toBe("manifests/designer.ru.webmanifest");
     const manifest = await (await request.get(address!)).json();
-    expect(manifest).toMatchObject({ name: "Конструктор ника — Zentik", start_url: "../designer.html", display: "standalone" });
+    expect(manifest).toMatchObject({ name: "Конструктор ников — Zentik", start_url: "../designer.html", display: "standalone" });
     for (const icon of manifest.icons) expect((await request.get(new URL(icon.src, new URL(address!, page.url())).href)).ok()).toBe(true);
 });
 

@@ -9,19 +9,19 @@
 #include "model/nick_design.h"
 #include "shared_ui/color_dialog.h"
 
+#include <QList>
 #include <QWidget>
 
 #include <memory>
 
 class QAction;
-class QLabel;
-class QLineEdit;
 class QStackedWidget;
 class QVariant;
 
 namespace designer {
 
 class ChoiceBox;
+class CodeField;
 class CounterLine;
 class FillPanel;
 class FitButton;
@@ -46,17 +46,17 @@ public:
     const model::NickDesign& design() const { return m_design; }
     const model::EditHistory& history() const { return m_history->steps(); }
 
+    // Where a code to load comes from, which the note names when it holds none.
+    enum class CodeSource { Clipboard, CommandLine };
+
     // Shows the nickname a code describes, for editing: its text, colours and styles; for a link to a
     // design, the code in its address. Says near the code field what the designer could not hold, or
     // that the text holds no nickname, or the link no code.
-    void loadNickCode(const QString& codeOrLink);
+    void loadNickCode(const QString& codeOrLink, CodeSource source = CodeSource::Clipboard);
 
     void setSaveFileChooser(SharingActions::SaveFileChooser chooser);
     // The clock that tells a pause in typing apart (the system's unless set).
     void setClock(EditHistory::Clock clock);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
@@ -74,7 +74,9 @@ private:
     void moveSelectionFrame(int number);
     // Puts a special symbol into the name field, one step of the history of its own.
     void insertSymbol(const QString& symbol);
-    void showFieldMenu(QLineEdit* field, const QPoint& position);
+    void showNameFieldMenu(const QPoint& position);
+    // What the code field's menu offers after its own entries.
+    QList<QAction*> codeFieldMenuExtras() const;
     void showSaveFailure(const QString& folder, const QString& error);
 
     QtTextMeasurer m_measurer;
@@ -94,8 +96,7 @@ private:
     SpecialSymbolsPanel* m_specialSymbolsPanel = nullptr;
     LooksPanel* m_looksPanel = nullptr;
     CounterLine* m_counter = nullptr;
-    QLabel* m_resultLabel = nullptr;
-    QLineEdit* m_codeEdit = nullptr;
+    CodeField* m_codeField = nullptr;
     NoteLabel* m_note = nullptr;
     FitButton* m_fitButton = nullptr;
     QAction* m_loadCodeAction = nullptr; // Ctrl+Shift+V, and in the two fields' context menus

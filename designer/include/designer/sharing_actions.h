@@ -1,6 +1,6 @@
-// Sharing the design: copying the code in one click (a button at the right end of the code field, and
-// Ctrl+Shift+C), the preview as a picture, copied or saved as a PNG file (its context menu, Ctrl+Shift+I
-// and Ctrl+S), and a link to the design on the site the build names (Ctrl+Shift+L).
+// Sharing the design: copying the code in one click (Ctrl+Shift+C, and the code field's button), the preview
+// as a picture, copied or saved as a PNG file (its context menu, Ctrl+Shift+I and Ctrl+S), and a link to the
+// design on the site the build names (Ctrl+Shift+L).
 #pragma once
 
 #include "model/nick_design.h"
@@ -11,7 +11,6 @@
 #include <functional>
 
 class QAction;
-class QLineEdit;
 class QWidget;
 
 namespace designer {
@@ -24,12 +23,13 @@ public:
     // Asks where to save a picture, starting from the suggested path; empty when the user cancels.
     using SaveFileChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
 
-    SharingActions(const model::NickDesign& design, QWidget* window, QLineEdit* codeField,
-                   PreviewView* preview);
+    SharingActions(const model::NickDesign& design, QWidget* window, PreviewView* preview);
 
     // The platform's file dialog unless set.
     void setSaveFileChooser(SaveFileChooser chooser);
 
+    // Copies the code (Ctrl+Shift+C), for the code field's button.
+    QAction* copyCodeAction() const { return m_copyCodeAction; }
     // Copies a link to the design: the designer's page of the site the build names (ZENTIK_SITE_URL).
     // Null where the build names none.
     QAction* copyLinkAction() const { return m_copyLinkAction; }
@@ -55,7 +55,6 @@ private:
 
     const model::NickDesign& m_design;
     QWidget* m_window;
-    QLineEdit* m_codeField;
     PreviewView* m_preview;
     QAction* m_copyCodeAction = nullptr;    // Ctrl+Shift+C, and the code field's button
     QAction* m_copyPictureAction = nullptr; // Ctrl+Shift+I, and in the preview's context menu

@@ -141,7 +141,7 @@ export class DesignerView {
         this.stylePanel.onToggled = (style, ticked) => edit(d.setStyle(style, ticked));
         this.specialSymbolsPanel.onSymbolChosen = (symbol) => {
             // A full field takes nothing more: said, since the list shows no change of its own.
-            if (!this.nameField.insertSymbol(symbol)) this.note.show([tr("designer::DesignerWindow", "the nickname already has %1 units", m.maxSymbols)]);
+            if (!this.nameField.insertSymbol(symbol)) this.note.show([tr("designer::DesignerWindow", "the nickname already has %1 symbols", m.maxSymbols)]);
         };
         this.looksPanel.onLookChosen = (look, fitted) => {
             edit(d.applyLook(look, fitted));
