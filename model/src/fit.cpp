@@ -1,5 +1,7 @@
 #include "model/fit.h"
 
+#include "model/utf16.h"
+
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -30,10 +32,6 @@ struct Step {
     int color = -1;    // palette index of the run's colour
 };
 
-std::size_t CodeLength(const SymbolArray& symbols, int count, StyleSet styles) {
-    return BuildNickCode(symbols, count, styles).size();
-}
-
 } // namespace
 
 Palette::Palette(std::vector<Color> colors) : m_colors(std::move(colors)) {
@@ -60,35 +58,33 @@ const Palette& CodePalette() {
     return palette;
 }
 
-std::size_t ShortestCodeLength(const SymbolArray& symbols, int count, StyleSet styles) {
-    SymbolArray plain = symbols;
-    for (SymbolSlot& slot : plain)
-        slot.color = DefaultSymbolColor;
-    return CodeLength(plain, count, styles);
+std::size_t ShortestCodeLength(std::u16string_view text, StyleSet styles) {
+    return BuildNickCode(text, DefaultColors(), styles).size();
 }
 
-FittedColoring FitColoring(const SymbolArray& symbols, int count, StyleSet styles, std::size_t limit,
-                           const Palette& palette) {
+FittedColoring FitColoring(std::u16string_view text, const ColorArray& colors, StyleSet styles,
+                           std::size_t limit, const Palette& palette) {
     FittedColoring fitted;
-    fitted.symbols = symbols;
-    count = std::clamp(count, 0, MaxSymbols);
-    if (CodeLength(symbols, count, styles) <= limit)
+    fitted.colors = colors;
+    text = SlottedText(text);
+    const int count = static_cast<int>(text.size());
+    if (BuildNickCode(text, colors, styles).size() <= limit)
         return fitted;
 
     // What every colouring writes: the style codes and the text; and what the default colour costs at
     // the head (the "$g" that keeps a leading bracket out of a link's target, or nothing).
     std::size_t textLength = StyleCodes(styles).size();
-    for (int k = 0; k < count; ++k)
-        textLength += symbols[k].unit == u"$" ? 2 : symbols[k].unit.size();
+    for (char16_t unit : text)
+        textLength += unit == u'$' ? 2 : 1;
     int defaultIndex = -1, kinIndex = -1;
-    const std::vector<Color>& colors = palette.Colors();
-    for (int c = 0; c < static_cast<int>(colors.size()); ++c) {
-        if (colors[c] == DefaultSymbolColor)
+    const std::vector<Color>& paletteColors = palette.Colors();
+    for (int c = 0; c < static_cast<int>(paletteColors.size()); ++c) {
+        if (paletteColors[c] == DefaultSymbolColor)
             defaultIndex = c;
-        else if (ColorCode(colors[c]) == ColorCode(DefaultSymbolColor))
+        else if (ColorCode(paletteColors[c]) == ColorCode(DefaultSymbolColor))
             kinIndex = c;
     }
-    const std::size_t plainLength = ShortestCodeLength(symbols, count, styles);
+    const std::size_t plainLength = ShortestCodeLength(text, styles);
     if (plainLength > limit || defaultIndex < 0) {
         fitted.possible = false;
         return fitted;
@@ -99,13 +95,13 @@ FittedColoring FitColoring(const SymbolArray& symbols, int count, StyleSet style
     // The symbols that show a colour of their own, with their colours in OKLab and prefix sums of them.
     std::vector<int> colored;
     for (int k = 0; k < count; ++k)
-        if (symbols[k].unit != u" " && !IsSecondHalfOfPair(symbols, k))
+        if (text[k] != u' ' && !EndsPair(text, static_cast<std::size_t>(k)))
             colored.push_back(k);
     const int n = static_cast<int>(colored.size());
     std::vector<Oklab> sum(n + 1);
     std::vector<double> squares(n + 1, 0.0);
     for (int i = 0; i < n; ++i) {
-        const Oklab t = ToOklab(symbols[colored[i]].color);
+        const Oklab t = ToOklab(colors[colored[i]]);
         sum[i + 1] = {sum[i].L + t.L, sum[i].a + t.a, sum[i].b + t.b};
         squares[i + 1] = squares[i] + t.L * t.L + t.a * t.a + t.b * t.b;
     }
@@ -122,7 +118,7 @@ FittedColoring FitColoring(const SymbolArray& symbols, int count, StyleSet style
                2 * (L * (sum[j].L - sum[i].L) + A * (sum[j].a - sum[i].a) + B * (sum[j].b - sum[i].b)) +
                symbolsInRun * (L * L + A * A + B * B);
     };
-    const int paletteSize = static_cast<int>(colors.size());
+    const int paletteSize = static_cast<int>(paletteColors.size());
     const double* const paletteL = palette.Lightness().data();
     const double* const paletteA = palette.GreenRed().data();
     const double* const paletteB = palette.BlueYellow().data();
@@ -225,8 +221,8 @@ FittedColoring FitColoring(const SymbolArray& symbols, int count, StyleSet style
     Color inForce = DefaultSymbolColor;
     for (int k = 0, i = 0; k < count; ++k) {
         if (i < n && colored[i] == k)
-            inForce = colors[static_cast<std::size_t>(colorOf[i++])];
-        fitted.symbols[k].color = inForce;
+            inForce = paletteColors[static_cast<std::size_t>(colorOf[i++])];
+        fitted.colors[k] = inForce;
     }
     return fitted;
 }

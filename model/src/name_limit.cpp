@@ -7,8 +7,9 @@
 
 namespace model {
 
-std::optional<LimitedEdit> LimitEdit(std::u16string_view before, std::u16string_view after,
-                                     std::size_t cursor, std::size_t limit) {
+std::optional<LimitedEdit> HoldNameEdit(std::u16string_view before, std::u16string_view after,
+                                        std::size_t cursor) {
+    constexpr std::size_t limit = MaxSymbols;
     if (after.size() <= limit)
         return LimitedEdit{std::u16string(after), cursor};
 
@@ -35,11 +36,6 @@ std::optional<LimitedEdit> LimitEdit(std::u16string_view before, std::u16string_
     if (text == before)
         return std::nullopt;
     return LimitedEdit{std::move(text), prefix + take};
-}
-
-std::optional<LimitedEdit> HoldNameEdit(std::u16string_view before, std::u16string_view after,
-                                        std::size_t cursor) {
-    return LimitEdit(before, after, cursor, MaxSymbols);
 }
 
 std::u16string HeldName(std::u16string_view text) {

@@ -1,8 +1,7 @@
 #include "model/nick_code.h"
 
 #include "model/style_codes.h"
-
-#include <algorithm>
+#include "model/utf16.h"
 
 namespace model {
 namespace {
@@ -27,31 +26,34 @@ std::u16string StyleCodes(StyleSet styles) {
     return codes;
 }
 
-std::u16string BuildNickCode(const SymbolArray& symbols, int count, StyleSet styles) {
-    count = std::clamp(count, 0, MaxSymbols);
-    if (count == 0)
+std::u16string BuildNickCode(std::u16string_view text, const ColorArray& colors, StyleSet styles) {
+    text = SlottedText(text);
+    if (text.empty())
         return {};
     std::u16string code = StyleCodes(styles);
     // The colour code of the run in force: nothing written yet stands for the default colour's.
     std::string inForce = ColorCode(DefaultSymbolColor);
     // The game reads "$l[" as the start of a link target: "$g" (the colour in force anyway) keeps the
     // bracket in the nickname. The link code comes first, so it is last only when it stands alone.
-    if (code == u"$l" && symbols[0].unit == u"[" && ColorCode(symbols[0].color) == inForce)
+    if (code == u"$l" && text[0] == u'[' && ColorCode(colors[0]) == inForce)
         code += u"$g";
-    for (int k = 0; k < count; ++k) {
-        const SymbolSlot& slot = symbols[static_cast<std::size_t>(k)];
-        const std::string colorCode = ColorCode(slot.color);
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const char16_t unit = text[k];
+        const Color color = colors[k];
+        const std::string colorCode = ColorCode(color);
         // The second half of a pair goes right after the first, or the character is lost.
-        const bool secondHalf = IsSecondHalfOfPair(symbols, k);
+        const bool secondHalf = EndsPair(text, k);
         // Runs follow the three-digit code, not the colour; a space never opens a run.
-        if (colorCode != inForce && slot.unit != u" " && !secondHalf) {
+        if (colorCode != inForce && unit != u' ' && !secondHalf) {
             inForce = colorCode;
-            if (slot.color == DefaultSymbolColor)
+            if (color == DefaultSymbolColor)
                 code += u"$g";
             else
                 AppendAscii(code, colorCode);
         }
-        code += slot.unit == u"$" ? u"$$" : slot.unit;
+        if (unit == u'$')
+            code += u'$';
+        code += unit;
     }
     return code;
 }

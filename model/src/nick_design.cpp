@@ -12,7 +12,7 @@ namespace model {
 NickDesign::NickDesign(const TextMeasurer& measurer, std::u16string_view text)
     : m_text(HeldName(text)), m_colors(DefaultColors()), m_layout(measurer) {
     m_layout.Refresh(m_text, m_colors, m_styles);
-    m_code = BuildNickCode(m_layout.Slots(), Length(), m_styles);
+    m_code = BuildNickCode(m_text, m_colors, m_styles);
 }
 
 void NickDesign::AddListener(Listener listener) {
@@ -25,7 +25,7 @@ template <typename EditFunction> void NickDesign::Edit(EditFunction edit, EditKi
     const LabelArray shadowsBefore = m_layout.ShadowLabels();
     edit();
     m_layout.Refresh(m_text, m_colors, m_styles);
-    m_code = BuildNickCode(m_layout.Slots(), Length(), m_styles);
+    m_code = BuildNickCode(m_text, m_colors, m_styles);
     // An edit that changed nothing (the colour a symbol has already, a number that names no symbol) is
     // none: nobody hears of it, so it leaves no step in the history and no note goes away.
     if (Snapshot() == before && m_layout.DisplayLabels() == shownBefore &&
@@ -36,7 +36,7 @@ template <typename EditFunction> void NickDesign::Edit(EditFunction edit, EditKi
 }
 
 bool NickDesign::CanFit() const {
-    return ShortestCodeLength(m_layout.Slots(), Length(), m_styles) <= CodeLimit;
+    return WithinLimit(ShortestCodeLength(m_text, m_styles));
 }
 
 NickSnapshot NickDesign::Snapshot() const {
@@ -119,21 +119,11 @@ void NickDesign::ApplyLook(const Look& look, bool fitted) {
 bool NickDesign::LookFits(const Look& look) const {
     ColorArray colors = m_colors;
     PaintLook(colors, Length(), look);
-    return BuildNickCode(SlotsIn(colors), Length(), m_styles).size() <= CodeLimit;
+    return WithinLimit(BuildNickCode(m_text, colors, m_styles).size());
 }
 
-ColorArray NickDesign::Fitted(ColorArray colors) const {
-    const FittedColoring fitted = FitColoring(SlotsIn(colors), Length(), m_styles);
-    for (std::size_t k = 0; fitted.possible && k < static_cast<std::size_t>(Length()); ++k)
-        colors[k] = fitted.symbols[k].color;
-    return colors;
-}
-
-SymbolArray NickDesign::SlotsIn(const ColorArray& colors) const {
-    SymbolArray slots = m_layout.Slots();
-    for (std::size_t k = 0; k < slots.size(); ++k)
-        slots[k].color = colors[k];
-    return slots;
+ColorArray NickDesign::Fitted(const ColorArray& colors) const {
+    return FitColoring(m_text, colors, m_styles).colors;
 }
 
 void NickDesign::Remeasure() {

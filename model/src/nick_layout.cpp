@@ -69,7 +69,7 @@ FontSpec NickLayout::FontForStyles(StyleSet styles) const {
     return font;
 }
 
-void NickLayout::DeriveSymbolLook(int i, StyleSet styles) {
+void NickLayout::DeriveSlotGlyph(int i, StyleSet styles) {
     // A pair is one character: its first half shows and measures it whole, its second half nothing.
     const std::size_t unit = static_cast<std::size_t>(i - 1);
     std::u16string glyph;
@@ -117,7 +117,7 @@ void NickLayout::MirrorSymbol(int i, StyleSet styles) {
 }
 
 void NickLayout::Refresh(std::u16string_view text, const ColorArray& colors, StyleSet styles) {
-    m_text.assign(text.substr(0, std::min<std::size_t>(text.size(), MaxSymbols)));
+    m_text.assign(SlottedText(text));
     for (int i = 1; i <= MaxSymbols; ++i)
         SlotAt(i).color = colors[static_cast<std::size_t>(i - 1)];
 
@@ -125,7 +125,7 @@ void NickLayout::Refresh(std::u16string_view text, const ColorArray& colors, Sty
     // widens the glyphs is squeezed into the name bar in this same refresh.
     float total = 0.0f;
     for (int i = 1; i <= Length(); ++i) {
-        DeriveSymbolLook(i, styles);
+        DeriveSlotGlyph(i, styles);
         total += static_cast<float>(Slot(i).width);
     }
     const float scale = total > PreviewMaxWidth ? PreviewMaxWidth / total : 1.0f;

@@ -60,10 +60,10 @@ void FitRandomColors(benchmark::State& state) {
     const auto length = static_cast<std::size_t>(state.range(0));
     model::NickDesign design(measurer, Nicknames[1].substr(0, length));
     design.PaintRandomColors();
-    const model::SymbolArray& slots = design.Layout().Slots();
-    model::FitColoring(slots, design.Length(), design.Styles()); // makes the palette
+    const model::ColorArray colors = design.Snapshot().colors;
+    model::FitColoring(design.Text(), colors, design.Styles()); // makes the palette
     for (auto _ : state) {
-        const model::FittedColoring fitted = model::FitColoring(slots, design.Length(), design.Styles());
+        const model::FittedColoring fitted = model::FitColoring(design.Text(), colors, design.Styles());
         benchmark::DoNotOptimize(fitted.error);
     }
 }

@@ -185,8 +185,8 @@ class MonkeyTest : public QObject {
         if (d.Code() != QString::fromStdU16String(design.Code()) ||
             !d.Counter().endsWith(QString("(%1/45)").arg(d.Code().size())))
             return "the code field or the counter differs from the model";
-        const std::string problem =
-            testing_support::CheckNickCode(d.Code().toStdU16String(), name, layout.Slots(), design.Styles());
+        const std::string problem = testing_support::CheckNickCode(d.Code().toStdU16String(), name,
+                                                                   design.Snapshot().colors, design.Styles());
         if (!problem.empty())
             return QString::fromStdString(problem);
         const bool shadows =

@@ -59,7 +59,7 @@ void Check(const model::NickDesign& design, const std::u16string& name) {
     if (design.Text() != shown)
         Fail("held " + std::to_string(design.Length()) + " units of " + std::to_string(name.size()));
     const std::string problem =
-        testing_support::CheckNickCode(design.Code(), shown, design.Layout().Slots(), design.Styles());
+        testing_support::CheckNickCode(design.Code(), shown, design.Snapshot().colors, design.Styles());
     if (!problem.empty())
         Fail(problem);
     for (std::size_t k = 0; k < model::MaxSymbols; ++k) {
@@ -103,12 +103,10 @@ void CheckLoad(const std::uint8_t* data, std::size_t size) {
     if (loaded.text.size() > model::MaxSymbols || loaded.colors.size() != loaded.text.size())
         Fail("a load gave " + std::to_string(loaded.text.size()) + " units");
     const auto codeOf = [](const model::LoadedNick& nick) {
-        model::SymbolArray symbols;
-        for (std::size_t k = 0; k < nick.text.size(); ++k) {
-            symbols[k].unit = nick.text.substr(k, 1);
-            symbols[k].color = nick.colors[k];
-        }
-        return model::BuildNickCode(symbols, static_cast<int>(nick.text.size()), nick.styles);
+        model::ColorArray colors{};
+        for (std::size_t k = 0; k < nick.text.size(); ++k)
+            colors[k] = nick.colors[k];
+        return model::BuildNickCode(nick.text, colors, nick.styles);
     };
     const std::set<char16_t> loneInInput = LoneHalves(code);
     for (char16_t half : LoneHalves(loaded.text))

@@ -180,7 +180,7 @@ TEST(LoadNickCodeProperty, TheDesignersOwnCodeLoadsBackToItself) {
                                          u"η",      u"\u00A0", u"&",          u"[",         u"]",
                                          u"\u0915", u"\u093C", u"\U0001F600", u"\U0001D11E"};
     for (int round = 0; round < 20000; ++round) {
-        model::SymbolArray symbols;
+        model::ColorArray colors{};
         std::u16string name;
         const std::size_t length = random() % 46;
         while (name.size() < length) {
@@ -188,29 +188,25 @@ TEST(LoadNickCodeProperty, TheDesignersOwnCodeLoadsBackToItself) {
             if (name.size() + character.size() <= length)
                 name += character;
         }
-        for (std::size_t k = 0; k < length; ++k) {
-            symbols[k].unit = name.substr(k, 1);
-            symbols[k].color = random() % 3 == 0 ? model::DefaultSymbolColor
-                                                 : static_cast<model::Color>(random() & 0xFFFFFF);
-        }
+        for (std::size_t k = 0; k < length; ++k)
+            colors[k] = random() % 3 == 0 ? model::DefaultSymbolColor
+                                          : static_cast<model::Color>(random() & 0xFFFFFF);
         const model::StyleSet styles = testing_support::StylesFromBits(random());
-        const std::u16string code = model::BuildNickCode(symbols, static_cast<int>(length), styles);
+        const std::u16string code = model::BuildNickCode(name, colors, styles);
 
         const model::LoadedNick loaded = model::LoadNickCode(code);
         ASSERT_EQ(loaded.text, name) << "round " << round;
         ASSERT_EQ(loaded.changes, 0u) << "round " << round;
-        model::SymbolArray reloaded;
+        model::ColorArray reloaded{};
         for (std::size_t k = 0; k < loaded.text.size(); ++k) {
-            reloaded[k].unit = loaded.text.substr(k, 1);
-            reloaded[k].color = loaded.colors[k];
+            reloaded[k] = loaded.colors[k];
             const bool secondHalf = k > 0 && name[k] >= 0xDC00 && name[k] <= 0xDFFF;
             if (name[k] != u' ' && !secondHalf) {
-                ASSERT_EQ(model::ColorCode(loaded.colors[k]), model::ColorCode(symbols[k].color))
+                ASSERT_EQ(model::ColorCode(loaded.colors[k]), model::ColorCode(colors[k]))
                     << "round " << round;
             }
         }
-        ASSERT_EQ(model::BuildNickCode(reloaded, static_cast<int>(loaded.text.size()), loaded.styles), code)
-            << "round " << round;
+        ASSERT_EQ(model::BuildNickCode(loaded.text, reloaded, loaded.styles), code) << "round " << round;
     }
 }
 

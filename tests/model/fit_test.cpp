@@ -56,31 +56,29 @@ std::vector<std::size_t> ColoredUnits(const std::u16string& name) {
 
 struct State {
     std::u16string name;
-    model::SymbolArray symbols;
+    model::ColorArray colors{};
     model::StyleSet styles;
     int Count() const { return static_cast<int>(name.size()); }
 };
 
 State Nickname(const std::u16string& name, const std::vector<Color>& colors, model::StyleSet styles = {}) {
     State state{name, {}, styles};
-    for (std::size_t k = 0; k < name.size(); ++k) {
-        state.symbols[k].unit = name.substr(k, 1);
-        state.symbols[k].color = colors.size() == 1 ? colors[0] : colors.at(k);
-    }
+    for (std::size_t k = 0; k < name.size(); ++k)
+        state.colors[k] = colors.size() == 1 ? colors[0] : colors.at(k);
     return state;
 }
 
-std::u16string Code(const State& state, const model::SymbolArray& symbols) {
-    return model::BuildNickCode(symbols, state.Count(), state.styles);
+std::u16string Code(const State& state, const model::ColorArray& colors) {
+    return model::BuildNickCode(state.name, colors, state.styles);
 }
 
 // Whether the game, reading the code, shows every coloured symbol in the colour its slot holds.
-bool ShowsItsSlots(const State& state, const model::SymbolArray& symbols) {
-    const model::LoadedNick shown = model::LoadNickCode(Code(state, symbols));
+bool ShowsItsSlots(const State& state, const model::ColorArray& colors) {
+    const model::LoadedNick shown = model::LoadNickCode(Code(state, colors));
     if (shown.text != state.name)
         return false;
     for (std::size_t k : ColoredUnits(state.name))
-        if (shown.colors[k] != symbols[k].color)
+        if (shown.colors[k] != colors[k])
             return false;
     return true;
 }
@@ -89,15 +87,12 @@ bool ShowsItsSlots(const State& state, const model::SymbolArray& symbols) {
 double ErrorOf(const State& state, const std::vector<Color>& colors) {
     double error = 0;
     for (std::size_t k : ColoredUnits(state.name))
-        error += model::SquaredDistance(model::ToOklab(colors[k]), model::ToOklab(state.symbols[k].color));
+        error += model::SquaredDistance(model::ToOklab(colors[k]), model::ToOklab(state.colors[k]));
     return error;
 }
 
-std::vector<Color> SlotColors(const model::SymbolArray& symbols, std::size_t count) {
-    std::vector<Color> colors;
-    for (std::size_t k = 0; k < count; ++k)
-        colors.push_back(symbols[k].color);
-    return colors;
+std::vector<Color> SlotColors(const model::ColorArray& colors, std::size_t count) {
+    return std::vector<Color>(colors.begin(), colors.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 // A nickname of 1..most units made of the kinds of glyph given (a pair is one kind).
@@ -114,26 +109,26 @@ std::u16string RandomName(std::mt19937& random, const std::vector<std::u16string
 
 TEST(Fit, ACodeWithinTheLimitStaysAsItIs) {
     const State state = Nickname(u"ab", {Red, Blue});
-    const model::FittedColoring fitted = model::FitColoring(state.symbols, 2, state.styles);
+    const model::FittedColoring fitted = model::FitColoring(state.name, state.colors, state.styles);
     EXPECT_TRUE(fitted.possible);
-    EXPECT_EQ(SlotColors(fitted.symbols, 2), (std::vector<Color>{Red, Blue}));
+    EXPECT_EQ(SlotColors(fitted.colors, 2), (std::vector<Color>{Red, Blue}));
 }
 
 TEST(Fit, TextAndStylesOverTheLimitCannotFit) {
     model::StyleSet styles{model::Style::Link, model::Style::Italic};
     const State state = Nickname(std::u16string(45, u'a'), {Red}, styles); // 49 units in any colour
-    EXPECT_FALSE(model::FitColoring(state.symbols, 45, state.styles).possible);
+    EXPECT_FALSE(model::FitColoring(state.name, state.colors, state.styles).possible);
     styles.Set(model::Style::Italic, false);
     const State link = Nickname(u"[" + std::u16string(42, u'a'), {Red}, styles); // "$l$g[": 47 at least
-    EXPECT_FALSE(model::FitColoring(link.symbols, 43, link.styles).possible);
+    EXPECT_FALSE(model::FitColoring(link.name, link.colors, link.styles).possible);
 }
 
 TEST(Fit, APaletteWithoutTheDefaultColorFitsNothing) {
     const State state = Nickname(u"ab", {Red, Blue}); // "$F00a$00Fb"
     const model::FittedColoring fitted =
-        model::FitColoring(state.symbols, 2, state.styles, 6, model::Palette({Red, Blue}));
+        model::FitColoring(state.name, state.colors, state.styles, 6, model::Palette({Red, Blue}));
     EXPECT_FALSE(fitted.possible);
-    EXPECT_EQ(SlotColors(fitted.symbols, 2), (std::vector<Color>{Red, Blue}));
+    EXPECT_EQ(SlotColors(fitted.colors, 2), (std::vector<Color>{Red, Blue}));
 }
 
 TEST(Fit, TwoColorsThatNeedTwoRunsGetTheirExactCodesWhenTheyFit) {
@@ -141,9 +136,9 @@ TEST(Fit, TwoColorsThatNeedTwoRunsGetTheirExactCodesWhenTheyFit) {
     std::vector<Color> colors(20, Red);
     colors.resize(40, Blue);
     const State state = Nickname(std::u16string(40, u'x'), colors);
-    const model::FittedColoring fitted = model::FitColoring(state.symbols, 40, state.styles, 48);
+    const model::FittedColoring fitted = model::FitColoring(state.name, state.colors, state.styles, 48);
     EXPECT_EQ(fitted.error, 0.0);
-    EXPECT_EQ(Code(state, fitted.symbols),
+    EXPECT_EQ(Code(state, fitted.colors),
               u"$F00" + std::u16string(20, u'x') + u"$00F" + std::u16string(20, u'x'));
 }
 
@@ -166,26 +161,23 @@ TEST(Fit, FindsTheLeastErrorOfEveryColoringThatFits) {
         model::StyleSet styles;
         styles.Set(model::Style::Link, random() % 2 == 0);
         const State state = Nickname(name, targets, styles);
-        model::SymbolArray plain = state.symbols;
-        for (model::SymbolSlot& slot : plain)
-            slot.color = D;
-        const std::size_t limit = Code(state, plain).size() + random() % 11;
-        if (Code(state, state.symbols).size() <= limit)
+        const std::size_t limit = Code(state, model::DefaultColors()).size() + random() % 11;
+        if (Code(state, state.colors).size() <= limit)
             continue;
 
         const std::vector<std::size_t> colored = ColoredUnits(name);
         double least = std::numeric_limits<double>::infinity();
         std::vector<std::size_t> choice(colored.size(), 0);
         for (bool more = true; more;) {
-            model::SymbolArray symbols = state.symbols;
+            model::ColorArray choices = state.colors;
             Color inForce = D;
             for (std::size_t k = 0, i = 0; k < name.size(); ++k) {
                 if (i < colored.size() && colored[i] == k)
                     inForce = colors[choice[i++]];
-                symbols[k].color = inForce;
+                choices[k] = inForce;
             }
-            const double error = ErrorOf(state, SlotColors(symbols, name.size()));
-            if (error < least && Code(state, symbols).size() <= limit && ShowsItsSlots(state, symbols))
+            const double error = ErrorOf(state, SlotColors(choices, name.size()));
+            if (error < least && Code(state, choices).size() <= limit && ShowsItsSlots(state, choices))
                 least = error;
             more = false;
             for (std::size_t i = 0; i < choice.size() && !more; ++i) {
@@ -195,12 +187,11 @@ TEST(Fit, FindsTheLeastErrorOfEveryColoringThatFits) {
             }
         }
         const model::FittedColoring fitted =
-            model::FitColoring(state.symbols, state.Count(), styles, limit, palette);
+            model::FitColoring(state.name, state.colors, styles, limit, palette);
         ASSERT_TRUE(fitted.possible) << "round " << round;
-        EXPECT_LE(Code(state, fitted.symbols).size(), limit) << "round " << round;
-        EXPECT_TRUE(ShowsItsSlots(state, fitted.symbols)) << "round " << round;
-        EXPECT_NEAR(ErrorOf(state, SlotColors(fitted.symbols, name.size())), least, 1e-9)
-            << "round " << round;
+        EXPECT_LE(Code(state, fitted.colors).size(), limit) << "round " << round;
+        EXPECT_TRUE(ShowsItsSlots(state, fitted.colors)) << "round " << round;
+        EXPECT_NEAR(ErrorOf(state, SlotColors(fitted.colors, name.size())), least, 1e-9) << "round " << round;
         EXPECT_NEAR(fitted.error, least, 1e-9) << "round " << round;
         ++checked;
     }
@@ -225,27 +216,18 @@ TEST(Fit, FindsTheLeastErrorWhereTwoCodeColorsAreAlmostAsNear) {
         double least = std::numeric_limits<double>::infinity();
         for (Color color : palette)
             for (Color head : {D, color}) {
-                model::SymbolArray symbols = state.symbols;
-                symbols[0].color = head;
-                symbols[1].color = color;
-                if (Code(state, symbols).size() <= limit && ShowsItsSlots(state, symbols))
-                    least = std::min(least, ErrorOf(state, SlotColors(symbols, 2)));
+                model::ColorArray choices = state.colors;
+                choices[0] = head;
+                choices[1] = color;
+                if (Code(state, choices).size() <= limit && ShowsItsSlots(state, choices))
+                    least = std::min(least, ErrorOf(state, SlotColors(choices, 2)));
             }
-        const model::FittedColoring fitted = model::FitColoring(state.symbols, 2, state.styles, limit);
-        EXPECT_EQ(SlotColors(fitted.symbols, 2), (std::vector<Color>{row.nearest, row.nearest}))
+        const model::FittedColoring fitted =
+            model::FitColoring(state.name, state.colors, state.styles, limit);
+        EXPECT_EQ(SlotColors(fitted.colors, 2), (std::vector<Color>{row.nearest, row.nearest}))
             << model::ColorCode(row.nearest);
         EXPECT_NEAR(fitted.error, least, 1e-15) << model::ColorCode(row.nearest);
     }
-}
-
-// Runs a colouring tool over the slots' colours.
-template <typename Tool> void PaintSlots(model::SymbolArray& symbols, Tool tool) {
-    model::ColorArray colors{};
-    for (std::size_t k = 0; k < colors.size(); ++k)
-        colors[k] = symbols[k].color;
-    tool(colors);
-    for (std::size_t k = 0; k < colors.size(); ++k)
-        symbols[k].color = colors[k];
 }
 
 // A random nickname of 1..45 units, coloured by one of the tools.
@@ -255,25 +237,19 @@ State RandomState(std::mt19937& random) {
     const int count = state.Count();
     switch (random() % 4) {
     case 0:
-        PaintSlots(state.symbols, [&](model::ColorArray& colors) {
-            model::PaintRange(colors, model::PaintMode::Gradient, 1, count, color(), color());
-        });
+        model::PaintRange(state.colors, model::PaintMode::Gradient, 1, count, color(), color());
         break;
     case 1:
         for (int k = 1; k <= 5; ++k)
-            PaintSlots(state.symbols, [&](model::ColorArray& colors) {
-                model::PaintSolidSegment(colors, count, 5, k, color());
-            });
+            model::PaintSolidSegment(state.colors, count, 5, k, color());
         break;
     case 2:
         for (int k = 0; k < 6; ++k)
-            PaintSlots(state.symbols, [&](model::ColorArray& colors) {
-                model::PaintSingleSymbol(colors, 1 + static_cast<int>(random() % 45), color());
-            });
+            model::PaintSingleSymbol(state.colors, 1 + static_cast<int>(random() % 45), color());
         break;
     default: {
         model::RandomColorGenerator generator;
-        PaintSlots(state.symbols, [&](model::ColorArray& colors) { generator.Paint(colors); });
+        generator.Paint(state.colors);
         break;
     }
     }
@@ -287,29 +263,25 @@ TEST(FitProperty, FitsKeepsPairsWholeAndShowsWhatItHolds) {
     int fittedCount = 0;
     for (int round = 0; round < 300; ++round) {
         const State state = RandomState(random);
-        const model::FittedColoring fitted = model::FitColoring(state.symbols, state.Count(), state.styles);
-        model::SymbolArray plain = state.symbols;
-        for (model::SymbolSlot& slot : plain)
-            slot.color = D;
-        if (Code(state, state.symbols).size() <= 45) {
+        const model::FittedColoring fitted = model::FitColoring(state.name, state.colors, state.styles);
+        if (Code(state, state.colors).size() <= 45) {
             ASSERT_TRUE(fitted.possible);
-            ASSERT_EQ(SlotColors(fitted.symbols, 45), SlotColors(state.symbols, 45)) << "round " << round;
+            ASSERT_EQ(SlotColors(fitted.colors, 45), SlotColors(state.colors, 45)) << "round " << round;
             continue;
         }
-        ASSERT_EQ(fitted.possible, Code(state, plain).size() <= 45) << "round " << round;
+        ASSERT_EQ(fitted.possible, Code(state, model::DefaultColors()).size() <= 45) << "round " << round;
         if (!fitted.possible)
             continue;
         ++fittedCount;
-        ASSERT_LE(Code(state, fitted.symbols).size(), 45u) << "round " << round;
-        ASSERT_TRUE(ShowsItsSlots(state, fitted.symbols)) << "round " << round;
+        ASSERT_LE(Code(state, fitted.colors).size(), 45u) << "round " << round;
+        ASSERT_TRUE(ShowsItsSlots(state, fitted.colors)) << "round " << round;
         for (int k = 1; k < state.Count(); ++k) {
             if (IsSecondHalf(state.name, static_cast<std::size_t>(k))) {
-                ASSERT_EQ(fitted.symbols[k].color, fitted.symbols[k - 1].color) << "round " << round;
+                ASSERT_EQ(fitted.colors[k], fitted.colors[k - 1]) << "round " << round;
             }
         }
-        const model::FittedColoring again = model::FitColoring(fitted.symbols, state.Count(), state.styles);
-        ASSERT_EQ(SlotColors(again.symbols, state.name.size()),
-                  SlotColors(fitted.symbols, state.name.size()));
+        const model::FittedColoring again = model::FitColoring(state.name, fitted.colors, state.styles);
+        ASSERT_EQ(SlotColors(again.colors, state.name.size()), SlotColors(fitted.colors, state.name.size()));
     }
 }
 
@@ -322,15 +294,11 @@ TEST(FitProperty, NoWorseThanAnyGradientStepThatFits) {
         const int count = 8 + static_cast<int>(random() % 38);
         State state = Nickname(std::u16string(static_cast<std::size_t>(count), u'x'), {D});
         const Color from = random() & 0xFFFFFF, to = random() & 0xFFFFFF;
-        PaintSlots(state.symbols, [&](model::ColorArray& colors) {
-            model::PaintRange(colors, model::PaintMode::Gradient, 1, count, from, to);
-        });
-        const model::FittedColoring fitted = model::FitColoring(state.symbols, count, state.styles);
+        model::PaintRange(state.colors, model::PaintMode::Gradient, 1, count, from, to);
+        const model::FittedColoring fitted = model::FitColoring(state.name, state.colors, state.styles);
         for (int step = 2; step <= 4; ++step) {
-            model::SymbolArray stepped = state.symbols;
-            PaintSlots(stepped, [&](model::ColorArray& colors) {
-                model::PaintRange(colors, model::PaintMode::Gradient, 1, count, from, to, step);
-            });
+            model::ColorArray stepped = state.colors;
+            model::PaintRange(stepped, model::PaintMode::Gradient, 1, count, from, to, step);
             const std::u16string code = Code(state, stepped);
             if (code.size() > 45)
                 continue;

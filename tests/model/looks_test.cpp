@@ -108,6 +108,21 @@ TEST(Looks, HaveTwoToFiveColoursAndNamesOfTheirOwn) {
     EXPECT_LE(names.size(), 12u);
 }
 
+// A letter in the look's first colour ("$RGB" and the letter, as no look starts in the default colour)
+// and then spaces, which never open a colour run: the look's code is 5 units and one a space. Exactly 45
+// is within the limit, so the mark shows; 46 is not.
+TEST(Looks, FitWithACodeOfExactlyFortyFiveUnitsAndNotFortySix) {
+    testing_support::FakeMeasurer measurer;
+    for (const Look& look : model::Looks()) {
+        for (const auto& [spaces, fits] : {std::pair{40u, true}, {41u, false}}) {
+            NickDesign design(measurer, u"a" + std::u16string(spaces, u' '));
+            EXPECT_EQ(design.LookFits(look), fits) << model::ColorCode(look.colors.front()) << ", " << spaces;
+            design.ApplyLook(look, false);
+            EXPECT_EQ(design.Code().size(), 5 + spaces) << model::ColorCode(look.colors.front());
+        }
+    }
+}
+
 TEST(Looks, LeaveTheTextStylesAndSlotsPastTheNicknameAlone) {
     testing_support::FakeMeasurer measurer;
     NickDesign design(measurer, u"abcdefghij");

@@ -16,6 +16,9 @@ std::u16string X(std::size_t count) {
     return std::u16string(count, u'x');
 }
 
+// What every row's name starts with, so that the five units left of the 45 are what the rows play in.
+const std::u16string Head = X(40);
+
 struct EditRow {
     const char* name;
     std::u16string before;
@@ -29,20 +32,21 @@ void PrintTo(const EditRow& row, std::ostream* out) {
     *out << row.name;
 }
 
-class LimitEditTable : public testing::TestWithParam<EditRow> {};
+class HoldNameEditTable : public testing::TestWithParam<EditRow> {};
 
-TEST_P(LimitEditTable, CutsWhatWasInsertedToFit) {
+TEST_P(HoldNameEditTable, CutsWhatWasInsertedToFit) {
     const EditRow& row = GetParam();
-    const std::optional<model::LimitedEdit> edit = model::LimitEdit(row.before, row.after, row.cursor, 5);
+    const std::optional<model::LimitedEdit> edit =
+        model::HoldNameEdit(Head + row.before, Head + row.after, Head.size() + row.cursor);
     ASSERT_EQ(edit.has_value(), row.text.has_value());
     if (edit) {
-        EXPECT_EQ(edit->text, *row.text);
-        EXPECT_EQ(edit->cursor, row.expectedCursor);
+        EXPECT_EQ(edit->text, Head + *row.text);
+        EXPECT_EQ(edit->cursor, Head.size() + row.expectedCursor);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, LimitEditTable,
+    Rows, HoldNameEditTable,
     testing::Values(EditRow{"FitsUnchanged", u"abc", u"abXYc", 4, u"abXYc", 4},
                     EditRow{"PasteAtTheEndIsCut", u"ab", u"abXYZW", 6, u"abXYZ", 5},
                     EditRow{"PasteInTheMiddleKeepsTheTail", u"abc", u"aXYZWbc", 5, u"aXYbc", 3},
@@ -56,9 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
                             5}),
     [](const testing::TestParamInfo<EditRow>& row) { return std::string(row.param.name); });
 
-TEST(LimitEdit, AMegabytePasteKeepsFortyFiveUnitsAndNoHalfPair) {
+TEST(HoldNameEdit, AMegabytePasteKeepsFortyFiveUnitsAndNoHalfPair) {
     const std::u16string pasted = X(44) + Pair + std::u16string(1 << 20, u'y');
-    const std::optional<model::LimitedEdit> edit = model::LimitEdit(u"", pasted, pasted.size(), 45);
+    const std::optional<model::LimitedEdit> edit = model::HoldNameEdit(u"", pasted, pasted.size());
     ASSERT_TRUE(edit);
     EXPECT_EQ(edit->text, X(44));
 }

@@ -22,16 +22,15 @@ TEST(NickCodeProperty, DecodingGivesBackTheGlyphsUnderTheirSlotsColors) {
     for (int round = 0; round < 3000; ++round) {
         const std::size_t length = random() % 46;
         std::u16string nickname;
-        model::SymbolArray symbols;
+        model::ColorArray colors{};
         for (std::size_t k = 0; k < length; ++k) {
             nickname += Alphabet[random() % Alphabet.size()];
-            symbols[k].unit = nickname.substr(k, 1);
-            symbols[k].color = random() % 3 == 0 ? static_cast<model::Color>(random() & 0xFFFFFF)
-                                                 : Palette[random() % std::size(Palette)];
+            colors[k] = random() % 3 == 0 ? static_cast<model::Color>(random() & 0xFFFFFF)
+                                          : Palette[random() % std::size(Palette)];
         }
         const model::StyleSet flags = testing_support::StylesFromBits(random());
-        const std::u16string code = model::BuildNickCode(symbols, static_cast<int>(length), flags);
-        const std::string problem = testing_support::CheckNickCode(code, nickname, symbols, flags);
+        const std::u16string code = model::BuildNickCode(nickname, colors, flags);
+        const std::string problem = testing_support::CheckNickCode(code, nickname, colors, flags);
         ASSERT_EQ(problem, "") << "round " << round;
     }
 }

@@ -19,12 +19,10 @@ constexpr Color B = MakeColor(0, 0, 255);
 constexpr Color N = MakeColor(250, 190, 40); // shares "$FB2" with D without being D
 
 std::u16string Build(const std::u16string& name, const std::vector<Color>& colors, StyleSet styles = {}) {
-    model::SymbolArray symbols;
-    for (std::size_t k = 0; k < name.size(); ++k) {
-        symbols[k].unit = std::u16string(1, name[k]);
-        symbols[k].color = colors.size() == 1 ? colors[0] : colors.at(k);
-    }
-    return model::BuildNickCode(symbols, static_cast<int>(name.size()), styles);
+    model::ColorArray slotColors{};
+    for (std::size_t k = 0; k < name.size(); ++k)
+        slotColors[k] = colors.size() == 1 ? colors[0] : colors.at(k);
+    return model::BuildNickCode(name, slotColors, styles);
 }
 
 std::string Utf8(const std::u16string& text) {

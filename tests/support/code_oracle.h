@@ -40,7 +40,7 @@ inline std::u16string ExpectedLabelCaption(const std::u16string& nickname, std::
 // Empty when the code is right for the nickname (at most 45 units), slot colours and flags; otherwise
 // what is wrong.
 inline std::string CheckNickCode(const std::u16string& code, const std::u16string& nickname,
-                                 const model::SymbolArray& symbols, model::StyleSet flags) {
+                                 const model::ColorArray& colors, model::StyleSet flags) {
     if (code.size() > 278)
         return "code longer than 278 units";
     const DecodedNick decoded = DecodeNickCode(code);
@@ -64,7 +64,7 @@ inline std::string CheckNickCode(const std::u16string& code, const std::u16strin
         const bool secondHalf = k > 0 && nickname[k] >= 0xDC00 && nickname[k] <= 0xDFFF &&
                                 nickname[k - 1] >= 0xD800 && nickname[k - 1] <= 0xDBFF;
         const bool keepsColor = nickname[k] == u' ' || secondHalf;
-        const model::Color color = symbols[k].color;
+        const model::Color color = colors[k];
         const std::string own = keepsColor ? inForce : model::ColorCode(color);
         std::string opener =
             own == inForce ? std::string() : (color == model::DefaultSymbolColor ? "$g" : own);

@@ -6,6 +6,7 @@
 #include "model/symbol_slots.h"
 
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 namespace model {
@@ -39,21 +40,22 @@ struct FittedColoring {
     // False when the code is over the limit and no colouring can fit it: the style codes and the text
     // alone are over the limit, or the palette lacks DefaultSymbolColor.
     bool possible = true;
-    SymbolArray symbols; // the slots given, with the fitted colours in slots 1..count
+    ColorArray colors{}; // the colours given, those of the text's symbols fitted
     double error = 0;    // the sum of squared OKLab distances from the colours before
 };
 
-// The length of the shortest code any colouring of slots 1..count can have: that of the default colour
+// The length of the shortest code any colouring of the text can have: that of the default colour
 // throughout (UTF-16 units).
-std::size_t ShortestCodeLength(const SymbolArray& symbols, int count, StyleSet styles);
+std::size_t ShortestCodeLength(std::u16string_view text, StyleSet styles);
 
-// Gives slots 1..count the colouring with the least error among those whose code, as BuildNickCode
-// writes it, is at most limit UTF-16 units, every colour from the palette; ties go to the shorter code.
+// Gives the text's symbols (its first 45 units, symbol k in colors[k]) the colouring with the least
+// error among those whose code, as BuildNickCode writes it, is at most limit UTF-16 units, every colour
+// from the palette; ties go to the shorter code.
 // The error is the sum, over the symbols that are not a space " ", of the squared OKLab distance between
-// the colour shown and the slot's colour before; a surrogate pair counts once, in its first half's
+// the colour shown and the symbol's colour before; a surrogate pair counts once, in its first half's
 // colour. Spaces and second halves take the colour in force, so the preview shows what the game will.
 // A colouring whose code is within the limit already is given back as it is.
-FittedColoring FitColoring(const SymbolArray& symbols, int count, StyleSet styles,
+FittedColoring FitColoring(std::u16string_view text, const ColorArray& colors, StyleSet styles,
                            std::size_t limit = CodeLimit, const Palette& palette = CodePalette());
 
 } // namespace model

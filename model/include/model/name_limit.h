@@ -14,15 +14,11 @@ struct LimitedEdit {
     std::size_t cursor = 0; // UTF-16 units from the start
 };
 
-// One edit of a field took its text from before to after (UTF-16; one run of units replaced by
-// another, as typing, pasting or deleting does). When after is longer than limit units, the inserted
-// run is cut so that the text fits, and never between the two halves of a surrogate pair; a half
-// that stood alone in what was inserted stays. Gives nothing when the edit, so cut, changes nothing.
-std::optional<LimitedEdit> LimitEdit(std::u16string_view before, std::u16string_view after,
-                                     std::size_t cursor, std::size_t limit);
-
-// What the nickname holds after an edit took it from before to after: the edit held to MaxSymbols
-// units as LimitEdit holds it. Gives nothing when the name is full and takes nothing of what was added.
+// What the nickname holds after an edit of a field took it from before to after (UTF-16; one run of
+// units replaced by another, as typing, pasting or deleting does). When after is longer than MaxSymbols
+// units, the inserted run is cut so that the text fits, and never between the two halves of a surrogate
+// pair; a half that stood alone in what was inserted stays. Gives nothing when the edit, so cut, changes
+// nothing: the name is full and takes nothing of what was added.
 std::optional<LimitedEdit> HoldNameEdit(std::u16string_view before, std::u16string_view after,
                                         std::size_t cursor);
 

@@ -54,8 +54,8 @@ public:
     const NickLayout& Layout() const { return m_layout; }
     // The nickname code: the style codes, then each symbol with a colour code where a colour run opens.
     const std::u16string& Code() const { return m_code; }
-    // Whether the code is longer than the game takes (a code of exactly CodeLimit is still within it).
-    bool OverLimit() const { return m_code.size() > CodeLimit; }
+    // Whether the code is longer than the game takes.
+    bool OverLimit() const { return !WithinLimit(m_code.size()); }
     // Whether some colouring gives a code within the limit: the text and styles alone are not over it.
     bool CanFit() const;
     NickSnapshot Snapshot() const;
@@ -99,11 +99,9 @@ private:
     template <typename EditFunction> void Edit(EditFunction edit, EditKind kind = EditKind::Other);
     // The snapshot's text, colours and styles, as an edit of that kind.
     void Put(const NickSnapshot& snapshot, EditKind kind);
-    // The slots as laid out now, in these colours.
-    SymbolArray SlotsIn(const ColorArray& colors) const;
     // The closest colours to these whose code fits the limit, as FitColoring finds them; these as they
     // are when none can.
-    ColorArray Fitted(ColorArray colors) const;
+    ColorArray Fitted(const ColorArray& colors) const;
 
     std::u16string m_text;
     ColorArray m_colors;

@@ -32,7 +32,7 @@ public:
 
     // The units laid out, 0..45.
     int Length() const { return static_cast<int>(m_text.size()); }
-    const SymbolArray& Slots() const { return m_slots; }
+    const SlotArray& Slots() const { return m_slots; }
     // Slot number i is 1..45.
     const SymbolSlot& Slot(int i) const { return m_slots[static_cast<std::size_t>(i - 1)]; }
     const LabelArray& DisplayLabels() const { return m_displayLabels; }
@@ -45,7 +45,8 @@ private:
     SymbolSlot& SlotAt(int i) { return m_slots[static_cast<std::size_t>(i - 1)]; }
     FontSpec FontForStyles(StyleSet styles) const;
     void ResetSlot(int i);
-    void DeriveSymbolLook(int i, StyleSet styles);
+    // Slot i's symbol from the text, the glyph drawn for it and the font the styles give.
+    void DeriveSlotGlyph(int i, StyleSet styles);
     void PlaceSymbol(int i, std::int16_t left);
     void MirrorSymbol(int i, StyleSet styles);
     // What the slot's glyph measures in its font: a space's width where it has none, nothing for the
@@ -56,7 +57,7 @@ private:
 
     const TextMeasurer& m_measurer;
     std::u16string m_text;
-    SymbolArray m_slots;
+    SlotArray m_slots;
     LabelArray m_displayLabels;
     LabelArray m_shadowLabels;
     std::array<std::int16_t, MaxSymbols> m_stepStarts{}; // where the layout's cursor stood at each slot

@@ -4,11 +4,12 @@
 #include "model/color.h"
 #include "model/font_spec.h"
 #include "model/style.h"
-#include "model/utf16.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace model {
 
@@ -48,24 +49,19 @@ struct LabelRecord {
 
 // Slot k of the designer (1..45) is element k - 1.
 using ColorArray = std::array<Color, MaxSymbols>;
-using SymbolArray = std::array<SymbolSlot, MaxSymbols>;
+using SlotArray = std::array<SymbolSlot, MaxSymbols>;
 using LabelArray = std::array<LabelRecord, MaxSymbols>;
+
+// The part of a text that has slots: its first 45 units.
+inline std::u16string_view SlottedText(std::u16string_view text) {
+    return text.substr(0, std::min<std::size_t>(text.size(), MaxSymbols));
+}
 
 // Every slot in the default colour.
 inline ColorArray DefaultColors() {
     ColorArray colors;
     colors.fill(DefaultSymbolColor);
     return colors;
-}
-
-// Whether slot k (0-based) holds the second half of a surrogate pair whose first half slot k - 1 holds:
-// the code writes it right after its first half, and the preview draws the two as one character.
-inline bool IsSecondHalfOfPair(const SymbolArray& symbols, int k) {
-    if (k <= 0 || k >= MaxSymbols)
-        return false;
-    const std::u16string& unit = symbols[static_cast<std::size_t>(k)].unit;
-    const std::u16string& before = symbols[static_cast<std::size_t>(k - 1)].unit;
-    return unit.size() == 1 && before.size() == 1 && IsLowSurrogate(unit[0]) && IsHighSurrogate(before[0]);
 }
 
 } // namespace model
