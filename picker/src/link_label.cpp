@@ -9,7 +9,7 @@ namespace picker {
 LinkLabel::LinkLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
-    new shared_ui::Activation(this, shared_ui::Activation::Buttons::Left, [this] { emit activated(); });
+    new shared_ui::Activation(this, [this] { emit activated(); });
 }
 
 void LinkLabel::paintEvent(QPaintEvent* event) {

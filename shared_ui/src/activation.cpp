@@ -6,8 +6,8 @@
 
 namespace shared_ui {
 
-Activation::Activation(QWidget* widget, Buttons buttons, std::function<void()> activated)
-    : QObject(widget), m_widget(widget), m_buttons(buttons), m_activated(std::move(activated)) {
+Activation::Activation(QWidget* widget, std::function<void()> activated)
+    : QObject(widget), m_widget(widget), m_activated(std::move(activated)) {
     widget->installEventFilter(this);
 }
 
@@ -24,8 +24,7 @@ bool Activation::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if ((m_buttons == Buttons::Any || mouse->button() == Qt::LeftButton) &&
-            m_widget->rect().contains(mouse->position().toPoint()))
+        if (mouse->button() == Qt::LeftButton && m_widget->rect().contains(mouse->position().toPoint()))
             m_activated(); // the widget still sees the release
     }
     return QObject::eventFilter(watched, event);

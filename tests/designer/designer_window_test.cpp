@@ -1,6 +1,7 @@
 #include "support/designer_fixture.h"
 #include "support/qt_test_main.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -293,11 +294,11 @@ private slots:
         choice->setFocus();
         QTest::keyClick(choice, Qt::Key_Down); // "Заливка цветом"
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* panel = d.Swatch(1)->parentWidget();
+        const QImage unfocused = panel->grab(d.Swatch(1)->geometry()).toImage();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), d.Swatch(1));
-        const QImage unfocused = d.Swatch(2)->grab().toImage();
-        const QImage focused = d.Swatch(1)->grab().toImage();
-        QVERIFY(focused != unfocused); // the focus mark shows
+        QVERIFY(panel->grab(d.Swatch(1)->geometry()).toImage() != unfocused); // the focus mark shows
         d.colors.Accept(model::MakeColor(255, 0, 0));
         QTest::keyClick(d.Swatch(1), Qt::Key_Return);
         QCOMPARE(Code(), QString("$F00abc"));
@@ -310,6 +311,23 @@ private slots:
         for (int item : {1, 2, 3, 4, 5})
             ShowOperation(item); // every panel's controls exist; names do not depend on visibility
         QCOMPARE(testing_support::ControlsWithoutAccessibleName(m_window.get()), QStringList());
+    }
+
+    void swatchesAndTilesAreButtonsToAScreenReader_data() {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QByteArray>("control");
+        QTest::newRow("a segment's swatch") << 1 << QByteArray("segmentSwatch1");
+        QTest::newRow("a stop's swatch") << 2 << QByteArray("stopSwatch5");
+        QTest::newRow("the symbol's swatch") << 3 << QByteArray("symbolSwatch");
+        QTest::newRow("a look's tile") << 6 << QByteArray("lookTile1");
+    }
+    void swatchesAndTilesAreButtonsToAScreenReader() {
+        QFETCH(int, item);
+        QFETCH(QByteArray, control);
+        ShowOperation(item);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(d.Control(control));
+        QVERIFY(accessible);
+        QCOMPARE(accessible->role(), QAccessible::Button);
     }
 
     void tabOrderRunsFromTheSelectorToTheList() {

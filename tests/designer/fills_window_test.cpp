@@ -190,6 +190,38 @@ private slots:
         QCOMPARE(d.colors.Opened(), 1);
     }
 
+    void aKeyHeldDownOpensOneDialog_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void aKeyHeldDownOpensOneDialog() {
+        QFETCH(int, key);
+        d.ShowOperation(1);
+        d.Swatch(1)->setFocus(Qt::TabFocusReason);
+        const auto send = [this, key](QEvent::Type type, bool repeated) {
+            QKeyEvent event(type, key, Qt::NoModifier, QString(), repeated);
+            QApplication::sendEvent(d.Swatch(1), &event);
+        };
+        // The keyboard repeats a held key as a release and a press, both marked as repeated.
+        send(QEvent::KeyPress, false);
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            send(QEvent::KeyRelease, true);
+            send(QEvent::KeyPress, true);
+        }
+        send(QEvent::KeyRelease, false);
+        QCOMPARE(d.colors.Opened(), 1);
+    }
+
+    void theArrowsLeaveTheFocusOnASwatch() {
+        d.ShowOperation(1);
+        d.Swatch(1)->setFocus(Qt::TabFocusReason);
+        for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QCOMPARE(QApplication::focusWidget(), d.Swatch(1));
+        }
+    }
+
     void singleSymbolColorsAHiddenSlot() {
         d.SetName("abc");
         d.ShowOperation(3);

@@ -119,6 +119,7 @@ private slots:
              ++presses)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Tile(1));
+        QVERIFY(d.Control("lookTile1FocusRing")->isVisible());
         QTest::keyClick(Tile(1), Qt::Key_Right);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QCOMPARE(QApplication::focusWidget(), Tile(7));

@@ -1,10 +1,12 @@
-// The ring that shows which button has the keyboard's focus: drawn around it in its colour while the
-// focus came by the keyboard, gone when the focus leaves, never for a click.
+// The mark that shows which control has the keyboard's focus: a ring around a button in its colour, or
+// dots inside a control that is all colour, in black or white to show on it; there while the focus came
+// by the keyboard, gone when the focus leaves, never for a click.
 #include "shared_ui/focus_ring.h"
 #include "support/qt_test_main.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 
 #include <memory>
 
@@ -63,6 +65,37 @@ private slots:
         QCOMPARE(m_ring->geometry(), m_button->geometry().adjusted(-3, -3, 3, 3));
         m_button->hide();
         QVERIFY(!m_ring->isVisible());
+    }
+
+    void dotsInsideAControlShowOnItsColors_data() {
+        QTest::addColumn<QList<QColor>>("colors");
+        QTest::addColumn<QColor>("dots");
+        QTest::addColumn<QColor>("between");
+        const QColor yellow(252, 195, 35), red(255, 0, 0);
+        QTest::newRow("black on a light colour") << QList<QColor>{yellow} << QColor(Qt::black) << yellow;
+        QTest::newRow("white on a dark colour") << QList<QColor>{red} << QColor(Qt::white) << red;
+        QTest::newRow("white on a black line over several")
+            << QList<QColor>{red, yellow} << QColor(Qt::white) << QColor(Qt::black);
+    }
+    void dotsInsideAControlShowOnItsColors() {
+        QFETCH(QList<QColor>, colors);
+        QFETCH(QColor, dots);
+        QFETCH(QColor, between);
+        auto* swatch = new QWidget(m_window.get());
+        swatch->setGeometry(20, 60, 69, 22);
+        swatch->setFocusPolicy(Qt::TabFocus);
+        swatch->setStyleSheet(QString("background: %1").arg(colors.front().name()));
+        new shared_ui::FocusRing(swatch, colors);
+        swatch->show();
+        swatch->setFocus(Qt::TabFocusReason);
+
+        // Along the mark's top edge, 3 px inside the control's: the dots and what shows between them.
+        const QImage shot = m_window->grab(swatch->geometry()).toImage();
+        const qreal density = m_window->devicePixelRatioF();
+        QSet<QRgb> seen;
+        for (int x = 10; x < 50; ++x)
+            seen << shot.pixel(QPoint(x, 3) * density);
+        QCOMPARE(seen, (QSet<QRgb>{dots.rgb(), between.rgb()}));
     }
 };
 

@@ -4,19 +4,30 @@
 #include "shared_ui/color_convert.h"
 
 #include <QContextMenuEvent>
-#include <QKeyEvent>
+#include <QGuiApplication>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace designer {
+namespace {
+
+QList<QColor> colorsOf(const model::Look& look) {
+    QList<QColor> colors;
+    for (const model::Color color : look.colors)
+        colors << shared_ui::toQColor(color);
+    return colors;
+}
+
+} // namespace
 
 LookTile::LookTile(const model::Look& look, const QString& name, QWidget* parent)
-    : QWidget(parent), m_look(look), m_name(name) {
-    // Tab reaches it; a click does not take the focus from the field the user was typing in.
-    setFocusPolicy(Qt::TabFocus);
+    : ColorButton(colorsOf(look), parent), m_look(look), m_name(name) {
     describe();
+    // Shift held with the click, Enter or Space that pressed it.
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        emit applyRequested(m_look, QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier));
+    });
 }
 
 void LookTile::setFits(bool fits) {
@@ -60,36 +71,6 @@ void LookTile::paintEvent(QPaintEvent*) {
         painter.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(tick);
-    }
-    if (hasFocus()) {
-        // The focus mark: black and white dots, which show on the lightest look and on the darkest.
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(Qt::black, 1));
-        painter.drawRect(rect().adjusted(3, 3, -4, -4));
-        painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
-        painter.drawRect(rect().adjusted(3, 3, -4, -4));
-    }
-}
-
-void LookTile::mousePressEvent(QMouseEvent* event) {
-    event->setAccepted(event->button() == Qt::LeftButton); // the release then comes here
-}
-
-void LookTile::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit applyRequested(m_look, event->modifiers().testFlag(Qt::ShiftModifier));
-}
-
-void LookTile::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        emit applyRequested(m_look, event->modifiers().testFlag(Qt::ShiftModifier));
-        return;
-    default:
-        QWidget::keyPressEvent(event);
     }
 }
 

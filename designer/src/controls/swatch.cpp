@@ -1,24 +1,23 @@
 #include "designer/controls/swatch.h"
 
-#include "shared_ui/activation.h"
 #include "shared_ui/color_convert.h"
 #include "shared_ui/color_dialog.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace designer {
 
 Swatch::Swatch(shared_ui::ColorDialog& colorDialog, QWidget* parent)
-    : QWidget(parent), m_colorDialog(colorDialog) {
-    // Tab reaches it; a click does not take the focus from the field the user was typing in.
-    setFocusPolicy(Qt::TabFocus);
-    new shared_ui::Activation(this, shared_ui::Activation::Buttons::Any, [this] { pickColor(); });
+    : ColorButton({shared_ui::toQColor(model::DefaultSymbolColor)}, parent), m_colorDialog(colorDialog) {
+    connect(this, &QAbstractButton::clicked, this, &Swatch::pickColor);
 }
 
 void Swatch::setColor(model::Color color) {
     if (m_color == color)
         return;
     m_color = color;
+    setShownColors({shared_ui::toQColor(m_color)});
     update();
 }
 
@@ -36,13 +35,14 @@ void Swatch::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(Qt::black, 2));
     painter.setBrush(shared_ui::toQColor(m_color));
     painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-    if (hasFocus()) {
-        // The focus mark: a dotted frame inside the outline, in black or white, whichever shows.
-        painter.setPen(
-            QPen(qGray(shared_ui::toQColor(m_color).rgb()) > 128 ? Qt::black : Qt::white, 1, Qt::DotLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(3, 3, -4, -4));
-    }
+}
+
+void Swatch::mouseReleaseEvent(QMouseEvent* event) {
+    // Every mouse button picks a colour here, not the left one alone that a button answers.
+    if (event->button() != Qt::LeftButton && hitButton(event->position().toPoint()))
+        click();
+    else
+        ColorButton::mouseReleaseEvent(event);
 }
 
 } // namespace designer

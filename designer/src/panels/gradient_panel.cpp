@@ -9,24 +9,7 @@
 namespace designer {
 
 GradientPanel::GradientPanel(shared_ui::ColorDialog& colorDialog, QWidget* parent)
-    : SwatchPanel({"gradientPanel",
-                   "stopCountLabel",
-                   tr("Gradient variants"),
-                   "stopCountBox",
-                   {{tr("2 stops", "stops"), 2},
-                    {tr("3 stops", "stops"), 3},
-                    {tr("4 stops", "stops"), 4},
-                    {tr("5 stops", "stops"), 5}},
-                   tr("Number of gradient colours"),
-                   "gradientSeparator",
-                   QRect(96, 4, 9, 49),
-                   "gradientLabel",
-                   tr("Gradient fill:"),
-                   QRect(112, 6, 145, 16),
-                   "stopSwatch",
-                   112,
-                   tr("Colour of gradient stop %1")},
-                  colorDialog, parent) {
+    : SwatchPanel(parts(), colorDialog, parent) {
     placeControl(new Bevel(this), "gradientStepSeparator", QRect(280, 4, 9, 49));
     addPanelLabel(this, "gradientStepLabel", tr("Per colour:"), QRect(288, 6, 96, 16),
                   tr("Symbols that share one colour"));
@@ -44,6 +27,28 @@ GradientPanel::GradientPanel(shared_ui::ColorDialog& colorDialog, QWidget* paren
         // colour; the first stop has no previous one and the fifth no next.
         emit stopPicked(count(), runLength(), {k, swatches().color(k - 1), color, swatches().color(k + 1)});
     });
+}
+
+SwatchPanel::Parts GradientPanel::parts() {
+    Parts parts;
+    parts.panelName = "gradientPanel";
+    parts.countLabelName = "stopCountLabel";
+    parts.countLabelHint = tr("Gradient variants");
+    parts.countBoxName = "stopCountBox";
+    parts.countItems = {{tr("2 stops", "stops"), 2},
+                        {tr("3 stops", "stops"), 3},
+                        {tr("4 stops", "stops"), 4},
+                        {tr("5 stops", "stops"), 5}};
+    parts.countBoxHint = tr("Number of gradient colours");
+    parts.separatorName = "gradientSeparator";
+    parts.separatorPlace = QRect(96, 4, 9, 49);
+    parts.captionName = "gradientLabel";
+    parts.caption = tr("Gradient fill:");
+    parts.captionPlace = QRect(112, 6, 145, 16);
+    parts.swatchName = "stopSwatch";
+    parts.swatchesLeft = 112;
+    parts.swatchAccessibleName = tr("Colour of gradient stop %1");
+    return parts;
 }
 
 QList<QWidget*> GradientPanel::focusChain() const {

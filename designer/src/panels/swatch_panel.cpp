@@ -7,17 +7,17 @@
 
 namespace designer {
 
-SwatchPanel::SwatchPanel(const Design& design, shared_ui::ColorDialog& colorDialog, QWidget* parent)
-    : OperationPanel(design.name, parent) {
-    addPanelLabel(this, design.countLabelName, tr("Variant:"), QRect(8, 6, 61, 16), design.countHint);
-    m_countBox = placeControl(new ChoiceBox(design.countItems, ChoiceBox::TypedText::MeansFirstItem, this),
-                              design.countBoxName, QRect(8, 25, 81, 24), design.countBoxHint);
+SwatchPanel::SwatchPanel(const Parts& parts, shared_ui::ColorDialog& colorDialog, QWidget* parent)
+    : OperationPanel(parts.panelName, parent) {
+    addPanelLabel(this, parts.countLabelName, tr("Variant:"), QRect(8, 6, 61, 16), parts.countLabelHint);
+    m_countBox = placeControl(new ChoiceBox(parts.countItems, ChoiceBox::TypedText::MeansFirstItem, this),
+                              parts.countBoxName, QRect(8, 25, 81, 24), parts.countBoxHint);
     m_countBox->setFont(shared_ui::pixelFont(shared_ui::faces::Verdana, 13));
     setFieldColors(m_countBox, Qt::white);
-    placeControl(new Bevel(this), design.separatorName, design.separator);
-    addPanelLabel(this, design.captionName, design.caption, design.captionPlace);
+    placeControl(new Bevel(this), parts.separatorName, parts.separatorPlace);
+    addPanelLabel(this, parts.captionName, parts.caption, parts.captionPlace);
     m_swatches =
-        new SwatchRow(colorDialog, this, design.swatchName, design.swatchLeft, design.swatchAccessibleName);
+        new SwatchRow(colorDialog, this, parts.swatchName, parts.swatchesLeft, parts.swatchAccessibleName);
     showSwatches();
     connect(m_swatches, &SwatchRow::picked, this, &SwatchPanel::swatchPicked);
     connect(m_countBox, &ChoiceBox::changed, this, &SwatchPanel::showSwatches);

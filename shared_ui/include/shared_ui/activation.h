@@ -1,5 +1,5 @@
-// Makes a widget act as a button does: on a click, or on Enter or Space while it has the focus. The
-// swatches and the picker's link share it.
+// Makes a widget act as a link does: on a click of the left button, or on Enter or Space while it has
+// the focus (the picker's link).
 #pragma once
 
 #include <QObject>
@@ -12,18 +12,15 @@ namespace shared_ui {
 
 class Activation : public QObject {
 public:
-    enum class Buttons { Any, Left };
-
-    // Calls activated on a release of the buttons given over the widget, or on the keys, which the
-    // widget then no longer sees; it lives as long as the widget.
-    Activation(QWidget* widget, Buttons buttons, std::function<void()> activated);
+    // Calls activated on a release of the left button over the widget, or on the keys, which the widget
+    // then no longer sees; it lives as long as the widget.
+    Activation(QWidget* widget, std::function<void()> activated);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* m_widget;
-    Buttons m_buttons;
     std::function<void()> m_activated;
 };
 

@@ -1,15 +1,14 @@
-// A tile of the looks panel: a small bar drawn in a look's colours, with a tick when the look fits into
-// the game's limit for the nickname as it stands. A click, Enter or Space applies the look; with Shift,
+// A tile of the looks panel: a button drawn as a small bar in a look's colours, with a tick when the look
+// fits into the game's limit for the nickname as it stands. Clicked, it applies the look; with Shift held,
 // or from its context menu, fitted.
 #pragma once
 
+#include "designer/controls/color_button.h"
 #include "model/looks.h"
-
-#include <QWidget>
 
 namespace designer {
 
-class LookTile : public QWidget {
+class LookTile : public ColorButton {
     Q_OBJECT
 public:
     LookTile(const model::Look& look, const QString& name, QWidget* parent);
@@ -23,9 +22,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:

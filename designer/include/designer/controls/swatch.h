@@ -1,10 +1,9 @@
-// A colour swatch: a rectangle filled with its colour inside a black 2 px outline. Activated, it asks
-// the colour dialog for a new colour.
+// A colour swatch: a button filled with its colour inside a black 2 px outline. Clicked, it asks the
+// colour dialog for a new colour.
 #pragma once
 
+#include "designer/controls/color_button.h"
 #include "model/color.h"
-
-#include <QWidget>
 
 namespace shared_ui {
 class ColorDialog;
@@ -12,21 +11,22 @@ class ColorDialog;
 
 namespace designer {
 
-class Swatch : public QWidget {
+class Swatch : public ColorButton {
     Q_OBJECT
 public:
-    explicit Swatch(shared_ui::ColorDialog& colorDialog, QWidget* parent = nullptr);
+    Swatch(shared_ui::ColorDialog& colorDialog, QWidget* parent);
 
     model::Color color() const { return m_color; }
     void setColor(model::Color color);
 
 signals:
-    // A colour was accepted in the dialog, opened by a mouse button (any of them) released over the
-    // swatch, or by Enter or Space on it; the swatch shows it already.
+    // A colour was accepted in the dialog, opened by a click with any mouse button, by Enter or by Space;
+    // the swatch shows it already.
     void colorPicked(model::Color color);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void pickColor();

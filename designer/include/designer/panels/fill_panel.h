@@ -13,6 +13,10 @@ public:
 signals:
     // Segment k (1..segmentCount) takes the colour accepted for it; its swatch shows it already.
     void segmentPicked(int segmentCount, int k, model::Color color);
+
+private:
+    // Its parts' names, texts and places.
+    static Parts parts();
 };
 
 } // namespace designer

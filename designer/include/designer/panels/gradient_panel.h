@@ -22,6 +22,9 @@ signals:
     void stopPicked(int stopCount, int runLength, const model::GradientStop& stop);
 
 private:
+    // Its parts' names, texts and places.
+    static Parts parts();
+
     // The symbols that share one colour, as the step box says: none (0) for one and for typed text.
     int runLength() const;
 

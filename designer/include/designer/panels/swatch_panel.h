@@ -22,25 +22,25 @@ public:
     QList<QWidget*> focusChain() const override;
 
 protected:
-    // Where the two panels differ: their names, captions and the places of the caption and the row.
-    struct Design {
-        const char* name;
-        const char* countLabelName;
-        QString countHint; // the hint of "Variant:", if any
-        const char* countBoxName;
+    // Where the two panels differ: the names, texts and places of their parts, set one by one.
+    struct Parts {
+        const char* panelName = nullptr;
+        const char* countLabelName = nullptr;
+        QString countLabelHint; // the hint of "Variant:", if any
+        const char* countBoxName = nullptr;
         QList<ChoiceBox::Item> countItems; // each with its count, from the fewest, which typed text means
         QString countBoxHint;
-        const char* separatorName;
-        QRect separator;
-        const char* captionName;
+        const char* separatorName = nullptr;
+        QRect separatorPlace;
+        const char* captionName = nullptr;
         QString caption;
         QRect captionPlace;
-        const char* swatchName; // swatches named swatchName1..5
-        int swatchLeft;
+        const char* swatchName = nullptr; // swatches named swatchName1..5
+        int swatchesLeft = 0;
         QString swatchAccessibleName; // with the swatch's number for %1
     };
 
-    SwatchPanel(const Design& design, shared_ui::ColorDialog& colorDialog, QWidget* parent);
+    SwatchPanel(const Parts& parts, shared_ui::ColorDialog& colorDialog, QWidget* parent);
 
     // How many colours the drop-down names; the fewest for typed text.
     int count() const;
