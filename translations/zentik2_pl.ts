@@ -262,47 +262,47 @@
 <context>
     <name>designer::FillPanel</name>
     <message>
-        <location filename="../designer/src/panels/fill_panel.cpp" line="10"/>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="16"/>
         <source>1 part</source>
         <comment>segments</comment>
         <translation>1 część</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/fill_panel.cpp" line="11"/>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="17"/>
         <source>2 parts</source>
         <comment>segments</comment>
         <translation>2 części</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/fill_panel.cpp" line="12"/>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="18"/>
         <source>3 parts</source>
         <comment>segments</comment>
         <translation>3 części</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/fill_panel.cpp" line="13"/>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="19"/>
         <source>4 parts</source>
         <comment>segments</comment>
         <translation>4 części</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/fill_panel.cpp" line="14"/>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="20"/>
         <source>5 parts</source>
         <comment>segments</comment>
         <translation>5 części</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/fill_panel.cpp" line="15"/>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="21"/>
         <source>Number of fill segments</source>
         <translation>Liczba części wypełnienia</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/fill_panel.cpp" line="19"/>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="25"/>
         <source>Solid fill:</source>
         <translation>Wypełnienie:</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/fill_panel.cpp" line="23"/>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="29"/>
         <source>Colour of segment %1</source>
         <translation>Kolor części %1</translation>
     </message>
@@ -333,81 +333,81 @@
 <context>
     <name>designer::GradientPanel</name>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="14"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="36"/>
         <source>Gradient variants</source>
         <translation>Warianty gradientu</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="16"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="38"/>
         <source>2 stops</source>
         <comment>stops</comment>
         <translation>2 barwy</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="17"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="39"/>
         <source>3 stops</source>
         <comment>stops</comment>
         <translation>3 barwy</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="18"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="40"/>
         <source>4 stops</source>
         <comment>stops</comment>
         <translation>4 barwy</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="19"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="41"/>
         <source>5 stops</source>
         <comment>stops</comment>
         <translation>5 barw</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="20"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="42"/>
         <source>Number of gradient colours</source>
         <translation>Liczba kolorów gradientu</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="24"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="46"/>
         <source>Gradient fill:</source>
         <translation>Gradient:</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="28"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="50"/>
         <source>Colour of gradient stop %1</source>
         <translation>Kolor punktu gradientu %1</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="31"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="14"/>
         <source>Per colour:</source>
         <translation>Na kolor:</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="32"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="15"/>
         <source>Symbols that share one colour</source>
         <translation>Znaki w jednym kolorze</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="35"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="18"/>
         <source>1 sym.</source>
         <translation>1 znak</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="35"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="18"/>
         <source>2 sym.</source>
         <translation>2 znaki</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="35"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="18"/>
         <source>3 sym.</source>
         <translation>3 znaki</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="35"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="18"/>
         <source>4 sym.</source>
         <translation>4 znaki</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="38"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="21"/>
         <source>Symbols per colour of the gradient</source>
         <translation>Znaków na kolor w gradiencie</translation>
     </message>
@@ -415,27 +415,27 @@
 <context>
     <name>designer::LookTile</name>
     <message>
-        <location filename="../designer/src/controls/look_tile.cpp" line="33"/>
+        <location filename="../designer/src/controls/look_tile.cpp" line="44"/>
         <source>fits in %1</source>
         <translation>mieści się w %1</translation>
     </message>
     <message>
-        <location filename="../designer/src/controls/look_tile.cpp" line="33"/>
+        <location filename="../designer/src/controls/look_tile.cpp" line="44"/>
         <source>over %1: Shift+click fits it</source>
         <translation>ponad %1: Shift+klik go dopasuje</translation>
     </message>
     <message>
-        <location filename="../designer/src/controls/look_tile.cpp" line="35"/>
+        <location filename="../designer/src/controls/look_tile.cpp" line="46"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../designer/src/controls/look_tile.cpp" line="99"/>
+        <location filename="../designer/src/controls/look_tile.cpp" line="80"/>
         <source>Apply</source>
         <translation>Zastosuj</translation>
     </message>
     <message>
-        <location filename="../designer/src/controls/look_tile.cpp" line="100"/>
+        <location filename="../designer/src/controls/look_tile.cpp" line="81"/>
         <source>Apply fitted</source>
         <translation>Zastosuj dopasowany</translation>
     </message>

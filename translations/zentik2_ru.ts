@@ -262,47 +262,47 @@
 <context>
     <name>designer::FillPanel</name>
     <message>
-        <location filename="../designer/src/panels/fill_panel.cpp" line="10"/>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="16"/>
         <source>1 part</source>
         <comment>segments</comment>
         <translation>1 цвет</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/fill_panel.cpp" line="11"/>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="17"/>
         <source>2 parts</source>
         <comment>segments</comment>
         <translation>2 цвета</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/fill_panel.cpp" line="12"/>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="18"/>
         <source>3 parts</source>
         <comment>segments</comment>
         <translation>3 цвета</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/fill_panel.cpp" line="13"/>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="19"/>
         <source>4 parts</source>
         <comment>segments</comment>
         <translation>4 цвета</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/fill_panel.cpp" line="14"/>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="20"/>
         <source>5 parts</source>
         <comment>segments</comment>
         <translation>5 цветов</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/fill_panel.cpp" line="15"/>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="21"/>
         <source>Number of fill segments</source>
         <translation>Число сегментов заливки</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/fill_panel.cpp" line="19"/>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="25"/>
         <source>Solid fill:</source>
         <translation>Заливка цветом:</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/fill_panel.cpp" line="23"/>
+        <location filename="../designer/src/panels/fill_panel.cpp" line="29"/>
         <source>Colour of segment %1</source>
         <translation>Цвет сегмента %1</translation>
     </message>
@@ -333,81 +333,81 @@
 <context>
     <name>designer::GradientPanel</name>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="14"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="36"/>
         <source>Gradient variants</source>
         <translation>Варианты градиента</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="16"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="38"/>
         <source>2 stops</source>
         <comment>stops</comment>
         <translation>2 цвета</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="17"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="39"/>
         <source>3 stops</source>
         <comment>stops</comment>
         <translation>3 цвета</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="18"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="40"/>
         <source>4 stops</source>
         <comment>stops</comment>
         <translation>4 цвета</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="19"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="41"/>
         <source>5 stops</source>
         <comment>stops</comment>
         <translation>5 цветов</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="20"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="42"/>
         <source>Number of gradient colours</source>
         <translation>Число цветов градиента</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="24"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="46"/>
         <source>Gradient fill:</source>
         <translation>Заливка градиентом:</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="28"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="50"/>
         <source>Colour of gradient stop %1</source>
         <translation>Цвет точки градиента %1</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="31"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="14"/>
         <source>Per colour:</source>
         <translation>Оптимизация:</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="32"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="15"/>
         <source>Symbols that share one colour</source>
         <translation>Оптимизация градиента</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="35"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="18"/>
         <source>2 sym.</source>
         <translation>2 симв.</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="35"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="18"/>
         <source>3 sym.</source>
         <translation>3 симв.</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="35"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="18"/>
         <source>4 sym.</source>
         <translation>4 симв.</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="35"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="18"/>
         <source>1 sym.</source>
         <translation>нет</translation>
     </message>
     <message>
-        <location filename="../designer/src/panels/gradient_panel.cpp" line="38"/>
+        <location filename="../designer/src/panels/gradient_panel.cpp" line="21"/>
         <source>Symbols per colour of the gradient</source>
         <translation>Символов одного цвета в градиенте</translation>
     </message>
@@ -415,27 +415,27 @@
 <context>
     <name>designer::LookTile</name>
     <message>
-        <location filename="../designer/src/controls/look_tile.cpp" line="33"/>
+        <location filename="../designer/src/controls/look_tile.cpp" line="44"/>
         <source>fits in %1</source>
         <translation>укладывается в %1</translation>
     </message>
     <message>
-        <location filename="../designer/src/controls/look_tile.cpp" line="33"/>
+        <location filename="../designer/src/controls/look_tile.cpp" line="44"/>
         <source>over %1: Shift+click fits it</source>
         <translation>больше %1: Shift+щелчок уложит в %1</translation>
     </message>
     <message>
-        <location filename="../designer/src/controls/look_tile.cpp" line="35"/>
+        <location filename="../designer/src/controls/look_tile.cpp" line="46"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../designer/src/controls/look_tile.cpp" line="99"/>
+        <location filename="../designer/src/controls/look_tile.cpp" line="80"/>
         <source>Apply</source>
         <translation>Применить</translation>
     </message>
     <message>
-        <location filename="../designer/src/controls/look_tile.cpp" line="100"/>
+        <location filename="../designer/src/controls/look_tile.cpp" line="81"/>
         <source>Apply fitted</source>
         <translation>Применить, уложив в 45</translation>
     </message>

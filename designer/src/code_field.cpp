@@ -1,6 +1,6 @@
 #include "designer/code_field.h"
 
-#include "designer/design.h"
+#include "designer/placement_and_colors.h"
 #include "shared_ui/field_menu.h"
 #include "shared_ui/focus_ring.h"
 

@@ -1,6 +1,6 @@
 #include "designer/counter_line.h"
 
-#include "designer/design.h"
+#include "designer/placement_and_colors.h"
 #include "model/nick_code.h"
 #include "shared_ui/fonts.h"
 

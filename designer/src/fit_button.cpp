@@ -1,6 +1,6 @@
 #include "designer/fit_button.h"
 
-#include "designer/design.h"
+#include "designer/placement_and_colors.h"
 #include "designer/window_action.h"
 #include "model/nick_code.h"
 #include "shared_ui/focus_ring.h"

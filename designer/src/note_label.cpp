@@ -1,6 +1,6 @@
 #include "designer/note_label.h"
 
-#include "designer/design.h"
+#include "designer/placement_and_colors.h"
 #include "model/nick_design.h"
 #include "shared_ui/fonts.h"
 

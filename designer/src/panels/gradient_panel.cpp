@@ -2,8 +2,8 @@
 
 #include "designer/controls/bevel.h"
 #include "designer/controls/choice_box.h"
-#include "designer/design.h"
 #include "designer/panels/swatch_row.h"
+#include "designer/placement_and_colors.h"
 #include "shared_ui/fonts.h"
 
 namespace designer {

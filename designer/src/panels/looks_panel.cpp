@@ -1,7 +1,7 @@
 #include "designer/panels/looks_panel.h"
 
 #include "designer/controls/look_tile.h"
-#include "designer/design.h"
+#include "designer/placement_and_colors.h"
 #include "model/nick_design.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "designer/panels/operation_panel.h"
 
-#include "designer/design.h"
+#include "designer/placement_and_colors.h"
 #include "shared_ui/fonts.h"
 
 namespace designer {

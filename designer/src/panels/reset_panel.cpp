@@ -1,6 +1,6 @@
 #include "designer/panels/reset_panel.h"
 
-#include "designer/design.h"
+#include "designer/placement_and_colors.h"
 #include "shared_ui/focus_ring.h"
 #include "shared_ui/fonts.h"
 

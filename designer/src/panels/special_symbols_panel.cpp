@@ -1,6 +1,6 @@
 #include "designer/panels/special_symbols_panel.h"
 
-#include "designer/design.h"
+#include "designer/placement_and_colors.h"
 #include "model/special_symbols.h"
 #include "shared_ui/fonts.h"
 

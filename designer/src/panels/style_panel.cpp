@@ -2,7 +2,7 @@
 
 #include "model/style_codes.h"
 
-#include "designer/design.h"
+#include "designer/placement_and_colors.h"
 #include "shared_ui/fonts.h"
 
 #include <QCheckBox>

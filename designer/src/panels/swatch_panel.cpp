@@ -1,8 +1,8 @@
 #include "designer/panels/swatch_panel.h"
 
 #include "designer/controls/bevel.h"
-#include "designer/design.h"
 #include "designer/panels/swatch_row.h"
+#include "designer/placement_and_colors.h"
 #include "shared_ui/fonts.h"
 
 namespace designer {

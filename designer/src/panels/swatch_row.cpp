@@ -1,7 +1,7 @@
 #include "designer/panels/swatch_row.h"
 
 #include "designer/controls/swatch.h"
-#include "designer/design.h"
+#include "designer/placement_and_colors.h"
 
 namespace designer {
 

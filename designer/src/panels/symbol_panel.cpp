@@ -3,7 +3,7 @@
 #include "designer/controls/bevel.h"
 #include "designer/controls/spin_edit.h"
 #include "designer/controls/swatch.h"
-#include "designer/design.h"
+#include "designer/placement_and_colors.h"
 #include "shared_ui/fonts.h"
 
 namespace designer {
