@@ -71,7 +71,7 @@ private slots:
         m_window = std::make_unique<designer::DesignerWindow>();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        QApplication::setActiveWindow(m_window.get());
+        QVERIFY(testing_support::Activate(m_window.get()));
     }
     void cleanup() { m_window.reset(); }
 

@@ -1,9 +1,10 @@
-// main() for a Qt Test suite of windows: offscreen unless told otherwise, with the programs' fonts and
-// their texts in the language ZENTIK_TEST_LANGUAGE names ("ru", the default, "en", "de", "pt_BR", …).
+// main() for a Qt Test suite of windows: offscreen unless told otherwise, with the programs' style, fonts
+// and their texts in the language ZENTIK_TEST_LANGUAGE names ("ru", the default, "en", "de", "pt_BR", …).
 #pragma once
 
 #include "shared_ui/fonts.h"
 #include "shared_ui/translations.h"
+#include "shared_ui/widget_style.h"
 
 #include <QApplication>
 #include <QTest>
@@ -13,6 +14,7 @@
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                  \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                                         \
         QApplication application(argc, argv);                                                                \
+        shared_ui::useDesignedStyle();                                                                       \
         shared_ui::installFontSubstitutions();                                                               \
         const auto language = shared_ui::languageFor({qEnvironmentVariable("ZENTIK_TEST_LANGUAGE", "ru")});  \
         for (const char* program : {"zentik2", "zentik"})                                                    \

@@ -31,6 +31,12 @@ inline void SelectAllAndType(QLineEdit* edit, const QString& text) {
         TypeText(edit, text);
 }
 
+// Makes a shown window the active one, as a click on it would, and says whether it became so.
+inline bool Activate(QWidget* window) {
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
 // Opens the widget's context menu as a right click does, hands the open menu to inMenu (which may
 // trigger an entry) and closes it. Says whether a menu opened.
 inline bool UseContextMenu(QWidget* widget, const std::function<void(QMenu*)>& inMenu) {

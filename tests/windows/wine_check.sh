@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The Windows build under Wine in a virtual X server: its model and window tests through ctest, then both
-# programs from the unpacked zip, used as a person would. Screenshots go to <build>/screenshots.
+# The Windows build under Wine in a virtual X server, in a prefix that says Windows 11: its model and
+# window tests through ctest, then both programs from the unpacked zip, used as a person would.
+# Screenshots go to <build>/screenshots.
 #   wine_check.sh BUILD-DIR ZIP "DLL-DIRS"   (one folder a line; scripts/windows.sh runs it)
 set -euo pipefail
 if [ -z "${ZENTIK_IN_XVFB:-}" ]; then
@@ -17,9 +18,13 @@ end_wine() {
     end_session
 }
 trap end_wine EXIT
-echo "Preparing a Wine prefix"
+# The prefix says it is Windows 11, where Qt 6.8 would pick its Windows 11 style by itself: the programs
+# must keep the style they were designed in.
+echo "Preparing a Wine prefix that says Windows 11"
 wineboot --init >/dev/null 2>&1
+wine reg add 'HKEY_CURRENT_USER\Software\Wine' /v Version /t REG_SZ /d win11 /f >/dev/null 2>&1
 wineserver -w
+expect_equal "the Windows version in the prefix" "$(wine cmd /c ver 2>/dev/null | tr -d '\r' | grep -o '10\.0\.[0-9]*')" 10.0.22000
 
 # The tests find Qt's and the MinGW runtime's DLLs through WINEPATH; Qt finds its plugins beside its DLLs.
 windows_path=""
@@ -35,10 +40,14 @@ mkdir -p "$unpacked" "$build/screenshots"
 unzip -q "$zip" -d "$unpacked"
 folder="$(find "$unpacked" -mindepth 1 -maxdepth 1 -type d)"
 
-# launcher EXE: a command that starts the program under Wine (start_program takes one).
+# launcher EXE [ARGUMENT...]: a command that starts the program under Wine with the arguments
+# (start_program takes one).
 launcher() {
     local script="$HOME/$1.sh"
-    printf '#!/bin/sh\ncd "%s" && exec wine "%s"\n' "$folder" "$folder/$1" >"$script"
+    printf '#!/bin/sh\ncd %q && exec wine %q' "$folder" "$folder/$1" >"$script"
+    shift
+    printf ' %q' "$@" >>"$script"
+    printf '\n' >>"$script"
     chmod +x "$script"
     echo "$script"
 }
@@ -72,7 +81,36 @@ type_into 108 52 'Ab$1'  # the name field
 copy_from 200 380        # the code field
 expect_clipboard "code of a typed nickname" 'Ab$$1'
 screenshot designer 400 400
+# The looks, the operation list's last item: the rainbow fitted into 45 with Shift and a click on its
+# tile, then whole with a plain click.
+name='Rainbow nickname of thirty'
+type_into 108 52 "$name"
+click_at 300 52
+xdotool key --delay 80 Escape Down Down Down Down Down Down
+xdotool keydown shift
+click_at 50 89
+xdotool keyup shift
+copy_from 200 380
+fitted=$(copied_text)
+expect_equal "the rainbow fitted within 45" "$([ ${#fitted} -le 45 ] && [ ${#fitted} -gt ${#name} ] && echo yes)" yes
+screenshot designer_look_fitted 400 400
+click_at 50 89
+copy_from 200 380
+rainbow=$(copied_text)
+expect_equal "the whole rainbow, over 45" "$([ ${#rainbow} -gt 45 ] && [ "${rainbow:0:4}" = '$F00' ] && echo yes)" yes
+screenshot designer_look 400 400
 expect_running
+stop_program
+
+echo "The designer from the zip, given a link and a code on its command line"
+start_program "$(launcher zentik2.exe 'https://example.org/zentik/designer.html#%24F00Red')" zentik2
+copy_from 200 380
+expect_clipboard "the code of the link on the command line" '$F00Red'
+stop_program
+start_program "$(launcher zentik2.exe '$00FBlue$iSky')" zentik2
+copy_from 200 380
+expect_clipboard "the code on the command line, less what the designer cannot hold" '$00FBlueSky'
+screenshot designer_code 400 400
 stop_program
 
 echo "The picker from the zip"

@@ -13,8 +13,8 @@ done < <(env | grep '^QT_' || true)
 windows_path() {
     echo "Z:${1//\//\\}"
 }
-imports=$(x86_64-w64-mingw32-objdump -p "$program" | sed -n 's/^\s*DLL Name: //p')
-if ! grep -qx 'Qt6Test.dll' <<<"$imports"; then
+# A Qt Test suite imports Qt6Test.dll, whose name stands in its import table.
+if ! grep -qaF 'Qt6Test.dll' "$program"; then
     exec wine cmd /c "${settings}$(windows_path "$program")" "$@"
 fi
 log=$(mktemp)

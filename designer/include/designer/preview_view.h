@@ -10,6 +10,7 @@
 namespace designer {
 
 class PreviewView : public QWidget {
+    Q_OBJECT
 public:
     explicit PreviewView(QWidget* parent = nullptr);
 

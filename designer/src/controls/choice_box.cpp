@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QProxyStyle>
@@ -52,7 +53,9 @@ ChoiceBox::ChoiceBox(const QList<Item>& items, TypedText typedText, QWidget* par
     setInsertPolicy(QComboBox::NoInsert); // typed text never becomes an item
     setCompleter(nullptr);                // and is never completed behind the user's back
     setItemDelegate(new FixedRowHeight(ListRowHeight, this));
-    auto* style = new DesignedArrowWidth();
+    // On the application's style: a proxy left to itself takes the system's, which on Windows 11 is not
+    // the one the windows use.
+    auto* style = new DesignedArrowWidth(QApplication::style()->name());
     style->setParent(this);
     setStyle(style);
     for (const Item& item : items)

@@ -1,10 +1,11 @@
-// Start-up shared by both programs: the application's name, desktop entry, icon and fonts, then its
-// one window.
+// Start-up shared by both programs: the application's name, desktop entry, icon, style and fonts, then
+// its one window.
 #pragma once
 
 #include "shared_ui/fonts.h"
 #include "shared_ui/pictures.h"
 #include "shared_ui/translations.h"
+#include "shared_ui/widget_style.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -24,6 +25,7 @@ inline void prepareApplication(const ProgramIdentity& identity) {
     QApplication::setApplicationName(identity.applicationName);
     QGuiApplication::setDesktopFileName(identity.desktopFileName);
     QApplication::setWindowIcon(programIcon());
+    useDesignedStyle();
     installFontSubstitutions();
     installTranslations(identity.translationName, languageFor(QLocale().uiLanguages()));
 }

@@ -6,10 +6,26 @@
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QPointingDevice>
+#include <QProxyStyle>
 #include <QSignalSpy>
 
 using testing_support::PickItem;
 using testing_support::SelectAllAndType;
+
+// Whether the box's list has opened since this began to watch. Whether it stays open is the system's
+// business: Wine in a virtual X server without a window manager deactivates the window that opens a
+// popup, and Qt 6.8 closes the popup then.
+class ListShown : public QObject {
+public:
+    explicit ListShown(QComboBox* box) { box->view()->window()->installEventFilter(this); }
+    bool shown = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        shown = shown || event->type() == QEvent::Show;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 class ChoiceBoxTest : public QObject {
     Q_OBJECT
@@ -67,15 +83,28 @@ private slots:
         QCOMPARE(changes.count(), 2);
     }
 
+    // Its narrow arrow sits on the style the application uses, not on the one the system would pick.
+    void theListDrawsInTheApplicationsStyle() {
+        const QString before = QApplication::style()->name();
+        const QString other = before == "windows" ? "fusion" : "windows";
+        QApplication::setStyle(other);
+        Open(TypedText::MeansNothing);
+        const auto* style = qobject_cast<QProxyStyle*>(m_box->style());
+        const QString base = style && style->baseStyle() ? style->baseStyle()->name() : QString();
+        QApplication::setStyle(before);
+        QCOMPARE(base, other);
+    }
+
     // A finger opens the list from the text; a mouse there places the text cursor, as ever.
     void aTapOnTheTextOpensTheList() {
         QLineEdit* text = m_box->lineEdit();
+        ListShown list(m_box.get());
         QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(8, text->height() / 2));
-        QVERIFY(!m_box->view()->isVisible());
+        QVERIFY(!list.shown);
         static QPointingDevice* finger = QTest::createTouchDevice();
         QTest::touchEvent(text, finger).press(0, QPoint(10, text->height() / 2));
         QTest::touchEvent(text, finger).release(0, QPoint(10, text->height() / 2));
-        QTRY_VERIFY(m_box->view()->isVisible());
+        QTRY_VERIFY(list.shown);
         QCOMPARE(m_box->value(), QVariant(0)); // the text is as it was
     }
 };

@@ -144,7 +144,7 @@ private slots:
         auto* dialogField = new QLineEdit(&dialog);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QApplication::setActiveWindow(&dialog);
+        QVERIFY(testing_support::Activate(&dialog));
         dialogField->setFocus();
         QCOMPARE(QApplication::focusWidget(), dialogField);
         QFocusEvent focusOut(QEvent::FocusOut, Qt::OtherFocusReason);
