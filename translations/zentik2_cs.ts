@@ -121,6 +121,24 @@
     </message>
 </context>
 <context>
+    <name>designer::BrightenButton</name>
+    <message>
+        <location filename="../designer/src/brighten_button.cpp" line="8"/>
+        <source>Brighten</source>
+        <translation>Zesvětlit</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/brighten_button.cpp" line="10"/>
+        <source>Brighten the letters that are hard to read on the panel</source>
+        <translation>Zesvětlit písmena špatně čitelná na panelu</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/brighten_button.cpp" line="20"/>
+        <source>Brightens the letters that are hard to read on the panel: %1 (%2)</source>
+        <translation>Zesvětlí písmena špatně čitelná na panelu: %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>designer::CounterLine</name>
     <message>
         <location filename="../designer/src/counter_line.cpp" line="10"/>
@@ -141,107 +159,117 @@
 <context>
     <name>designer::DesignerWindow</name>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="84"/>
+        <location filename="../designer/src/designer_window.cpp" line="87"/>
         <source>Nickname preview</source>
         <translation>Náhled přezdívky</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="87"/>
+        <location filename="../designer/src/designer_window.cpp" line="90"/>
         <source>Result:</source>
         <translation>Výsledek:</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="87"/>
+        <location filename="../designer/src/designer_window.cpp" line="90"/>
         <source>Result</source>
         <translation>Výsledek</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="96"/>
+        <location filename="../designer/src/designer_window.cpp" line="99"/>
         <source>Frame of the chosen symbol</source>
         <translation>Rámeček vybraného znaku</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="100"/>
+        <location filename="../designer/src/designer_window.cpp" line="103"/>
         <source>Enter a name</source>
         <translation>Zadejte přezdívku</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="106"/>
+        <location filename="../designer/src/designer_window.cpp" line="109"/>
         <source>Nickname code for the game</source>
         <translation>Kód přezdívky pro hru</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="112"/>
+        <location filename="../designer/src/designer_window.cpp" line="115"/>
         <source>Paste nickname code</source>
         <translation>Vložit kód přezdívky</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="129"/>
+        <location filename="../designer/src/designer_window.cpp" line="137"/>
         <source>Reset</source>
         <translation>Obnovení</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="130"/>
+        <location filename="../designer/src/designer_window.cpp" line="138"/>
         <source>Solid fill</source>
         <translation>Výplň barvou</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="131"/>
+        <location filename="../designer/src/designer_window.cpp" line="139"/>
         <source>Gradient fill</source>
         <translation>Přechod barev</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="132"/>
+        <location filename="../designer/src/designer_window.cpp" line="140"/>
         <source>Single symbol</source>
         <translation>Jeden znak</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="133"/>
+        <location filename="../designer/src/designer_window.cpp" line="141"/>
         <source>Text style</source>
         <translation>Styl textu</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="134"/>
+        <location filename="../designer/src/designer_window.cpp" line="142"/>
         <source>Special symbols</source>
         <translation>Speciální znaky</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="135"/>
+        <location filename="../designer/src/designer_window.cpp" line="143"/>
         <source>Looks</source>
         <translation>Hotové styly</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="145"/>
+        <location filename="../designer/src/designer_window.cpp" line="153"/>
         <source>Choice of operation</source>
         <translation>Volba operace</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="267"/>
+        <location filename="../designer/src/designer_window.cpp" line="211"/>
+        <source>Fitted in %1 (%2/%1)</source>
+        <translation>Vměstnáno do %1 (%2/%1)</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="216"/>
+        <source>Brightened for the panel (%1/%2)</source>
+        <translation>Zesvětleno pro panel (%1/%2)</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="298"/>
         <source>the link holds no nickname code</source>
         <translation>v odkazu není kód přezdívky</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="263"/>
+        <location filename="../designer/src/designer_window.cpp" line="294"/>
         <source>no nickname code on the clipboard</source>
         <translation>ve schránce není kód přezdívky</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="168"/>
+        <location filename="../designer/src/designer_window.cpp" line="177"/>
         <source>looks like a nickname code: %1 loads it</source>
         <translation>vypadá jako kód přezdívky: %1 ho načte</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="239"/>
+        <location filename="../designer/src/designer_window.cpp" line="270"/>
         <source>the nickname already has %1 symbols</source>
         <translation>přezdívka už má %1 znaků</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="264"/>
+        <location filename="../designer/src/designer_window.cpp" line="295"/>
         <source>the command line holds no nickname code</source>
         <translation>příkazový řádek neobsahuje kód přezdívky</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="288"/>
+        <location filename="../designer/src/designer_window.cpp" line="319"/>
         <source>the picture could not be saved in %1: %2</source>
         <translation>obrázek se nepodařilo uložit do %1: %2</translation>
     </message>
@@ -310,22 +338,22 @@
 <context>
     <name>designer::FitButton</name>
     <message>
-        <location filename="../designer/src/fit_button.cpp" line="12"/>
+        <location filename="../designer/src/fit_button.cpp" line="10"/>
         <source>Fit in %1</source>
         <translation>Vměstnat do %1</translation>
     </message>
     <message>
-        <location filename="../designer/src/fit_button.cpp" line="21"/>
+        <location filename="../designer/src/fit_button.cpp" line="12"/>
         <source>Fit the nickname code in %1 characters</source>
         <translation>Vměstnat kód přezdívky do %1 znaků</translation>
     </message>
     <message>
-        <location filename="../designer/src/fit_button.cpp" line="37"/>
+        <location filename="../designer/src/fit_button.cpp" line="26"/>
         <source>Replaces the colours with the closest ones whose code fits in %1 characters (%2)</source>
         <translation>Nahradí barvy nejbližšími, se kterými se kód vejde do %1 znaků (%2)</translation>
     </message>
     <message>
-        <location filename="../designer/src/fit_button.cpp" line="40"/>
+        <location filename="../designer/src/fit_button.cpp" line="29"/>
         <source>Cannot fit: the text and its styles alone are over %1 characters</source>
         <translation>Nelze: samotný text se styly má přes %1 znaků</translation>
     </message>
@@ -504,6 +532,28 @@
         <location filename="../designer/src/note_label.cpp" line="46"/>
         <source>%1 more in the tooltip</source>
         <translation>další %1 v tipu</translation>
+    </message>
+</context>
+<context>
+    <name>designer::ReadabilityLine</name>
+    <message>
+        <location filename="../designer/src/readability_line.cpp" line="23"/>
+        <source>Letters that are hard to read on the panel</source>
+        <translation>Písmena špatně čitelná na panelu</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/readability_line.cpp" line="35"/>
+        <source>1 letter is hard to read on the panel</source>
+        <translation>1 písmeno je na panelu špatně čitelné</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../designer/src/readability_line.cpp" line="36"/>
+        <source>%n letters are hard to read on the panel</source>
+        <translation>
+            <numerusform>%n písmeno je na panelu špatně čitelné</numerusform>
+            <numerusform>%n písmena jsou na panelu špatně čitelná</numerusform>
+            <numerusform>%n písmen je na panelu špatně čitelných</numerusform>
+        </translation>
     </message>
 </context>
 <context>

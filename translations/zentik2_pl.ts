@@ -121,6 +121,24 @@
     </message>
 </context>
 <context>
+    <name>designer::BrightenButton</name>
+    <message>
+        <location filename="../designer/src/brighten_button.cpp" line="8"/>
+        <source>Brighten</source>
+        <translation>Rozjaśnij</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/brighten_button.cpp" line="10"/>
+        <source>Brighten the letters that are hard to read on the panel</source>
+        <translation>Rozjaśnij litery słabo widoczne na panelu</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/brighten_button.cpp" line="20"/>
+        <source>Brightens the letters that are hard to read on the panel: %1 (%2)</source>
+        <translation>Rozjaśnia litery słabo widoczne na panelu: %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>designer::CounterLine</name>
     <message>
         <location filename="../designer/src/counter_line.cpp" line="10"/>
@@ -141,107 +159,117 @@
 <context>
     <name>designer::DesignerWindow</name>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="84"/>
+        <location filename="../designer/src/designer_window.cpp" line="87"/>
         <source>Nickname preview</source>
         <translation>Podgląd nicku</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="87"/>
+        <location filename="../designer/src/designer_window.cpp" line="90"/>
         <source>Result:</source>
         <translation>Wynik:</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="87"/>
+        <location filename="../designer/src/designer_window.cpp" line="90"/>
         <source>Result</source>
         <translation>Wynik</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="96"/>
+        <location filename="../designer/src/designer_window.cpp" line="99"/>
         <source>Frame of the chosen symbol</source>
         <translation>Ramka wybranego znaku</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="100"/>
+        <location filename="../designer/src/designer_window.cpp" line="103"/>
         <source>Enter a name</source>
         <translation>Wpisz nick</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="106"/>
+        <location filename="../designer/src/designer_window.cpp" line="109"/>
         <source>Nickname code for the game</source>
         <translation>Kod nicku do gry</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="112"/>
+        <location filename="../designer/src/designer_window.cpp" line="115"/>
         <source>Paste nickname code</source>
         <translation>Wklej kod nicku</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="129"/>
+        <location filename="../designer/src/designer_window.cpp" line="137"/>
         <source>Reset</source>
         <translation>Resetowanie</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="130"/>
+        <location filename="../designer/src/designer_window.cpp" line="138"/>
         <source>Solid fill</source>
         <translation>Wypełnienie kolorem</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="131"/>
+        <location filename="../designer/src/designer_window.cpp" line="139"/>
         <source>Gradient fill</source>
         <translation>Gradient</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="132"/>
+        <location filename="../designer/src/designer_window.cpp" line="140"/>
         <source>Single symbol</source>
         <translation>Pojedynczy znak</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="133"/>
+        <location filename="../designer/src/designer_window.cpp" line="141"/>
         <source>Text style</source>
         <translation>Styl tekstu</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="134"/>
+        <location filename="../designer/src/designer_window.cpp" line="142"/>
         <source>Special symbols</source>
         <translation>Znaki specjalne</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="135"/>
+        <location filename="../designer/src/designer_window.cpp" line="143"/>
         <source>Looks</source>
         <translation>Gotowe style</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="145"/>
+        <location filename="../designer/src/designer_window.cpp" line="153"/>
         <source>Choice of operation</source>
         <translation>Wybór operacji</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="267"/>
+        <location filename="../designer/src/designer_window.cpp" line="211"/>
+        <source>Fitted in %1 (%2/%1)</source>
+        <translation>Zmieszczono w %1 (%2/%1)</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="216"/>
+        <source>Brightened for the panel (%1/%2)</source>
+        <translation>Rozjaśniono dla panelu (%1/%2)</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="298"/>
         <source>the link holds no nickname code</source>
         <translation>w linku nie ma kodu nicku</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="263"/>
+        <location filename="../designer/src/designer_window.cpp" line="294"/>
         <source>no nickname code on the clipboard</source>
         <translation>w schowku nie ma kodu nicku</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="168"/>
+        <location filename="../designer/src/designer_window.cpp" line="177"/>
         <source>looks like a nickname code: %1 loads it</source>
         <translation>wygląda na kod nicku: %1 go wczyta</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="239"/>
+        <location filename="../designer/src/designer_window.cpp" line="270"/>
         <source>the nickname already has %1 symbols</source>
         <translation>nick ma już %1 znaków</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="264"/>
+        <location filename="../designer/src/designer_window.cpp" line="295"/>
         <source>the command line holds no nickname code</source>
         <translation>w wierszu poleceń nie ma kodu nicku</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="288"/>
+        <location filename="../designer/src/designer_window.cpp" line="319"/>
         <source>the picture could not be saved in %1: %2</source>
         <translation>nie udało się zapisać obrazka w %1: %2</translation>
     </message>
@@ -310,22 +338,22 @@
 <context>
     <name>designer::FitButton</name>
     <message>
-        <location filename="../designer/src/fit_button.cpp" line="12"/>
+        <location filename="../designer/src/fit_button.cpp" line="10"/>
         <source>Fit in %1</source>
         <translation>Zmieść w %1</translation>
     </message>
     <message>
-        <location filename="../designer/src/fit_button.cpp" line="21"/>
+        <location filename="../designer/src/fit_button.cpp" line="12"/>
         <source>Fit the nickname code in %1 characters</source>
         <translation>Zmieść kod nicku w %1 znakach</translation>
     </message>
     <message>
-        <location filename="../designer/src/fit_button.cpp" line="37"/>
+        <location filename="../designer/src/fit_button.cpp" line="26"/>
         <source>Replaces the colours with the closest ones whose code fits in %1 characters (%2)</source>
         <translation>Zastępuje kolory najbliższymi, przy których kod mieści się w %1 znakach (%2)</translation>
     </message>
     <message>
-        <location filename="../designer/src/fit_button.cpp" line="40"/>
+        <location filename="../designer/src/fit_button.cpp" line="29"/>
         <source>Cannot fit: the text and its styles alone are over %1 characters</source>
         <translation>Nie da się: sam tekst ze stylami ma ponad %1 znaków</translation>
     </message>
@@ -504,6 +532,28 @@
         <location filename="../designer/src/note_label.cpp" line="46"/>
         <source>%1 more in the tooltip</source>
         <translation>jeszcze %1 w podpowiedzi</translation>
+    </message>
+</context>
+<context>
+    <name>designer::ReadabilityLine</name>
+    <message>
+        <location filename="../designer/src/readability_line.cpp" line="23"/>
+        <source>Letters that are hard to read on the panel</source>
+        <translation>Litery słabo widoczne na panelu</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/readability_line.cpp" line="35"/>
+        <source>1 letter is hard to read on the panel</source>
+        <translation>1 litera jest słabo widoczna na panelu</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../designer/src/readability_line.cpp" line="36"/>
+        <source>%n letters are hard to read on the panel</source>
+        <translation>
+            <numerusform>%n litera jest słabo widoczna na panelu</numerusform>
+            <numerusform>%n litery są słabo widoczne na panelu</numerusform>
+            <numerusform>%n liter jest słabo widocznych na panelu</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,24 @@
     </message>
 </context>
 <context>
+    <name>designer::BrightenButton</name>
+    <message>
+        <location filename="../designer/src/brighten_button.cpp" line="8"/>
+        <source>Brighten</source>
+        <translation>Clarear</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/brighten_button.cpp" line="10"/>
+        <source>Brighten the letters that are hard to read on the panel</source>
+        <translation>Clarear as letras difíceis de ler no painel</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/brighten_button.cpp" line="20"/>
+        <source>Brightens the letters that are hard to read on the panel: %1 (%2)</source>
+        <translation>Clareia as letras difíceis de ler no painel: %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>designer::CounterLine</name>
     <message>
         <location filename="../designer/src/counter_line.cpp" line="10"/>
@@ -141,107 +159,117 @@
 <context>
     <name>designer::DesignerWindow</name>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="84"/>
+        <location filename="../designer/src/designer_window.cpp" line="87"/>
         <source>Nickname preview</source>
         <translation>Pré-visualização do nick</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="87"/>
+        <location filename="../designer/src/designer_window.cpp" line="90"/>
         <source>Result:</source>
         <translation>Resultado:</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="87"/>
+        <location filename="../designer/src/designer_window.cpp" line="90"/>
         <source>Result</source>
         <translation>Resultado</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="96"/>
+        <location filename="../designer/src/designer_window.cpp" line="99"/>
         <source>Frame of the chosen symbol</source>
         <translation>Moldura do símbolo escolhido</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="100"/>
+        <location filename="../designer/src/designer_window.cpp" line="103"/>
         <source>Enter a name</source>
         <translation>Digite um nick</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="106"/>
+        <location filename="../designer/src/designer_window.cpp" line="109"/>
         <source>Nickname code for the game</source>
         <translation>Código do nick para o jogo</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="112"/>
+        <location filename="../designer/src/designer_window.cpp" line="115"/>
         <source>Paste nickname code</source>
         <translation>Colar código do nick</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="129"/>
+        <location filename="../designer/src/designer_window.cpp" line="137"/>
         <source>Reset</source>
         <translation>Redefinir</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="130"/>
+        <location filename="../designer/src/designer_window.cpp" line="138"/>
         <source>Solid fill</source>
         <translation>Cor sólida</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="131"/>
+        <location filename="../designer/src/designer_window.cpp" line="139"/>
         <source>Gradient fill</source>
         <translation>Degradê</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="132"/>
+        <location filename="../designer/src/designer_window.cpp" line="140"/>
         <source>Single symbol</source>
         <translation>Um símbolo</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="133"/>
+        <location filename="../designer/src/designer_window.cpp" line="141"/>
         <source>Text style</source>
         <translation>Estilo do texto</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="134"/>
+        <location filename="../designer/src/designer_window.cpp" line="142"/>
         <source>Special symbols</source>
         <translation>Símbolos especiais</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="135"/>
+        <location filename="../designer/src/designer_window.cpp" line="143"/>
         <source>Looks</source>
         <translation>Estilos prontos</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="145"/>
+        <location filename="../designer/src/designer_window.cpp" line="153"/>
         <source>Choice of operation</source>
         <translation>Escolha da operação</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="267"/>
+        <location filename="../designer/src/designer_window.cpp" line="211"/>
+        <source>Fitted in %1 (%2/%1)</source>
+        <translation>Ajustado a %1 (%2/%1)</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="216"/>
+        <source>Brightened for the panel (%1/%2)</source>
+        <translation>Clareado para o painel (%1/%2)</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="298"/>
         <source>the link holds no nickname code</source>
         <translation>não há código de nick no link</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="263"/>
+        <location filename="../designer/src/designer_window.cpp" line="294"/>
         <source>no nickname code on the clipboard</source>
         <translation>não há código de nick na área de transferência</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="168"/>
+        <location filename="../designer/src/designer_window.cpp" line="177"/>
         <source>looks like a nickname code: %1 loads it</source>
         <translation>parece um código de nick: %1 o carrega</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="239"/>
+        <location filename="../designer/src/designer_window.cpp" line="270"/>
         <source>the nickname already has %1 symbols</source>
         <translation>o nick já tem %1 símbolos</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="264"/>
+        <location filename="../designer/src/designer_window.cpp" line="295"/>
         <source>the command line holds no nickname code</source>
         <translation>a linha de comando não contém código de nick</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="288"/>
+        <location filename="../designer/src/designer_window.cpp" line="319"/>
         <source>the picture could not be saved in %1: %2</source>
         <translation>não foi possível salvar a imagem em %1: %2</translation>
     </message>
@@ -310,22 +338,22 @@
 <context>
     <name>designer::FitButton</name>
     <message>
-        <location filename="../designer/src/fit_button.cpp" line="12"/>
+        <location filename="../designer/src/fit_button.cpp" line="10"/>
         <source>Fit in %1</source>
         <translation>Ajustar a %1</translation>
     </message>
     <message>
-        <location filename="../designer/src/fit_button.cpp" line="21"/>
+        <location filename="../designer/src/fit_button.cpp" line="12"/>
         <source>Fit the nickname code in %1 characters</source>
         <translation>Ajustar o código do nick a %1 caracteres</translation>
     </message>
     <message>
-        <location filename="../designer/src/fit_button.cpp" line="37"/>
+        <location filename="../designer/src/fit_button.cpp" line="26"/>
         <source>Replaces the colours with the closest ones whose code fits in %1 characters (%2)</source>
         <translation>Troca as cores pelas mais próximas com as quais o código cabe em %1 caracteres (%2)</translation>
     </message>
     <message>
-        <location filename="../designer/src/fit_button.cpp" line="40"/>
+        <location filename="../designer/src/fit_button.cpp" line="29"/>
         <source>Cannot fit: the text and its styles alone are over %1 characters</source>
         <translation>Não cabe: o texto e seus estilos já passam de %1 caracteres</translation>
     </message>
@@ -504,6 +532,27 @@
         <location filename="../designer/src/note_label.cpp" line="46"/>
         <source>%1 more in the tooltip</source>
         <translation>mais %1 na dica</translation>
+    </message>
+</context>
+<context>
+    <name>designer::ReadabilityLine</name>
+    <message>
+        <location filename="../designer/src/readability_line.cpp" line="23"/>
+        <source>Letters that are hard to read on the panel</source>
+        <translation>Letras difíceis de ler no painel</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/readability_line.cpp" line="35"/>
+        <source>1 letter is hard to read on the panel</source>
+        <translation>1 letra está difícil de ler no painel</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../designer/src/readability_line.cpp" line="36"/>
+        <source>%n letters are hard to read on the panel</source>
+        <translation>
+            <numerusform>%n letra está difícil de ler no painel</numerusform>
+            <numerusform>%n letras estão difíceis de ler no painel</numerusform>
+        </translation>
     </message>
 </context>
 <context>

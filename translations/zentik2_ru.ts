@@ -121,6 +121,24 @@
     </message>
 </context>
 <context>
+    <name>designer::BrightenButton</name>
+    <message>
+        <location filename="../designer/src/brighten_button.cpp" line="8"/>
+        <source>Brighten</source>
+        <translation>Осветлить</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/brighten_button.cpp" line="10"/>
+        <source>Brighten the letters that are hard to read on the panel</source>
+        <translation>Осветлить буквы, плохо видные на панели</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/brighten_button.cpp" line="20"/>
+        <source>Brightens the letters that are hard to read on the panel: %1 (%2)</source>
+        <translation>Осветляет буквы, плохо видные на панели: %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>designer::CounterLine</name>
     <message>
         <location filename="../designer/src/counter_line.cpp" line="10"/>
@@ -141,107 +159,117 @@
 <context>
     <name>designer::DesignerWindow</name>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="84"/>
+        <location filename="../designer/src/designer_window.cpp" line="87"/>
         <source>Nickname preview</source>
         <translation>Предпросмотр ника</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="87"/>
+        <location filename="../designer/src/designer_window.cpp" line="90"/>
         <source>Result:</source>
         <translation>Результат:</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="87"/>
+        <location filename="../designer/src/designer_window.cpp" line="90"/>
         <source>Result</source>
         <translation>Результат</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="96"/>
+        <location filename="../designer/src/designer_window.cpp" line="99"/>
         <source>Frame of the chosen symbol</source>
         <translation>Рамка выбранного символа</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="100"/>
+        <location filename="../designer/src/designer_window.cpp" line="103"/>
         <source>Enter a name</source>
         <translation>Введите ник</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="129"/>
+        <location filename="../designer/src/designer_window.cpp" line="137"/>
         <source>Reset</source>
         <translation>Отмена действий</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="130"/>
+        <location filename="../designer/src/designer_window.cpp" line="138"/>
         <source>Solid fill</source>
         <translation>Заливка цветом</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="131"/>
+        <location filename="../designer/src/designer_window.cpp" line="139"/>
         <source>Gradient fill</source>
         <translation>Заливка градиентом</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="132"/>
+        <location filename="../designer/src/designer_window.cpp" line="140"/>
         <source>Single symbol</source>
         <translation>Операция с символом</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="133"/>
+        <location filename="../designer/src/designer_window.cpp" line="141"/>
         <source>Text style</source>
         <translation>Стиль написания</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="135"/>
+        <location filename="../designer/src/designer_window.cpp" line="143"/>
         <source>Looks</source>
         <translation>Готовые стили</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="145"/>
+        <location filename="../designer/src/designer_window.cpp" line="153"/>
         <source>Choice of operation</source>
         <translation>Выбор операции</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="106"/>
+        <location filename="../designer/src/designer_window.cpp" line="109"/>
         <source>Nickname code for the game</source>
         <translation>Код ника для игры</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="134"/>
+        <location filename="../designer/src/designer_window.cpp" line="142"/>
         <source>Special symbols</source>
         <translation>Спец. символы zt</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="112"/>
+        <location filename="../designer/src/designer_window.cpp" line="115"/>
         <source>Paste nickname code</source>
         <translation>Вставить код ника</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="267"/>
+        <location filename="../designer/src/designer_window.cpp" line="298"/>
         <source>the link holds no nickname code</source>
         <translation>в ссылке нет кода ника</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="168"/>
+        <location filename="../designer/src/designer_window.cpp" line="177"/>
         <source>looks like a nickname code: %1 loads it</source>
         <translation>похоже на код ника: %1 загрузит его</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="239"/>
+        <location filename="../designer/src/designer_window.cpp" line="211"/>
+        <source>Fitted in %1 (%2/%1)</source>
+        <translation>Уложено в %1 (%2/%1)</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="216"/>
+        <source>Brightened for the panel (%1/%2)</source>
+        <translation>Осветлено для панели (%1/%2)</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="270"/>
         <source>the nickname already has %1 symbols</source>
         <translation>ник уже %1 знаков</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="263"/>
+        <location filename="../designer/src/designer_window.cpp" line="294"/>
         <source>no nickname code on the clipboard</source>
         <translation>в буфере обмена нет кода ника</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="264"/>
+        <location filename="../designer/src/designer_window.cpp" line="295"/>
         <source>the command line holds no nickname code</source>
         <translation>в командной строке нет кода ника</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="288"/>
+        <location filename="../designer/src/designer_window.cpp" line="319"/>
         <source>the picture could not be saved in %1: %2</source>
         <translation>картинку не удалось сохранить в %1: %2</translation>
     </message>
@@ -310,22 +338,22 @@
 <context>
     <name>designer::FitButton</name>
     <message>
-        <location filename="../designer/src/fit_button.cpp" line="12"/>
+        <location filename="../designer/src/fit_button.cpp" line="10"/>
         <source>Fit in %1</source>
         <translation>Уложить в %1</translation>
     </message>
     <message>
-        <location filename="../designer/src/fit_button.cpp" line="21"/>
+        <location filename="../designer/src/fit_button.cpp" line="12"/>
         <source>Fit the nickname code in %1 characters</source>
         <translation>Уложить код ника в %1 знаков</translation>
     </message>
     <message>
-        <location filename="../designer/src/fit_button.cpp" line="37"/>
+        <location filename="../designer/src/fit_button.cpp" line="26"/>
         <source>Replaces the colours with the closest ones whose code fits in %1 characters (%2)</source>
         <translation>Заменяет цвета ближайшими, при которых код ника укладывается в %1 знаков (%2)</translation>
     </message>
     <message>
-        <location filename="../designer/src/fit_button.cpp" line="40"/>
+        <location filename="../designer/src/fit_button.cpp" line="29"/>
         <source>Cannot fit: the text and its styles alone are over %1 characters</source>
         <translation>Не уложить: сам текст со стилями длиннее %1 знаков</translation>
     </message>
@@ -504,6 +532,28 @@
         <location filename="../designer/src/note_label.cpp" line="46"/>
         <source>%1 more in the tooltip</source>
         <translation>ещё %1 — в подсказке</translation>
+    </message>
+</context>
+<context>
+    <name>designer::ReadabilityLine</name>
+    <message>
+        <location filename="../designer/src/readability_line.cpp" line="23"/>
+        <source>Letters that are hard to read on the panel</source>
+        <translation>Буквы, плохо видные на панели</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/readability_line.cpp" line="35"/>
+        <source>1 letter is hard to read on the panel</source>
+        <translation>1 буква плохо видна на панели</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../designer/src/readability_line.cpp" line="36"/>
+        <source>%n letters are hard to read on the panel</source>
+        <translation>
+            <numerusform>%n буква плохо видна на панели</numerusform>
+            <numerusform>%n буквы плохо видны на панели</numerusform>
+            <numerusform>%n букв плохо видны на панели</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,24 @@
     </message>
 </context>
 <context>
+    <name>designer::BrightenButton</name>
+    <message>
+        <location filename="../designer/src/brighten_button.cpp" line="8"/>
+        <source>Brighten</source>
+        <translation>Освітлити</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/brighten_button.cpp" line="10"/>
+        <source>Brighten the letters that are hard to read on the panel</source>
+        <translation>Освітлити літери, погано видні на панелі</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/brighten_button.cpp" line="20"/>
+        <source>Brightens the letters that are hard to read on the panel: %1 (%2)</source>
+        <translation>Освітлює літери, погано видні на панелі: %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>designer::CounterLine</name>
     <message>
         <location filename="../designer/src/counter_line.cpp" line="10"/>
@@ -141,107 +159,117 @@
 <context>
     <name>designer::DesignerWindow</name>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="84"/>
+        <location filename="../designer/src/designer_window.cpp" line="87"/>
         <source>Nickname preview</source>
         <translation>Попередній перегляд ніка</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="87"/>
+        <location filename="../designer/src/designer_window.cpp" line="90"/>
         <source>Result:</source>
         <translation>Результат:</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="87"/>
+        <location filename="../designer/src/designer_window.cpp" line="90"/>
         <source>Result</source>
         <translation>Результат</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="96"/>
+        <location filename="../designer/src/designer_window.cpp" line="99"/>
         <source>Frame of the chosen symbol</source>
         <translation>Рамка вибраного символу</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="100"/>
+        <location filename="../designer/src/designer_window.cpp" line="103"/>
         <source>Enter a name</source>
         <translation>Введіть нік</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="106"/>
+        <location filename="../designer/src/designer_window.cpp" line="109"/>
         <source>Nickname code for the game</source>
         <translation>Код ніка для гри</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="112"/>
+        <location filename="../designer/src/designer_window.cpp" line="115"/>
         <source>Paste nickname code</source>
         <translation>Вставити код ніка</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="129"/>
+        <location filename="../designer/src/designer_window.cpp" line="137"/>
         <source>Reset</source>
         <translation>Скидання</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="130"/>
+        <location filename="../designer/src/designer_window.cpp" line="138"/>
         <source>Solid fill</source>
         <translation>Заливка кольором</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="131"/>
+        <location filename="../designer/src/designer_window.cpp" line="139"/>
         <source>Gradient fill</source>
         <translation>Заливка градієнтом</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="132"/>
+        <location filename="../designer/src/designer_window.cpp" line="140"/>
         <source>Single symbol</source>
         <translation>Один символ</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="133"/>
+        <location filename="../designer/src/designer_window.cpp" line="141"/>
         <source>Text style</source>
         <translation>Стиль тексту</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="134"/>
+        <location filename="../designer/src/designer_window.cpp" line="142"/>
         <source>Special symbols</source>
         <translation>Спецсимволи</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="135"/>
+        <location filename="../designer/src/designer_window.cpp" line="143"/>
         <source>Looks</source>
         <translation>Готові стилі</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="145"/>
+        <location filename="../designer/src/designer_window.cpp" line="153"/>
         <source>Choice of operation</source>
         <translation>Вибір операції</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="267"/>
+        <location filename="../designer/src/designer_window.cpp" line="211"/>
+        <source>Fitted in %1 (%2/%1)</source>
+        <translation>Вміщено в %1 (%2/%1)</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="216"/>
+        <source>Brightened for the panel (%1/%2)</source>
+        <translation>Освітлено для панелі (%1/%2)</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="298"/>
         <source>the link holds no nickname code</source>
         <translation>у посиланні немає коду ніка</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="263"/>
+        <location filename="../designer/src/designer_window.cpp" line="294"/>
         <source>no nickname code on the clipboard</source>
         <translation>у буфері обміну немає коду ніка</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="168"/>
+        <location filename="../designer/src/designer_window.cpp" line="177"/>
         <source>looks like a nickname code: %1 loads it</source>
         <translation>схоже на код ніка: %1 завантажить його</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="239"/>
+        <location filename="../designer/src/designer_window.cpp" line="270"/>
         <source>the nickname already has %1 symbols</source>
         <translation>нік уже має %1 знаків</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="264"/>
+        <location filename="../designer/src/designer_window.cpp" line="295"/>
         <source>the command line holds no nickname code</source>
         <translation>у командному рядку немає коду ніка</translation>
     </message>
     <message>
-        <location filename="../designer/src/designer_window.cpp" line="288"/>
+        <location filename="../designer/src/designer_window.cpp" line="319"/>
         <source>the picture could not be saved in %1: %2</source>
         <translation>не вдалося зберегти картинку в %1: %2</translation>
     </message>
@@ -310,22 +338,22 @@
 <context>
     <name>designer::FitButton</name>
     <message>
-        <location filename="../designer/src/fit_button.cpp" line="12"/>
+        <location filename="../designer/src/fit_button.cpp" line="10"/>
         <source>Fit in %1</source>
         <translation>Вмістити в %1</translation>
     </message>
     <message>
-        <location filename="../designer/src/fit_button.cpp" line="21"/>
+        <location filename="../designer/src/fit_button.cpp" line="12"/>
         <source>Fit the nickname code in %1 characters</source>
         <translation>Вмістити код ніка в %1 знаків</translation>
     </message>
     <message>
-        <location filename="../designer/src/fit_button.cpp" line="37"/>
+        <location filename="../designer/src/fit_button.cpp" line="26"/>
         <source>Replaces the colours with the closest ones whose code fits in %1 characters (%2)</source>
         <translation>Замінює кольори найближчими, з якими код ніка вміщається в %1 знаків (%2)</translation>
     </message>
     <message>
-        <location filename="../designer/src/fit_button.cpp" line="40"/>
+        <location filename="../designer/src/fit_button.cpp" line="29"/>
         <source>Cannot fit: the text and its styles alone are over %1 characters</source>
         <translation>Не вміщається: сам текст зі стилями довший за %1 знаків</translation>
     </message>
@@ -504,6 +532,28 @@
         <location filename="../designer/src/note_label.cpp" line="46"/>
         <source>%1 more in the tooltip</source>
         <translation>ще %1 — у підказці</translation>
+    </message>
+</context>
+<context>
+    <name>designer::ReadabilityLine</name>
+    <message>
+        <location filename="../designer/src/readability_line.cpp" line="23"/>
+        <source>Letters that are hard to read on the panel</source>
+        <translation>Літери, погано видні на панелі</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/readability_line.cpp" line="35"/>
+        <source>1 letter is hard to read on the panel</source>
+        <translation>1 літера погано видна на панелі</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../designer/src/readability_line.cpp" line="36"/>
+        <source>%n letters are hard to read on the panel</source>
+        <translation>
+            <numerusform>%n літера погано видна на панелі</numerusform>
+            <numerusform>%n літери погано видні на панелі</numerusform>
+            <numerusform>%n літер погано видні на панелі</numerusform>
+        </translation>
     </message>
 </context>
 <context>

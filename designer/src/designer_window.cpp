@@ -1,5 +1,6 @@
 #include "designer/designer_window.h"
 
+#include "designer/brighten_button.h"
 #include "designer/code_field.h"
 #include "designer/controls/choice_box.h"
 #include "designer/counter_line.h"
@@ -16,6 +17,7 @@
 #include "designer/panels/symbol_panel.h"
 #include "designer/placement_and_colors.h"
 #include "designer/preview_view.h"
+#include "designer/readability_line.h"
 #include "designer/selection_frame.h"
 #include "designer/window_action.h"
 #include "model/nick_code.h"
@@ -111,6 +113,11 @@ void DesignerWindow::createControls() {
     m_note = new NoteLabel(m_design, this);
     m_loadCodeAction = addWindowAction(this, tr("Paste nickname code"), "loadCodeAction", LoadCodeKeys);
     m_fitButton = new FitButton(this);
+    // Beside where Fit in 45 appears, whether it shows or not, so that neither moves under the pointer;
+    // the line that says what reads badly is left of both.
+    constexpr int Gap = 6;
+    m_brightenButton = new BrightenButton(this, m_fitButton->x() - Gap);
+    m_readabilityLine = new ReadabilityLine(this, m_brightenButton->x() - Gap);
     m_sharing = new SharingActions(m_design, this, m_preview);
     m_codeField->setCopyAction(m_sharing->copyCodeAction());
 }
@@ -153,7 +160,8 @@ void DesignerWindow::setTabOrderOfControls() {
     for (const OperationPanel* panel : std::initializer_list<const OperationPanel*>{
              m_fillPanel, m_resetPanel, m_gradientPanel, m_symbolPanel, m_stylePanel})
         chain << panel->focusChain();
-    chain << QList<QWidget*>{m_nameEdit, m_fitButton, m_codeField, m_codeField->copyButton()};
+    chain << QList<QWidget*>{m_nameEdit, m_brightenButton, m_fitButton, m_codeField,
+                             m_codeField->copyButton()};
     chain << m_specialSymbolsPanel->focusChain() << m_looksPanel->focusChain();
     for (qsizetype k = 1; k < chain.size(); ++k)
         setTabOrder(chain[k - 1], chain[k]);
@@ -196,7 +204,16 @@ void DesignerWindow::connectControls() {
     });
     connect(m_loadCodeAction, &QAction::triggered, this,
             [this] { loadNickCode(QApplication::clipboard()->text()); });
-    connect(m_fitButton, &FitButton::fitRequested, this, [this] { m_design.Fit(); });
+    // Each says what it did on the counter's line once the design shows it, the count still there.
+    connect(m_fitButton, &FitButton::fitRequested, this, [this] {
+        m_design.Fit();
+        m_counter->showSign(tr("Fitted in %1 (%2/%1)").arg(model::CodeLimit).arg(m_design.Code().size()));
+    });
+    connect(m_brightenButton, &BrightenButton::brightenRequested, this, [this] {
+        m_design.Brighten();
+        m_counter->showSign(
+            tr("Brightened for the panel (%1/%2)").arg(m_design.Code().size()).arg(model::CodeLimit));
+    });
     connect(m_sharing, &SharingActions::done, this, [this](const QString& sign) {
         m_note->dismiss(); // what the note said is past now
         m_counter->showSign(sign);
@@ -230,6 +247,11 @@ void DesignerWindow::showDesign() {
     const bool overLimit = m_design.OverLimit();
     m_counter->showCount(m_design.Code().size(), overLimit);
     m_fitButton->showFor(overLimit, overLimit && m_design.CanFit());
+    m_readabilityLine->showCount(static_cast<int>(m_design.HardToRead().size()));
+    QStringList hardToRead;
+    for (const std::u16string& run : m_design.HardToReadRuns())
+        hardToRead << QString::fromStdU16String(run);
+    m_brightenButton->showFor(hardToRead);
     m_looksPanel->showFits(m_design);
 }
 

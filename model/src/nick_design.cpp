@@ -4,6 +4,7 @@
 #include "model/fit.h"
 #include "model/name_limit.h"
 #include "model/nick_code.h"
+#include "model/readability.h"
 
 #include <optional>
 
@@ -106,6 +107,19 @@ LoadOutcome NickDesign::LoadCodeOrLink(std::u16string_view text) {
 void NickDesign::Fit() {
     const ColorArray fitted = Fitted(m_colors);
     Edit([&] { m_colors = fitted; });
+}
+
+std::vector<int> NickDesign::HardToRead() const {
+    return HardToReadSymbols(m_text, m_colors);
+}
+
+std::vector<std::u16string> NickDesign::HardToReadRuns() const {
+    return model::HardToReadRuns(m_text, m_colors);
+}
+
+void NickDesign::Brighten() {
+    const ColorArray brightened = BrightenedColors(m_text, m_colors);
+    Edit([&] { m_colors = brightened; });
 }
 
 void NickDesign::ApplyLook(const Look& look, bool fitted) {

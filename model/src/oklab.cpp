@@ -1,16 +1,22 @@
 #include "model/oklab.h"
 
+#include <array>
 #include <cmath>
 
 namespace model {
-namespace {
 
 double LinearLight(std::uint8_t component) {
-    const double c = component / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    // 256 values, worked out once: the contrast of every symbol asks after each edit.
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> values{};
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            const double c = static_cast<double>(k) / 255.0;
+            values[k] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return values;
+    }();
+    return table[component];
 }
-
-} // namespace
 
 Oklab ToOklab(Color color) {
     const double r = LinearLight(RedOf(color));

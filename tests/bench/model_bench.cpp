@@ -1,7 +1,9 @@
 // How long the model takes: one refresh of a 45-symbol nickname (layout, labels and code), the looks'
-// marks that follow every edit, and fitting its colours into the game's limit.
+// marks and the letters hard to read on the panel that follow every edit, fitting its colours into the
+// game's limit, and brightening them for the panel.
 #include "model/fit.h"
 #include "model/nick_design.h"
+#include "model/readability.h"
 #include "support/fake_measurer.h"
 
 #include <benchmark/benchmark.h>
@@ -68,6 +70,28 @@ void FitRandomColors(benchmark::State& state) {
     }
 }
 BENCHMARK(FitRandomColors)->Arg(45)->Arg(30)->Unit(benchmark::kMillisecond);
+
+// Which of 45 symbols in random colours are hard to read on the panel: what the window asks after every
+// edit.
+void HardToReadSymbols(benchmark::State& state) {
+    testing_support::FakeMeasurer measurer;
+    model::NickDesign design(measurer, Nicknames[0]);
+    Color(design);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(design.HardToRead());
+}
+BENCHMARK(HardToReadSymbols)->Unit(benchmark::kMicrosecond);
+
+// Brightening 45 symbols in 45 dark colours: each against the 4,096 colours of a code.
+void BrightenDarkColors(benchmark::State& state) {
+    model::ColorArray colors{};
+    for (std::size_t k = 0; k < colors.size(); ++k)
+        colors[k] =
+            model::MakeColor(static_cast<std::uint8_t>(3 * k), 0, static_cast<std::uint8_t>(200 - 3 * k));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(model::BrightenedColors(Nicknames[1], colors));
+}
+BENCHMARK(BrightenDarkColors)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -14,12 +14,7 @@ class FitWindowTest : public QObject {
 
     // A 14-symbol nickname with a red to blue gradient: a colour code before every symbol, 70 units.
     void MakeGradient() {
-        d.SetName("abcdefghijklmn");
-        d.ShowOperation(2);
-        d.colors.Accept(MakeColor(255, 0, 0));
-        d.ClickSwatch(6);
-        d.colors.Accept(MakeColor(0, 0, 255));
-        d.ClickSwatch(7);
+        d.PaintTwoStopGradient("abcdefghijklmn", MakeColor(255, 0, 0), MakeColor(0, 0, 255));
     }
 
 private slots:
@@ -35,9 +30,12 @@ private slots:
         QVERIFY(Button()->toolTip().contains("45"));
         QVERIFY(
             Button()->toolTip().contains(QKeySequence("Ctrl+Shift+F").toString(QKeySequence::NativeText)));
-        // Tab from the name field reaches it, and a ring shows it has the focus.
+        // Tab from the name field reaches it after Brighten (the gradient's blue end is dark on the
+        // panel), and a ring shows it has the focus.
         d.Name()->setFocus();
         QTest::keyClick(d.Name(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), d.Control("brightenButton"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Button());
         QVERIFY(d.Control("fitButtonFocusRing")->isVisible());
         d.SetName("abc");
@@ -61,7 +59,8 @@ private slots:
             QTest::mouseClick(Button(), Qt::LeftButton);
         // Seven runs, the most that fit beside 14 symbols, along the gradient.
         QCOMPARE(d.Code(), QString("$E11ab$C03cd$A05ef$807g$609hi$40Bjk$10Elmn"));
-        QCOMPARE(d.Counter(), QString("Лимит знаков (42/45)"));
+        QCOMPARE(d.Counter(), QString("Уложено в 45 (42/45)")); // for a moment, as the copy's sign
+        QTRY_COMPARE_WITH_TIMEOUT(d.Counter(), QString("Лимит знаков (42/45)"), 3000);
         QVERIFY(!Button()->isVisible());
         QCOMPARE(d.window->history().StepCount(), steps + 1);
         QCOMPARE(d.Swatch(7)->color(), swatch);

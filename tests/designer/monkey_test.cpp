@@ -68,7 +68,7 @@ class MonkeyTest : public QObject {
 
     // Each action returns what it did, for the failure message.
     QString Act() {
-        switch (Pick(0, 17)) {
+        switch (Pick(0, 18)) {
         case 0:
         case 1: {
             const QString text = AnyText(3);
@@ -167,6 +167,15 @@ class MonkeyTest : public QObject {
             if (fitted && d.design().CanFit() && d.Code().size() > 45)
                 m_actionProblem = "the code stayed over 45";
             return QString("look %1%2").arg(tile).arg(fitted ? ", fitted" : "");
+        }
+        case 17: {
+            const std::size_t length = d.Code().size();
+            d.PressOnFocus(Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+            if (!d.design().HardToRead().empty())
+                m_actionProblem = "a letter stayed hard to read";
+            else if (static_cast<std::size_t>(d.Code().size()) > length)
+                m_actionProblem = "the code grew";
+            return "brighten";
         }
         default: {
             const QString text = AnyText(8);

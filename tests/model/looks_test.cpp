@@ -1,5 +1,6 @@
 #include "model/looks.h"
 #include "model/nick_design.h"
+#include "model/readability.h"
 #include "support/fake_measurer.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +120,16 @@ TEST(Looks, FitWithACodeOfExactlyFortyFiveUnitsAndNotFortySix) {
             EXPECT_EQ(design.LookFits(look), fits) << model::ColorCode(look.colors.front()) << ", " << spaces;
             design.ApplyLook(look, false);
             EXPECT_EQ(design.Code().size(), 5 + spaces) << model::ColorCode(look.colors.front());
+        }
+    }
+}
+
+// On the game's dark panel, which is what the looks were chosen for.
+TEST(Looks, EveryColorReadsWellOnThePanel) {
+    for (const model::Look& look : model::Looks()) {
+        for (model::Color color : look.colors) {
+            EXPECT_TRUE(model::ReadableOnPanel(color))
+                << "look " << static_cast<int>(look.name) << ", " << model::ColorCode(color);
         }
     }
 }

@@ -292,6 +292,26 @@ private slots:
         QVERIFY2(CutCaptions(&window).isEmpty(), qPrintable(CutCaptions(&window).join("; ")));
     }
 
+    // The line on letters too dark for the panel, beside Brighten and with Fit in 45 there too, in each
+    // form of its count, and what the two buttons say they did: each reads whole.
+    void theLineOnDarkLettersAndItsSignsReadWhole() {
+        designer::DesignerWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* readability = Find<QLabel>(&window, "readabilityLabel");
+        const QChar widest(0x0429); // Щ
+        for (const int dark : {44, 22, 2, 1, 5}) {
+            window.loadNickCode("$00F" + QString(dark, widest) + "$F00" + QString(44 - dark, 'W'));
+            QVERIFY(readability->isVisible() && Find<QWidget>(&window, "fitButton")->isVisible());
+            QVERIFY2(CutCaptions(&window).isEmpty(), qPrintable(CutCaptions(&window).join("; ")));
+        }
+        for (const char* action : {"brightenAction", "fitAction"}) {
+            window.loadNickCode("$00F" + QString(44, widest));
+            Find<QAction>(&window, action)->trigger();
+            QVERIFY2(CutCaptions(&window).isEmpty(), qPrintable(CutCaptions(&window).join("; ")));
+        }
+    }
+
     void accessibleNamesAndTooltipsSpeakTheLanguageAndTellControlsApart() {
         designer::DesignerWindow designer;
         picker::PickerWindow picker;

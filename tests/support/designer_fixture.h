@@ -117,6 +117,15 @@ struct DesignerFixture {
         ShowOperation(0);
         QTest::mouseClick(Control<QPushButton>(name), Qt::LeftButton);
     }
+    // The name, then a two-stop gradient over it from the first colour to the last.
+    void PaintTwoStopGradient(const QString& name, model::Color first, model::Color last) {
+        SetName(name);
+        ShowOperation(2);
+        colors.Accept(first);
+        ClickSwatch(6);
+        colors.Accept(last);
+        ClickSwatch(7);
+    }
     // Shows the swatch's panel and clicks it (see Swatch), the dialog answering with the colour, or
     // cancelling without one.
     void PickColor(int swatch, std::optional<model::Color> color) {

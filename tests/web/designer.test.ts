@@ -70,6 +70,28 @@ test.describe("the designer on a wide screen", () => {
         await expect(page.getByTitle("Colour code of the symbol")).toHaveText("$00F");
     });
 
+    test("the letters the dark panel swallows are counted, named, and brightened in one step", async ({ page }) => {
+        const line = page.getByText(/hard to read on the panel/);
+        const brighten = page.getByRole("button", { name: "Brighten" });
+        await expect(line).toBeHidden(); // the start nickname reads well
+        await expect(brighten).toBeHidden();
+        await openDesigner(page, "#%2400FBlue%24F00Red");
+        await expect(line).toHaveText("4 letters are hard to read on the panel");
+        await expect(brighten).toHaveAccessibleDescription("Brightens the letters that are hard to read on the panel: Blue (Ctrl+Shift+B)");
+        await brighten.click();
+        await expect(code(page)).toHaveValue("$04FBlue$F00Red");
+        await expect(page.locator("#counter")).toHaveText("Brightened for the panel (15/45)");
+        await expect(line).toBeHidden();
+        await expect(brighten).toBeHidden();
+        await page.keyboard.press("Control+z");
+        await expect(code(page)).toHaveValue("$00FBlue$F00Red");
+        await expect(line).toBeVisible();
+        await page.keyboard.press("Control+Shift+B");
+        await expect(code(page)).toHaveValue("$04FBlue$F00Red");
+        await openDesigner(page, "#%2400FB%24F00lue");
+        await expect(line).toHaveText("1 letter is hard to read on the panel");
+    });
+
     test("RandomColor colours every symbol, and Reset all takes the colours back", async ({ page }) => {
         await typeName(page, "Random");
         await chooseOperation(page, "Reset");

@@ -27,6 +27,7 @@ async function textsCut(page: Page): Promise<string[]> {
                     const outer = element.closest(".panel")?.getBoundingClientRect() ?? window;
                     if (!inside(box, outer)) found.push(`panel ${panel}: "${text}" runs past its ${element.closest(".panel") ? "panel" : "window"}`);
                     if (element instanceof HTMLButtonElement && element.scrollWidth > element.clientWidth + 1) found.push(`panel ${panel}: button "${text}" cuts its caption`);
+                    if (element instanceof HTMLParagraphElement && getComputedStyle(element).overflowY === "hidden" && element.scrollHeight > element.clientHeight + 1) found.push(`panel ${panel}: "${text}" is cut at its foot`);
                     if (element instanceof HTMLSelectElement) {
                         measure.font = getComputedStyle(element).font;
                         // The list's arrow takes about 20 pixels of its width.
@@ -52,3 +53,26 @@ for (const density of [1, 2])
             expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBeLessThanOrEqual(360);
             await context.close();
         });
+
+// The line on letters hard to read counts them in each language's own forms, as the window does.
+const countedLetters: [string, number, string][] = [
+    ["ru", 5, "5 букв плохо видны на панели"],
+    ["ru", 21, "21 буква плохо видна на панели"],
+    ["ru", 22, "22 буквы плохо видны на панели"],
+    ["uk", 3, "3 літери погано видні на панелі"],
+    ["pl", 22, "22 litery są słabo widoczne na panelu"],
+    ["pl", 25, "25 liter jest słabo widocznych na panelu"],
+    ["cs", 4, "4 písmena jsou na panelu špatně čitelná"],
+    ["cs", 5, "5 písmen je na panelu špatně čitelných"],
+    ["fr", 2, "2 lettres sont difficiles à lire sur le panneau"],
+    ["de", 1, "1 Buchstabe ist auf dem Panel schwer lesbar"],
+    ["en", 2, "2 letters are hard to read on the panel"],
+];
+for (const [language, letters, line] of countedLetters)
+    test(`${language} counts ${letters} dark letters`, async ({ browser, baseURL }) => {
+        const context = await browser.newContext({ baseURL, locale: language });
+        const page = await context.newPage();
+        await openDesigner(page, `#%2400F${"x".repeat(letters)}`);
+        await expect(page.locator("#readability")).toHaveText(line);
+        await context.close();
+    });

@@ -1,14 +1,14 @@
 // The texts the pages show, taken from the programs' translations at build time: the pages' sources
-// name each with tr("context", "source") or trAs("context", "source", "disambiguation") in literal
-// strings, so that this finds them; a text some language lacks fails the build, as does a text of the
-// pages' own ("Page") that lupdate would not keep.
+// name each with tr("context", "source"), trAs("context", "source", "disambiguation") or
+// trCount("context", "source", count) in literal strings, so that this finds them; a text some
+// language lacks fails the build, as does a text of the pages' own ("Page") that lupdate would not keep.
 import { readFileSync, readdirSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { messageKey, readLanguages } from "./translations.mjs";
 
 const stringLiteral = String.raw`"((?:[^"\\]|\\.)*)"`;
 const trCall = new RegExp(
-    String.raw`\btr(As)?\(\s*${stringLiteral}\s*,\s*${stringLiteral}(?:\s*,\s*${stringLiteral})?`,
+    String.raw`\btr(As|Count)?\(\s*${stringLiteral}\s*,\s*${stringLiteral}(?:\s*,\s*${stringLiteral})?`,
     "g",
 );
 
@@ -29,7 +29,7 @@ export function textsAskedFor(places) {
     for (const file of places.flatMap((place) => (statSync(place).isDirectory() ? sourceFiles(place) : [place])))
         for (const [, as, rawContext, rawSource, rawDisambiguation] of readFileSync(file, "utf8").matchAll(trCall)) {
             const context = literal(rawContext), source = literal(rawSource);
-            const disambiguation = as && rawDisambiguation !== undefined ? literal(rawDisambiguation) : "";
+            const disambiguation = as === "As" && rawDisambiguation !== undefined ? literal(rawDisambiguation) : "";
             asked.set(messageKey(context, source, disambiguation), { context, source, file });
         }
     return asked;

@@ -15,7 +15,14 @@ function unescapeXml(text) {
 
 function element(xml, name) {
     const found = xml.match(new RegExp(`<${name}(\\s[^>]*)?>([\\s\\S]*?)</${name}>`));
-    return found ? { attributes: found[1] ?? "", text: unescapeXml(found[2]) } : undefined;
+    return found ? { attributes: found[1] ?? "", text: unescapeXml(found[2]), inner: found[2] } : undefined;
+}
+
+// A translation's text, or for a message whose text depends on a count (numerus="yes") its forms, in the
+// order Qt gives the language's plural forms.
+function translationText(translation, numerus) {
+    if (!numerus) return translation.text;
+    return [...translation.inner.matchAll(/<numerusform>([\s\S]*?)<\/numerusform>/g)].map(([, form]) => unescapeXml(form));
 }
 
 // The key a message is found by: its context, its source text and its disambiguation, as Qt's
@@ -24,17 +31,19 @@ export function messageKey(context, source, disambiguation = "") {
     return `${context}\u0004${source}\u0004${disambiguation}`;
 }
 
-// The messages of one .ts file: key -> translation, leaving out those without a finished translation.
+// The messages of one .ts file: key -> translation (its forms for a count's), leaving out those without a
+// finished translation.
 export function readTranslationFile(path) {
     const xml = readFileSync(path, "utf8");
     const messages = new Map();
     for (const [, context] of xml.matchAll(/<context>([\s\S]*?)<\/context>/g)) {
         const name = element(context, "name").text;
-        for (const [, message] of context.matchAll(/<message>([\s\S]*?)<\/message>/g)) {
+        for (const [, attributes, message] of context.matchAll(/<message(\s[^>]*)?>([\s\S]*?)<\/message>/g)) {
             const translation = element(message, "translation");
             if (!translation || /type="(unfinished|vanished|obsolete)"/.test(translation.attributes)) continue;
             const comment = element(message, "comment")?.text ?? "";
-            messages.set(messageKey(name, element(message, "source").text, comment), translation.text);
+            const numerus = /numerus="yes"/.test(attributes ?? "");
+            messages.set(messageKey(name, element(message, "source").text, comment), translationText(translation, numerus));
         }
     }
     return messages;

@@ -107,6 +107,18 @@ public:
         return fitting;
     }
 
+    // {letters: how many are hard to read on the game's panel, runs: those letters in the runs they stand
+    // in, in the nickname's order}
+    val hardToRead() const {
+        val runs = val::array();
+        for (const std::u16string& run : m_design.HardToReadRuns())
+            runs.call<void>("push", run);
+        val hard = val::object();
+        hard.set("letters", static_cast<int>(m_design.HardToRead().size()));
+        hard.set("runs", runs);
+        return hard;
+    }
+
     // The shadows that show, then the glyphs that show, each in the order they are painted, bottom
     // first, packed (see PackedLabels): {shadows, glyphs}.
     val labels() const {
@@ -151,6 +163,9 @@ public:
     }
     bool fit() {
         return change([&] { m_design.Fit(); });
+    }
+    bool brighten() {
+        return change([&] { m_design.Brighten(); });
     }
     bool applyLook(int look, bool fitted) {
         return change([&] { m_design.ApplyLook(model::Looks()[static_cast<std::size_t>(look)], fitted); });
@@ -300,6 +315,7 @@ EMSCRIPTEN_BINDINGS(zentik_designer) {
         .function("styles", &PageDesign::styles)
         .function("colorOf", &PageDesign::colorOf)
         .function("fittingLooks", &PageDesign::fittingLooks)
+        .function("hardToRead", &PageDesign::hardToRead)
         .function("labels", &PageDesign::labels)
         .function("frameLeft", &PageDesign::frameLeft)
         .function("setText", &PageDesign::setText)
@@ -310,6 +326,7 @@ EMSCRIPTEN_BINDINGS(zentik_designer) {
         .function("paintRandomColors", &PageDesign::paintRandomColors)
         .function("reset", &PageDesign::reset)
         .function("fit", &PageDesign::fit)
+        .function("brighten", &PageDesign::brighten)
         .function("applyLook", &PageDesign::applyLook)
         .function("remeasure", &PageDesign::remeasure)
         .function("load", &PageDesign::load)

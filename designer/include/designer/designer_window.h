@@ -20,6 +20,7 @@ class QVariant;
 
 namespace designer {
 
+class BrightenButton;
 class ChoiceBox;
 class CodeField;
 class CounterLine;
@@ -30,6 +31,7 @@ class LooksPanel;
 class NameField;
 class NoteLabel;
 class PreviewView;
+class ReadabilityLine;
 class ResetPanel;
 class SpecialSymbolsPanel;
 class StylePanel;
@@ -66,7 +68,8 @@ private:
 
     // The design changed: the controls that show it follow.
     void designChanged();
-    // The preview, the selection frame, the code, the counter and the fit button as the design is now.
+    // The preview, the selection frame, the code, the counter, the fit button and what reads badly on the
+    // panel as the design is now.
     void showDesign();
     // The operation's panel (none for typed text that names no operation).
     void showOperationPanel(const QVariant& operation);
@@ -99,6 +102,8 @@ private:
     CodeField* m_codeField = nullptr;
     NoteLabel* m_note = nullptr;
     FitButton* m_fitButton = nullptr;
+    BrightenButton* m_brightenButton = nullptr;
+    ReadabilityLine* m_readabilityLine = nullptr;
     QAction* m_loadCodeAction = nullptr; // Ctrl+Shift+V, and in the two fields' context menus
     SharingActions* m_sharing = nullptr;
     EditHistory* m_history = nullptr;

@@ -2,13 +2,11 @@
 // nickname the closest colouring whose code the game takes.
 #pragma once
 
-#include <QPushButton>
-
-class QAction;
+#include "designer/counter_button.h"
 
 namespace designer {
 
-class FitButton : public QPushButton {
+class FitButton : public CounterButton {
     Q_OBJECT
 public:
     // On the black above the counter's right end, where even the longest warning leaves room.
@@ -19,9 +17,6 @@ public:
 
 signals:
     void fitRequested();
-
-private:
-    QAction* m_action;
 };
 
 } // namespace designer

@@ -58,6 +58,10 @@ public:
     bool OverLimit() const { return !WithinLimit(m_code.size()); }
     // Whether some colouring gives a code within the limit: the text and styles alone are not over it.
     bool CanFit() const;
+    // The numbers of the symbols that are hard to read on the game's panel (see HardToReadSymbols), and
+    // those symbols in the runs they stand in (see HardToReadRuns).
+    std::vector<int> HardToRead() const;
+    std::vector<std::u16string> HardToReadRuns() const;
     NickSnapshot Snapshot() const;
 
     // The text, held to 45 UTF-16 units and never cut between the halves of a pair. Nothing happens
@@ -83,6 +87,9 @@ public:
     LoadOutcome LoadCodeOrLink(std::u16string_view text);
     // The closest colouring whose code fits the limit; nothing when none can.
     void Fit();
+    // The nearest colours that read well on the panel for the symbols that are hard to read there (see
+    // BrightenedColors); nothing when all of them read well.
+    void Brighten();
     // The whole nickname in the look's gradient (see PaintLook); fitted, then also the closest colouring
     // within the limit, as Fit gives it, in the same one edit.
     void ApplyLook(const Look& look, bool fitted);

@@ -11,6 +11,9 @@ struct Oklab {
     double b = 0; // blue (negative) to yellow (positive)
 };
 
+// An sRGB component (0-255) decoded to linear light (0-1).
+double LinearLight(std::uint8_t component);
+
 // The colour's sRGB components decoded to linear light, then taken through the OKLab matrices.
 Oklab ToOklab(Color color);
 

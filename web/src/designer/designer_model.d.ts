@@ -43,6 +43,9 @@ export interface Design {
     colorOf(number: number): Color;
     // Bit k says whether look k fits into the limit as the nickname stands.
     fittingLooks(): number;
+    // How many letters are hard to read on the game's panel, and those letters in the runs they stand in
+    // (one after another in the nickname), in its order.
+    hardToRead(): { letters: number; runs: string[] };
     // The shadows and the glyphs that show, each in the order they are painted, bottom first.
     labels(): { shadows: PackedLabels; glyphs: PackedLabels };
     frameLeft(number: number): number | null;
@@ -55,6 +58,7 @@ export interface Design {
     paintRandomColors(): boolean;
     reset(): boolean;
     fit(): boolean;
+    brighten(): boolean;
     applyLook(look: number, fitted: boolean): boolean;
     remeasure(): boolean;
     load(codeOrLink: string): Load;

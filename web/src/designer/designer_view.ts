@@ -1,7 +1,8 @@
 // The designer's page: a view of the nickname's document (the model's Design) and the board that wires
 // the page's controls to it. Every edit goes to the design; each change refreshes the preview, the code,
-// the counter, the fit button and the controls that show the design, in one place.
+// the counter, the fit and brighten buttons and the controls that show the design, in one place.
 import type { Design, DesignerModel, EditKind, Load, Look } from "./designer_model";
+import { BrightenButton } from "./brighten_button";
 import { CodeField } from "./code_field";
 import { CounterLine } from "./counter_line";
 import { FitButton } from "./fit_button";
@@ -9,6 +10,7 @@ import { NameField } from "./name_field";
 import { NoteLabel } from "./note_label";
 import { PreviewCanvas } from "./preview_canvas";
 import { PreviewFonts, unpackLabels } from "./preview_fonts";
+import { ReadabilityLine } from "./readability_line";
 import { Sharing } from "./sharing";
 import { FillPanel } from "./panels/fill_panel";
 import { GradientPanel } from "./panels/gradient_panel";
@@ -44,6 +46,8 @@ export class DesignerView {
     private readonly preview: PreviewCanvas;
     private readonly counter: CounterLine;
     private readonly fitButton: FitButton;
+    private readonly brightenButton: BrightenButton;
+    private readonly readabilityLine: ReadabilityLine;
     private readonly note: NoteLabel;
     private readonly codeField: CodeField;
     private readonly sharing: Sharing;
@@ -95,6 +99,8 @@ export class DesignerView {
 
         this.counter = new CounterLine(byId("counter"), model.codeLimit);
         this.fitButton = new FitButton(byId("fit"), model.codeLimit);
+        this.brightenButton = new BrightenButton(byId("brighten"));
+        this.readabilityLine = new ReadabilityLine(byId("readability"));
         this.note = new NoteLabel(byId("note"));
         byId("result-label").textContent = tr("designer::DesignerWindow", "Result:");
         byId("result-label").title = tr("designer::DesignerWindow", "Result");
@@ -147,7 +153,17 @@ export class DesignerView {
             edit(d.applyLook(look, fitted));
             this.gradientPanel.showLook(this.looks[look].colors);
         };
-        this.fitButton.onFit = () => edit(d.fit());
+        // Each says what it did on the counter's line, the count still there.
+        const fit = () => {
+            edit(d.fit());
+            this.counter.showSign(tr("designer::DesignerWindow", "Fitted in %1 (%2/%1)", m.codeLimit, d.code().length));
+        };
+        const brighten = () => {
+            edit(d.brighten());
+            this.counter.showSign(tr("designer::DesignerWindow", "Brightened for the panel (%1/%2)", d.code().length, m.codeLimit));
+        };
+        this.fitButton.onFit = fit;
+        this.brightenButton.onBrighten = brighten;
         this.codeField.onCopy = () => this.sharing.copyCode();
         this.codeField.onLoad = (text) => this.load(text);
         this.undoButton.addEventListener("click", () => edit(d.undo()));
@@ -167,7 +183,8 @@ export class DesignerView {
         new PageKeys({
             undo: () => edit(d.undo()),
             redo: () => edit(d.redo()),
-            fit: () => this.fitButton.available && edit(d.fit()),
+            fit: () => this.fitButton.available && fit(),
+            brighten: () => this.brightenButton.available && brighten(),
             copyCode: () => this.sharing.copyCode(),
             copyLink: () => this.sharing.copyLink(),
             copyPicture: () => this.sharing.copyPicture(),
@@ -232,8 +249,9 @@ export class DesignerView {
         );
     }
 
-    // The preview, the frame, the code, the counter, the fit button, the name field, the style boxes and
-    // the looks' marks as the design is now, and the page's address with it.
+    // The preview, the frame, the code, the counter, the fit button, what reads badly on the panel, the
+    // name field, the style boxes and the looks' marks as the design is now, and the page's address
+    // with it.
     private showDesign(): void {
         const d = this.design;
         this.symbolPanel.setMaximumNumber(d.length());
@@ -243,6 +261,9 @@ export class DesignerView {
         this.codeField.show(code);
         this.counter.showCount(code.length, overLimit);
         this.fitButton.showFor(overLimit, overLimit && d.canFit());
+        const hardToRead = d.hardToRead();
+        this.readabilityLine.showCount(hardToRead.letters);
+        this.brightenButton.showFor(hardToRead.runs);
         const fitting = d.fittingLooks();
         this.looksPanel.showFits((look) => (fitting & (1 << look)) !== 0);
         this.nameField.show(d.text());

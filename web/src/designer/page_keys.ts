@@ -1,11 +1,12 @@
 // The designer's keys, wherever the focus is on the page (the name field's own undo included): the
-// history, Fit in 45, copying the code, the link and the picture, saving the picture, and Ctrl+Shift+V,
+// history, Fit in 45, Brighten, copying the code, the link and the picture, saving the picture, and Ctrl+Shift+V,
 // which loads the nickname code the clipboard holds. A page gets the clipboard only with a paste, so
 // Ctrl+Shift+V marks the paste it makes as one that loads.
 export interface PageActions {
     undo(): void;
     redo(): void;
     fit(): void;
+    brighten(): void;
     copyCode(): void;
     copyLink(): void;
     copyPicture(): void;
@@ -36,6 +37,7 @@ export class PageKeys {
         if (key === "z" && !shift) run(() => this.actions.undo());
         else if ((key === "z" && shift) || (key === "y" && !shift)) run(() => this.actions.redo());
         else if (key === "f" && shift) run(() => this.actions.fit());
+        else if (key === "b" && shift) run(() => this.actions.brighten());
         else if (key === "c" && shift) run(() => this.actions.copyCode());
         else if (key === "l" && shift) run(() => this.actions.copyLink());
         else if (key === "i" && shift) run(() => this.actions.copyPicture());

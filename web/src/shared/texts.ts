@@ -1,8 +1,9 @@
 // The page's language and its texts. The texts come from the programs' translations (built into
-// "zentik:texts"); a page names each text by a call of tr() or trAs() with literal strings.
+// "zentik:texts"); a page names each text by a call of tr(), trAs() or trCount() with literal strings.
 import { languages, texts } from "zentik:texts";
 
-let current: Record<string, string> | undefined;
+// A text, or the forms of one that counts something, in the order Qt gives the language's plural forms.
+let current: Record<string, string | string[]> | undefined;
 let currentCode = "en";
 
 // The language of the first preferred language the programs speak, by its primary subtag ("pt-PT" is
@@ -37,7 +38,29 @@ export function tr(context: string, source: string, ...args: (string | number)[]
 
 // The same for a text the programs tell apart from another of the same words by a disambiguation.
 export function trAs(context: string, source: string, disambiguation: string, ...args: (string | number)[]): string {
-    const text = current?.[`${context}\u0004${source}\u0004${disambiguation}`] ?? source;
+    const text = current?.[`${context}\u0004${source}\u0004${disambiguation}`];
+    return withArguments(typeof text === "string" ? text : source, args);
+}
+
+// A text that counts something, as Qt's tr() with a count: the language's form for the count, its "%n"
+// the count, its "%1"… the arguments.
+export function trCount(context: string, source: string, count: number, ...args: (string | number)[]): string {
+    const forms = current?.[`${context}\u0004${source}\u0004`];
+    const form = Array.isArray(forms) ? forms[Math.min(pluralForm(count), forms.length - 1)] : source;
+    return withArguments(form.replace(/%n/g, String(count)), args);
+}
+
+// Qt's forms follow the language's plural categories in the order the Unicode plural rules list them
+// (one, few, many, other); a category past the translation's forms (Czech's "other", which Qt writes as
+// its third) takes the last.
+function pluralForm(count: number): number {
+    const rules = new Intl.PluralRules(currentCode.replace("_", "-"));
+    const categories = rules.resolvedOptions().pluralCategories;
+    const order = ["zero", "one", "two", "few", "many", "other"].filter((category) => categories.includes(category as Intl.LDMLPluralRule));
+    return Math.max(0, order.indexOf(rules.select(count)));
+}
+
+function withArguments(text: string, args: (string | number)[]): string {
     return text.replace(/%(\d)/g, (whole, n: string) => {
         const arg = args[Number(n) - 1];
         return arg === undefined ? whole : String(arg);

@@ -31,4 +31,7 @@ char HexDigitOf(std::uint8_t component);
 // "$" and the digits of red, green and blue; the top byte of the colour is ignored.
 std::string ColorCode(Color color);
 
+// The colour its code stands for in the game: each component at the multiple of 17 nearest to it.
+Color CodeColor(Color color);
+
 } // namespace model

@@ -1,0 +1,26 @@
+// "Brighten": shown while some letters are hard to read on the game's dark panel; its tooltip names them.
+import { tr } from "../shared/texts";
+
+export class BrightenButton {
+    onBrighten: () => void = () => {};
+    private letters = "";
+
+    constructor(private readonly button: HTMLButtonElement) {
+        // Named by its caption, which a player who speaks to the page says; the tooltip tells the rest.
+        button.textContent = tr("designer::BrightenButton", "Brighten");
+        button.addEventListener("click", () => this.onBrighten());
+    }
+
+    get available(): boolean {
+        return !this.button.hidden;
+    }
+
+    // Named run by run (the letters that stand one after another in the nickname).
+    showFor(hardToRead: readonly string[]): void {
+        const letters = hardToRead.join(", ");
+        if (letters === this.letters) return;
+        this.letters = letters;
+        this.button.hidden = letters === "";
+        this.button.title = tr("designer::BrightenButton", "Brightens the letters that are hard to read on the panel: %1 (%2)", letters, "Ctrl+Shift+B");
+    }
+}
