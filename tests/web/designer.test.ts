@@ -92,6 +92,16 @@ test.describe("the designer on a wide screen", () => {
         await expect(line).toHaveText("1 letter is hard to read on the panel");
     });
 
+    test("a button pressed from the keyboard hands the focus on as it goes", async ({ page }) => {
+        // Over the limit and dark at its end: Brighten, then Fit in 45 beside it, then the code field.
+        await openDesigner(page, "#%24F00a%24F0Fb%2400Fc%240FFd%24FF0e%24F80f%24808g%24088h%24880i%24aaaj");
+        await page.getByRole("button", { name: "Brighten" }).focus();
+        await page.keyboard.press("Enter");
+        await expect(page.getByRole("button", { name: "Fit in 45" })).toBeFocused();
+        await page.keyboard.press("Enter");
+        await expect(code(page)).toBeFocused();
+    });
+
     test("RandomColor colours every symbol, and Reset all takes the colours back", async ({ page }) => {
         await typeName(page, "Random");
         await chooseOperation(page, "Reset");

@@ -1,4 +1,5 @@
 // "Brighten": shown while some letters are hard to read on the game's dark panel; its tooltip names them.
+import { setHiddenKeepingFocus } from "../shared/dom";
 import { tr } from "../shared/texts";
 
 export class BrightenButton {
@@ -20,7 +21,7 @@ export class BrightenButton {
         const letters = hardToRead.join(", ");
         if (letters === this.letters) return;
         this.letters = letters;
-        this.button.hidden = letters === "";
+        setHiddenKeepingFocus(this.button, letters === "");
         this.button.title = tr("designer::BrightenButton", "Brightens the letters that are hard to read on the panel: %1 (%2)", letters, "Ctrl+Shift+B");
     }
 }

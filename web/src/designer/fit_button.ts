@@ -1,4 +1,5 @@
 // "Fit in 45": shown while the code is over the limit; disabled, saying why, when no colouring fits.
+import { setHiddenKeepingFocus } from "../shared/dom";
 import { tr } from "../shared/texts";
 
 export class FitButton {
@@ -20,7 +21,7 @@ export class FitButton {
         if (overLimit === this.overLimit && canFit === this.canFit) return;
         this.overLimit = overLimit;
         this.canFit = canFit;
-        this.button.hidden = !overLimit;
+        setHiddenKeepingFocus(this.button, !overLimit);
         this.button.disabled = !canFit;
         this.button.title = canFit
             ? tr("designer::FitButton", "Replaces the colours with the closest ones whose code fits in %1 characters (%2)", this.limit, "Ctrl+Shift+F")

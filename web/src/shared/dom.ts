@@ -11,6 +11,19 @@ export function element<K extends keyof HTMLElementTagNameMap>(
     return made;
 }
 
+// Shows or hides a control. One that had the keyboard's focus hands it on to the next control Tab reaches,
+// as a window's controls do, so that a player on the keyboard keeps their place instead of starting over.
+export function setHiddenKeepingFocus(control: HTMLElement, hidden: boolean): void {
+    const hadFocus = hidden && !control.hidden && control.contains(document.activeElement);
+    control.hidden = hidden;
+    if (!hadFocus) return;
+    const reachable = [...document.querySelectorAll<HTMLElement>("button, input, select, a[href], [tabindex='0']")].filter(
+        (candidate) => candidate.tabIndex >= 0 && !candidate.matches(":disabled") && candidate.checkVisibility({ visibilityProperty: true }),
+    );
+    const next = reachable.find((candidate) => control.compareDocumentPosition(candidate) & Node.DOCUMENT_POSITION_FOLLOWING);
+    (next ?? reachable[0])?.focus({ preventScroll: true });
+}
+
 export interface Choice<Value> {
     text: string;
     value: Value;
