@@ -144,14 +144,13 @@ make_root() {
         printf 'deb %s %s main\ndeb-src %s %s main\n' "$mirror" "$ROOT_SUITE" "$mirror" "$ROOT_SUITE" |
         as_root tee "$ROOT/etc/apt/sources.list" &&
             as_root cp -L /etc/resolv.conf "$ROOT/etc/resolv.conf" &&
-            as_root chroot "$ROOT" apt-get update -qq &&
-            as_root chroot "$ROOT" env DEBIAN_FRONTEND=noninteractive \
-                apt-get install -y -qq --no-install-recommends "${ROOT_PACKAGES[@]}") >"$CACHE/root.log" 2>&1; then
+            as_root chroot "$ROOT" apt-get update -qq) >"$CACHE/root.log" 2>&1; then
         tail -n 30 "$CACHE/root.log" >&2
         exit 1
     fi
     as_root mkdir -p "$ROOT$ROOT_HOME"
     as_root chown "$(id -u):$(id -g)" "$ROOT$ROOT_HOME"
+    install_in_root "${ROOT_PACKAGES[@]}"
     echo "$root_fingerprint" | as_root tee "$ROOT/.zentik-root" >/dev/null
     stage_done
 }
