@@ -3,7 +3,6 @@
 #include "designer/placement_and_colors.h"
 #include "designer/window_action.h"
 #include "shared_ui/focus_ring.h"
-#include "shared_ui/fonts.h"
 
 namespace designer {
 
@@ -12,9 +11,11 @@ CounterButton::CounterButton(QWidget* window, const QString& caption, const char
     : QPushButton(caption, window) {
     m_action = addWindowAction(window, caption, actionName, keys);
     setObjectName(name);
-    setFont(shared_ui::pixelFont(shared_ui::faces::Verdana, 11));
+    // On the counter's row, as wide as the caption.
+    const model::DesignedPlace& row = model::DesignedPlaceOf("counterButtons");
+    setFont(designedFont(*row.font));
     const int width = fontMetrics().horizontalAdvance(text()) + 16;
-    setGeometry(right - width, 306, width, 19);
+    setGeometry(right - width, row.top, width, row.height);
     connect(this, &QPushButton::clicked, m_action, &QAction::trigger);
     new shared_ui::FocusRing(this, WindowColor, 3);
     hide();

@@ -2,13 +2,11 @@
 
 #include "designer/placement_and_colors.h"
 #include "model/nick_code.h"
-#include "shared_ui/fonts.h"
 
 namespace designer {
 
 CounterLine::CounterLine(QWidget* window) : QLabel(window) {
-    placeControl(this, "counterLabel", QRect(8, 328, 164, 16), tr("Length of the nickname code"));
-    setFont(shared_ui::pixelFont(shared_ui::faces::Verdana, 13, true));
+    placeControl(this, "counterLabel", tr("Length of the nickname code"));
     setColors(this, Qt::black, QColor(192, 192, 192));
     m_signTimer.setSingleShot(true);
     m_signTimer.setInterval(SignMs);

@@ -39,7 +39,6 @@ namespace {
 
 using shared_ui::pixelFont;
 using shared_ui::faces::ArialUnicodeMS;
-using shared_ui::faces::Verdana;
 
 // The keys that load a nickname code from the clipboard.
 constexpr QKeyCombination LoadCodeKeys = Qt::CTRL | Qt::SHIFT | Qt::Key_V;
@@ -82,31 +81,25 @@ DesignerWindow::~DesignerWindow() {
 }
 
 void DesignerWindow::createControls() {
-    m_preview = placeControl(new PreviewView(this), "preview", QRect(0, 0, 400, 400));
+    m_preview = placeControl(new PreviewView(this), "preview");
     m_preview->setAccessibleName(tr("Nickname preview"));
 
-    auto* resultLabel =
-        placeControl(new QLabel(tr("Result:"), this), "resultLabel", QRect(8, 350, 55, 15), tr("Result"));
-    resultLabel->setFont(pixelFont(ArialUnicodeMS, 11));
+    auto* resultLabel = placeControl(new QLabel(tr("Result:"), this), "resultLabel", tr("Result"));
     setColors(resultLabel, Qt::black, QColor(128, 128, 128));
     resultLabel->adjustSize();
 
     m_counter = new CounterLine(this);
 
-    m_selectionFrame =
-        placeControl(new SelectionFrame(this), "selectionFrame", QRect(40, model::PreviewTop, 25, 25));
+    m_selectionFrame = placeControl(new SelectionFrame(this), "selectionFrame");
     m_selectionFrame->setAccessibleName(tr("Frame of the chosen symbol"));
     m_selectionFrame->hide();
 
     m_nameEdit = placeControl(new NameField(QString::fromStdU16String(m_design.Text()), this), "nameEdit",
-                              QRect(8, 40, 201, 24), tr("Enter a name"));
-    m_nameEdit->setFont(pixelFont(ArialUnicodeMS, 13));
+                              tr("Enter a name"));
 
     createOperationPanels();
 
-    m_codeField = placeControl(new CodeField(this), "codeEdit", QRect(8, 368, 385, 24),
-                               tr("Nickname code for the game"));
-    m_codeField->setFont(pixelFont(ArialUnicodeMS, 13));
+    m_codeField = placeControl(new CodeField(this), "codeEdit", tr("Nickname code for the game"));
     setFieldColors(m_codeField, QColor(20, 20, 20), QColor(51, 51, 51));
 
     // Shown after a load and the like, on the black between the counter and the code field.
@@ -115,15 +108,14 @@ void DesignerWindow::createControls() {
     m_fitButton = new FitButton(this);
     // Beside where Fit in 45 appears, whether it shows or not, so that neither moves under the pointer;
     // the line that says what reads badly is left of both.
-    constexpr int Gap = 6;
-    m_brightenButton = new BrightenButton(this, m_fitButton->x() - Gap);
-    m_readabilityLine = new ReadabilityLine(this, m_brightenButton->x() - Gap);
+    m_brightenButton = new BrightenButton(this, m_fitButton->x() - model::CounterRowGap);
+    m_readabilityLine = new ReadabilityLine(this, m_brightenButton->x() - model::CounterRowGap);
     m_sharing = new SharingActions(m_design, this, m_preview);
     m_codeField->setCopyAction(m_sharing->copyCodeAction());
 }
 
 void DesignerWindow::createOperationPanels() {
-    m_operationPanels = placeControl(new QStackedWidget(this), "operationPanels", QRect(8, 72, 385, 57));
+    m_operationPanels = placeControl(new QStackedWidget(this), "operationPanels");
     m_resetPanel = new ResetPanel(m_operationPanels);
     m_fillPanel = new FillPanel(*m_colorDialog, m_operationPanels);
     m_gradientPanel = new GradientPanel(*m_colorDialog, m_operationPanels);
@@ -149,8 +141,7 @@ void DesignerWindow::createOperationPanels() {
     m_operationPanels->setCurrentWidget(m_resetPanel);
     // Typed text that names no operation shows no panel.
     m_operationBox = placeControl(new ChoiceBox(items, ChoiceBox::TypedText::MeansNothing, this),
-                                  "operationBox", QRect(216, 40, 177, 24), tr("Choice of operation"));
-    m_operationBox->setFont(pixelFont(Verdana, 13));
+                                  "operationBox", tr("Choice of operation"));
 }
 
 void DesignerWindow::setTabOrderOfControls() {

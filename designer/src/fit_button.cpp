@@ -1,14 +1,24 @@
 #include "designer/fit_button.h"
 
+#include "model/designed_layout.h"
 #include "model/nick_code.h"
 
 #include <QAction>
 
 namespace designer {
+namespace {
+
+// Fit in 45 ends the counter's row.
+int rowEnd() {
+    const model::DesignedPlace& row = model::DesignedPlaceOf("counterButtons");
+    return row.left + row.width;
+}
+
+} // namespace
 
 FitButton::FitButton(QWidget* window)
     : CounterButton(window, tr("Fit in %1").arg(model::CodeLimit), "fitButton", "fitAction",
-                    Qt::CTRL | Qt::SHIFT | Qt::Key_F, 393) {
+                    Qt::CTRL | Qt::SHIFT | Qt::Key_F, rowEnd()) {
     setAccessibleName(tr("Fit the nickname code in %1 characters").arg(model::CodeLimit));
     connect(action(), &QAction::triggered, this, &FitButton::fitRequested);
 }

@@ -2,16 +2,12 @@
 
 #include "designer/placement_and_colors.h"
 #include "model/nick_design.h"
-#include "shared_ui/fonts.h"
 
 namespace designer {
 namespace {
 
 // The places the note may take, the first it fits in wins.
-const struct NoteLayout {
-    int pixelSize;
-    QRect place;
-} Layouts[] = {{11, QRect(72, 350, 321, 15)}, {10, QRect(72, 344, 321, 24)}};
+constexpr std::string_view Layouts[] = {{}, "two-lines"};
 
 // How wide a shortened part of a phrase is at most, in pixels: half the note's line.
 constexpr int ShortenedPartWidth = 160;
@@ -27,9 +23,8 @@ QString sentence(const QStringList& phrases) {
 } // namespace
 
 NoteLabel::NoteLabel(model::NickDesign& design, QWidget* window) : QLabel(window) {
-    placeControl(this, "noteLabel", Layouts[0].place);
+    placeControl(this, "noteLabel");
     setAccessibleName(tr("Note"));
-    setFont(shared_ui::pixelFont(shared_ui::faces::Verdana, Layouts[0].pixelSize));
     setWordWrap(true);
     setColors(this, Qt::black, QColor(252, 195, 35));
     hide();
@@ -45,10 +40,9 @@ void NoteLabel::showNote(const QStringList& phrases, const QString& toolTip) {
         if (shown < phrases.size())
             kept << tr("%1 more in the tooltip").arg(phrases.size() - shown);
         setText(sentence(kept));
-        for (const NoteLayout& layout : Layouts) {
-            setFont(shared_ui::pixelFont(shared_ui::faces::Verdana, layout.pixelSize));
-            setGeometry(layout.place);
-            if (heightForWidth(layout.place.width()) <= layout.place.height())
+        for (const std::string_view layout : Layouts) {
+            moveToDesignedPlace(this, "noteLabel", layout);
+            if (heightForWidth(width()) <= height())
                 return;
         }
     }

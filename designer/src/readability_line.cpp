@@ -1,20 +1,13 @@
 #include "designer/readability_line.h"
 
 #include "designer/placement_and_colors.h"
-#include "shared_ui/fonts.h"
 
 namespace designer {
 namespace {
 
 // The places the line may take, the first it fits in wins: one line beside the buttons, or two in a
 // smaller face on the black between the panel's picture and the counter.
-const struct LineLayout {
-    int pixelSize;
-    int top;
-    int height;
-} Layouts[] = {{11, 306, 19}, {10, 301, 26}};
-
-constexpr int Left = 8;
+constexpr std::string_view Layouts[] = {{}, "two-lines"};
 
 } // namespace
 
@@ -35,9 +28,10 @@ void ReadabilityLine::showCount(int letters) {
     setText(letters == 1 ? tr("1 letter is hard to read on the panel")
                          : tr("%n letters are hard to read on the panel", nullptr, letters));
     setAccessibleName(text());
-    for (const LineLayout& layout : Layouts) {
-        setFont(shared_ui::pixelFont(shared_ui::faces::Verdana, layout.pixelSize));
-        setGeometry(Left, layout.top, m_right - Left, layout.height);
+    for (const std::string_view layout : Layouts) {
+        const model::DesignedPlace& place = model::DesignedPlaceOf("readabilityLabel", layout);
+        setFont(designedFont(*place.font));
+        setGeometry(place.left, place.top, m_right - place.left, place.height);
         if (heightForWidth(width()) <= height())
             return;
     }

@@ -20,12 +20,9 @@ SwatchPanel::Parts FillPanel::parts() {
                         {tr("5 parts", "segments"), 5}};
     parts.countBoxHint = tr("Number of fill segments");
     parts.separatorName = "fillSeparator";
-    parts.separatorPlace = QRect(96, 4, 17, 49);
     parts.captionName = "fillLabel";
     parts.caption = tr("Solid fill:");
-    parts.captionPlace = QRect(120, 6, 116, 16);
     parts.swatchName = "segmentSwatch";
-    parts.swatchesLeft = 120;
     parts.swatchAccessibleName = tr("Colour of segment %1");
     return parts;
 }

@@ -4,22 +4,18 @@
 #include "designer/controls/choice_box.h"
 #include "designer/panels/swatch_row.h"
 #include "designer/placement_and_colors.h"
-#include "shared_ui/fonts.h"
 
 namespace designer {
 
 GradientPanel::GradientPanel(shared_ui::ColorDialog& colorDialog, QWidget* parent)
     : SwatchPanel(parts(), colorDialog, parent) {
-    placeControl(new Bevel(this), "gradientStepSeparator", QRect(280, 4, 9, 49));
-    addPanelLabel(this, "gradientStepLabel", tr("Per colour:"), QRect(288, 6, 96, 16),
-                  tr("Symbols that share one colour"));
+    placeControl(new Bevel(this), "gradientStepSeparator");
+    addPanelLabel(this, "gradientStepLabel", tr("Per colour:"), tr("Symbols that share one colour"));
     // One symbol for each colour is no run at all (0).
     const QList<ChoiceBox::Item> runLengths = {
         {tr("1 sym."), 0}, {tr("2 sym."), 2}, {tr("3 sym."), 3}, {tr("4 sym."), 4}};
-    m_stepBox =
-        placeControl(new ChoiceBox(runLengths, ChoiceBox::TypedText::MeansFirstItem, this), "gradientStepBox",
-                     QRect(288, 25, 81, 24), tr("Symbols per colour of the gradient"));
-    m_stepBox->setFont(shared_ui::pixelFont(shared_ui::faces::Verdana, 13));
+    m_stepBox = placeControl(new ChoiceBox(runLengths, ChoiceBox::TypedText::MeansFirstItem, this),
+                             "gradientStepBox", tr("Symbols per colour of the gradient"));
     setFieldColors(m_stepBox, Qt::white);
     connect(m_stepBox, &ChoiceBox::changed, this, &GradientPanel::showSwatches);
     connect(this, &SwatchPanel::swatchPicked, this, [this](int k, model::Color color) {
@@ -41,12 +37,9 @@ SwatchPanel::Parts GradientPanel::parts() {
                         {tr("5 stops", "stops"), 5}};
     parts.countBoxHint = tr("Number of gradient colours");
     parts.separatorName = "gradientSeparator";
-    parts.separatorPlace = QRect(96, 4, 9, 49);
     parts.captionName = "gradientLabel";
     parts.caption = tr("Gradient fill:");
-    parts.captionPlace = QRect(112, 6, 145, 16);
     parts.swatchName = "stopSwatch";
-    parts.swatchesLeft = 112;
     parts.swatchAccessibleName = tr("Colour of gradient stop %1");
     return parts;
 }

@@ -12,21 +12,16 @@
 namespace designer {
 namespace {
 
-// The tiles stand in rows of five, as many rows as the looks fill.
+// The tiles stand in rows of five, as many rows as the looks fill; the arrows move by them.
 constexpr int TilesInRow = 5;
-constexpr QSize TileSize(69, 22);
-constexpr QPoint FirstTile(8, 6);
-constexpr QPoint TileStep(75, 25);
 
 } // namespace
 
 LooksPanel::LooksPanel(QWidget* parent) : OperationPanel("looksPanel", parent) {
     const std::vector<model::Look>& looks = model::Looks();
     for (std::size_t k = 0; k < looks.size(); ++k) {
-        const int row = static_cast<int>(k) / TilesInRow, column = static_cast<int>(k) % TilesInRow;
-        auto* tile = new LookTile(looks[k], nameOf(looks[k].name), this);
-        tile->setObjectName(QString("lookTile%1").arg(k + 1));
-        tile->setGeometry(QRect(FirstTile + QPoint(column * TileStep.x(), row * TileStep.y()), TileSize));
+        const QByteArray name = "lookTile" + QByteArray::number(static_cast<int>(k + 1));
+        auto* tile = placeControl(new LookTile(looks[k], nameOf(looks[k].name), this), name.constData());
         connect(tile, &LookTile::applyRequested, this, &LooksPanel::lookChosen);
         m_tiles.push_back(tile);
     }

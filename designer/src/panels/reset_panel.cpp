@@ -2,20 +2,14 @@
 
 #include "designer/placement_and_colors.h"
 #include "shared_ui/focus_ring.h"
-#include "shared_ui/fonts.h"
 
 #include <QPushButton>
 
 namespace designer {
 
 ResetPanel::ResetPanel(QWidget* parent) : OperationPanel("resetPanel", parent) {
-    using shared_ui::faces::Verdana;
-    auto* resetAll =
-        placeControl(new QPushButton(tr("Reset all"), this), "resetAllButton", QRect(8, 8, 123, 17));
-    resetAll->setFont(shared_ui::pixelFont(Verdana, 13));
-    auto* random =
-        placeControl(new QPushButton("RandomColor", this), "randomColorsButton", QRect(8, 32, 123, 17));
-    random->setFont(shared_ui::pixelFont(Verdana, 13, false, true));
+    auto* resetAll = placeControl(new QPushButton(tr("Reset all"), this), "resetAllButton");
+    auto* random = placeControl(new QPushButton("RandomColor", this), "randomColorsButton");
     connect(resetAll, &QPushButton::clicked, this, &ResetPanel::resetAllClicked);
     connect(random, &QPushButton::clicked, this, &ResetPanel::randomColorsClicked);
     m_resetAllButton = resetAll;

@@ -2,7 +2,6 @@
 
 #include "designer/placement_and_colors.h"
 #include "model/special_symbols.h"
-#include "shared_ui/fonts.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
@@ -16,10 +15,9 @@
 namespace designer {
 
 SpecialSymbolsPanel::SpecialSymbolsPanel(QWidget* parent) : OperationPanel("specialSymbolsPanel", parent) {
-    m_list = placeControl(new QTextEdit(this), "specialSymbolsEdit", QRect(0, 0, 385, 57));
+    m_list = placeControl(new QTextEdit(this), "specialSymbolsEdit");
     m_list->setAccessibleName(tr("Special symbols for the nickname"));
     m_list->setAcceptRichText(false);
-    m_list->setFont(shared_ui::pixelFont(shared_ui::faces::ArialUnicodeMS, 15));
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setLineWrapMode(QTextEdit::NoWrap);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -3,21 +3,18 @@
 #include "designer/controls/bevel.h"
 #include "designer/panels/swatch_row.h"
 #include "designer/placement_and_colors.h"
-#include "shared_ui/fonts.h"
 
 namespace designer {
 
 SwatchPanel::SwatchPanel(const Parts& parts, shared_ui::ColorDialog& colorDialog, QWidget* parent)
     : OperationPanel(parts.panelName, parent) {
-    addPanelLabel(this, parts.countLabelName, tr("Variant:"), QRect(8, 6, 61, 16), parts.countLabelHint);
+    addPanelLabel(this, parts.countLabelName, tr("Variant:"), parts.countLabelHint);
     m_countBox = placeControl(new ChoiceBox(parts.countItems, ChoiceBox::TypedText::MeansFirstItem, this),
-                              parts.countBoxName, QRect(8, 25, 81, 24), parts.countBoxHint);
-    m_countBox->setFont(shared_ui::pixelFont(shared_ui::faces::Verdana, 13));
+                              parts.countBoxName, parts.countBoxHint);
     setFieldColors(m_countBox, Qt::white);
-    placeControl(new Bevel(this), parts.separatorName, parts.separatorPlace);
-    addPanelLabel(this, parts.captionName, parts.caption, parts.captionPlace);
-    m_swatches =
-        new SwatchRow(colorDialog, this, parts.swatchName, parts.swatchesLeft, parts.swatchAccessibleName);
+    placeControl(new Bevel(this), parts.separatorName);
+    addPanelLabel(this, parts.captionName, parts.caption);
+    m_swatches = new SwatchRow(colorDialog, this, parts.swatchName, parts.swatchAccessibleName);
     showSwatches();
     connect(m_swatches, &SwatchRow::picked, this, &SwatchPanel::swatchPicked);
     connect(m_countBox, &ChoiceBox::changed, this, &SwatchPanel::showSwatches);

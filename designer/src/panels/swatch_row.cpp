@@ -5,13 +5,12 @@
 
 namespace designer {
 
-SwatchRow::SwatchRow(shared_ui::ColorDialog& colorDialog, QWidget* panel, const char* name, int left,
+SwatchRow::SwatchRow(shared_ui::ColorDialog& colorDialog, QWidget* panel, const char* name,
                      const QString& accessibleName)
     : QObject(panel) {
     for (int k = 1; k <= Count; ++k) {
         const QByteArray swatchName = name + QByteArray::number(k);
-        Swatch* swatch = placeControl(new Swatch(colorDialog, panel), swatchName.constData(),
-                                      QRect(left + 32 * (k - 1), 24, 25, 25));
+        Swatch* swatch = placeControl(new Swatch(colorDialog, panel), swatchName.constData());
         swatch->setAccessibleName(accessibleName.arg(k));
         connect(swatch, &Swatch::colorPicked, this, [this, k](model::Color color) { emit picked(k, color); });
         m_swatches[static_cast<std::size_t>(k - 1)] = swatch;

@@ -31,13 +31,10 @@ protected:
         QList<ChoiceBox::Item> countItems; // each with its count, from the fewest, which typed text means
         QString countBoxHint;
         const char* separatorName = nullptr;
-        QRect separatorPlace;
         const char* captionName = nullptr;
         QString caption;
-        QRect captionPlace;
         const char* swatchName = nullptr; // swatches named swatchName1..5
-        int swatchesLeft = 0;
-        QString swatchAccessibleName; // with the swatch's number for %1
+        QString swatchAccessibleName;     // with the swatch's number for %1
     };
 
     SwatchPanel(const Parts& parts, shared_ui::ColorDialog& colorDialog, QWidget* parent);

@@ -26,7 +26,7 @@ public:
 
     // Swatches named name1..name5 from left, 32 px apart, each named to assistive technology by
     // accessibleName with its number for %1.
-    SwatchRow(shared_ui::ColorDialog& colorDialog, QWidget* panel, const char* name, int left,
+    SwatchRow(shared_ui::ColorDialog& colorDialog, QWidget* panel, const char* name,
               const QString& accessibleName);
 
     QList<QWidget*> focusChain() const;
