@@ -4,6 +4,7 @@
 // the service worker with the list of what it keeps, and beside each text file its compressed copies
 // (.br, .gz), which a server that knows them sends in its place.
 //   node web/build/build_site.mjs --modules DIR --fonts DIR --out DIR
+import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
 import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { basename, dirname, join, relative, resolve } from "node:path";
@@ -58,6 +59,22 @@ function sitePlugin(texts) {
     };
 }
 
+// The designer's controls' faces and their places on the wide screen, which the model's table of designed
+// places writes (designed_layout_css.js, run by Node.js), for the stylesheet's imports of
+// "zentik:designed-faces" and "zentik:designed-places".
+function designedLayoutPlugin() {
+    return {
+        name: "zentik-designed-layout",
+        setup(build) {
+            build.onResolve({ filter: /^zentik:designed-(faces|places)$/ }, (found) => ({ path: found.path.slice("zentik:designed-".length), namespace: "zentik-designed-layout" }));
+            build.onLoad({ filter: /.*/, namespace: "zentik-designed-layout" }, (found) => ({
+                contents: execFileSync(process.execPath, [join(modules, "designed_layout_css.js"), found.path], { encoding: "utf8" }),
+                loader: "css",
+            }));
+        },
+    };
+}
+
 // A page's manifest in one language; manifests/ holds them, and their addresses are relative to it.
 function manifest(program, language, tr) {
     return JSON.stringify({
@@ -96,6 +113,7 @@ await esbuild.build({
         "picker.css": join(web, "pages/picker.css"),
         "home.css": join(web, "pages/home.css"),
     },
+    plugins: [designedLayoutPlugin()],
 });
 // esbuild names a CSS entry "x.css.css".
 for (const page of ["designer", "picker", "home"]) {

@@ -5,6 +5,7 @@ import type { Design, DesignerModel, EditKind, Load, Look } from "./designer_mod
 import { BrightenButton } from "./brighten_button";
 import { CodeField } from "./code_field";
 import { CounterLine } from "./counter_line";
+import { followCounterButtons } from "./counter_row";
 import { FitButton } from "./fit_button";
 import { NameField } from "./name_field";
 import { NoteLabel } from "./note_label";
@@ -20,7 +21,7 @@ import { SpecialSymbolsPanel } from "./panels/special_symbols_panel";
 import { StylePanel } from "./panels/style_panel";
 import { SymbolPanel } from "./panels/symbol_panel";
 import { ContextMenu } from "../shared/context_menu";
-import { ChoiceList } from "../shared/dom";
+import { ChoiceList, placed } from "../shared/dom";
 import { tr } from "../shared/texts";
 import { loadNotes } from "./load_notes";
 import { PageAddress } from "./page_address";
@@ -95,12 +96,13 @@ export class DesignerView {
             { text: tr("designer::DesignerWindow", "Special symbols"), value: byId("special-symbols-panel") },
             { text: tr("designer::DesignerWindow", "Looks"), value: byId("looks-panel") },
         ]);
-        byId("operation").replaceWith(this.operations.select);
+        byId("operation").replaceWith(placed(this.operations.select, "operationBox"));
 
         this.counter = new CounterLine(byId("counter"), model.codeLimit);
         this.fitButton = new FitButton(byId("fit"), model.codeLimit);
         this.brightenButton = new BrightenButton(byId("brighten"));
         this.readabilityLine = new ReadabilityLine(byId("readability"));
+        followCounterButtons(byId("fit").parentElement!, [byId("brighten"), byId("fit")]);
         this.note = new NoteLabel(byId("note"));
         byId("result-label").textContent = tr("designer::DesignerWindow", "Result:");
         byId("result-label").title = tr("designer::DesignerWindow", "Result");

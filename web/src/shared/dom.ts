@@ -11,6 +11,12 @@ export function element<K extends keyof HTMLElementTagNameMap>(
     return made;
 }
 
+// Marks an element as the window's control of that name, whose designed place the wide layout gives it.
+export function placed<T extends HTMLElement>(control: T, name: string): T {
+    control.dataset.place = name;
+    return control;
+}
+
 // Shows or hides a control. One that had the keyboard's focus hands it on to the next control Tab reaches,
 // as a window's controls do, so that a player on the keyboard keeps their place instead of starting over.
 export function setHiddenKeepingFocus(control: HTMLElement, hidden: boolean): void {

@@ -21,6 +21,7 @@ export class FillPanel extends SwatchPanel {
                 countName: tr("designer::FillPanel", "Number of fill segments"),
                 caption: tr("designer::FillPanel", "Solid fill:"),
                 swatchName: tr("designer::FillPanel", "Colour of segment %1"),
+                places: { countLabel: "segmentCountLabel", countBox: "segmentCountBox", separator: "fillSeparator", caption: "fillLabel", swatch: "segmentSwatch" },
             },
             defaultColor,
             codeOf,

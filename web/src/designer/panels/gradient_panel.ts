@@ -1,5 +1,5 @@
 // The gradient fill: two to five stops, a swatch each, and how many symbols share one colour.
-import { ChoiceList, element } from "../../shared/dom";
+import { ChoiceList, element, placed } from "../../shared/dom";
 import { trAs, tr } from "../../shared/texts";
 import { SwatchPanel } from "./swatch_panel";
 
@@ -29,6 +29,7 @@ export class GradientPanel extends SwatchPanel {
                 countName: tr("designer::GradientPanel", "Number of gradient colours"),
                 caption: tr("designer::GradientPanel", "Gradient fill:"),
                 swatchName: tr("designer::GradientPanel", "Colour of gradient stop %1"),
+                places: { countLabel: "stopCountLabel", countBox: "stopCountBox", separator: "gradientSeparator", caption: "gradientLabel", swatch: "stopSwatch" },
             },
             defaultColor,
             codeOf,
@@ -40,9 +41,10 @@ export class GradientPanel extends SwatchPanel {
             { text: tr("designer::GradientPanel", "3 sym."), value: 3 },
             { text: tr("designer::GradientPanel", "4 sym."), value: 4 },
         ]);
-        const runLabel = element("label", { htmlFor: "run-length", className: "count-label" }, tr("designer::GradientPanel", "Per colour:"));
+        const runLabel = placed(element("label", { htmlFor: "run-length", className: "count-label" }, tr("designer::GradientPanel", "Per colour:")), "gradientStepLabel");
+        placed(this.runList.select, "gradientStepBox");
         runLabel.title = tr("designer::GradientPanel", "Symbols that share one colour");
-        panel.append(element("span", { className: "bevel" }), element("span", { className: "field runs" }, runLabel, this.runList.select));
+        panel.append(placed(element("span", { className: "bevel" }), "gradientStepSeparator"), element("span", { className: "field runs" }, runLabel, this.runList.select));
         this.runList.onChange = () => this.showSwatches();
         // Neighbours are read now, so a stop not picked since the last variant change lends the default
         // colour; the first stop has no previous one and the fifth no next.

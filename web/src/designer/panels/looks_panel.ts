@@ -4,7 +4,7 @@
 import type { Look } from "../designer_model";
 import { ContextMenu } from "../../shared/context_menu";
 import { cssColor } from "../../shared/colors";
-import { element } from "../../shared/dom";
+import { element, placed } from "../../shared/dom";
 import { tr } from "../../shared/texts";
 
 const TilesInRow = 5;
@@ -51,6 +51,7 @@ export class LooksPanel {
                 element("span", { className: "look-name", id: nameId }, name),
                 element("span", { className: "tick" }),
             );
+            placed(button, `lookTile${index + 1}`);
             button.setAttribute("aria-describedby", state.id);
             const stops = look.colors.map(cssColor);
             button.style.setProperty("--look", `linear-gradient(to right, ${stops.join(", ")})`);

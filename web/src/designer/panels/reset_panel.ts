@@ -1,5 +1,5 @@
 // "Reset all" and the random colours.
-import { element } from "../../shared/dom";
+import { element, placed } from "../../shared/dom";
 import { tr } from "../../shared/texts";
 
 export class ResetPanel {
@@ -7,8 +7,8 @@ export class ResetPanel {
     onRandomColors: () => void = () => {};
 
     constructor(readonly panel: HTMLElement) {
-        const resetAll = element("button", { type: "button", id: "reset-all", className: "push" }, tr("designer::ResetPanel", "Reset all"));
-        const random = element("button", { type: "button", id: "random-colors", className: "push", lang: "en" }, "RandomColor");
+        const resetAll = placed(element("button", { type: "button", id: "reset-all", className: "push" }, tr("designer::ResetPanel", "Reset all")), "resetAllButton");
+        const random = placed(element("button", { type: "button", id: "random-colors", className: "push", lang: "en" }, "RandomColor"), "randomColorsButton");
         resetAll.addEventListener("click", () => this.onResetAll());
         random.addEventListener("click", () => this.onRandomColors());
         panel.append(resetAll, random);

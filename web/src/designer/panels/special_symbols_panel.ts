@@ -1,7 +1,7 @@
 // The list of special symbols: two long lines that scroll sideways (the wheel moves them along). A
 // double-click, a tap, or Enter on the chosen symbol puts it into the name; a click or the arrow keys
 // choose one, and copying copies it. The list is filled when it first shows.
-import { element } from "../../shared/dom";
+import { element, placed } from "../../shared/dom";
 import { tr } from "../../shared/texts";
 
 export class SpecialSymbolsPanel {
@@ -11,7 +11,7 @@ export class SpecialSymbolsPanel {
     private active: HTMLElement | undefined;
 
     constructor(readonly panel: HTMLElement, private readonly lines: () => string[]) {
-        this.list = element("div", { id: "special-symbols", tabIndex: 0 });
+        this.list = placed(element("div", { id: "special-symbols", tabIndex: 0 }), "specialSymbolsEdit");
         this.list.setAttribute("role", "listbox");
         this.list.setAttribute("aria-label", tr("designer::SpecialSymbolsPanel", "Special symbols for the nickname"));
         panel.append(this.list);

@@ -1,6 +1,6 @@
 // The six style boxes, each caption drawn in its own look.
 import type { DesignerModel, Style } from "../designer_model";
-import { element } from "../../shared/dom";
+import { element, placed } from "../../shared/dom";
 import { tr } from "../../shared/texts";
 
 export class StylePanel {
@@ -20,7 +20,7 @@ export class StylePanel {
         for (const design of designs) {
             const box = element("input", { type: "checkbox", id: `${design.name}-box` });
             // A player who knows the codes from the picker's card sees which one the box writes.
-            const label = element("label", { className: `style-box ${design.name}`, title: tr("designer::StylePanel", "%1: writes %2", design.caption, model.styleCode(design.style)) }, box, element("span", {}, design.caption));
+            const label = placed(element("label", { className: `style-box ${design.name}`, title: tr("designer::StylePanel", "%1: writes %2", design.caption, model.styleCode(design.style)) }, box, element("span", {}, design.caption)), `${design.name}Box`);
             box.addEventListener("change", () => this.onToggled(design.style, box.checked));
             this.boxes.push({ style: design.style, box });
             panel.append(label);

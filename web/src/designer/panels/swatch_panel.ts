@@ -1,6 +1,6 @@
 // A panel of colour swatches whose number the player picks: the solid fill's segments or the
 // gradient's stops. A new number puts every swatch back to the default colour.
-import { ChoiceList, element, type Choice } from "../../shared/dom";
+import { ChoiceList, element, placed, type Choice } from "../../shared/dom";
 import { tr } from "../../shared/texts";
 import { Swatch } from "../swatch";
 
@@ -13,6 +13,8 @@ export interface SwatchPanelDesign {
     countName: string; // what the list sets, for a screen reader
     caption: string;
     swatchName: string; // "%1" is the swatch's number
+    // The window's names of the parts, for their designed places; the swatches' end in their number.
+    places: { countLabel: string; countBox: string; separator: string; caption: string; swatch: string };
 }
 
 export class SwatchPanel {
@@ -22,19 +24,21 @@ export class SwatchPanel {
 
     constructor(readonly panel: HTMLElement, design: SwatchPanelDesign, private readonly defaultColor: number, codeOf: (color: number) => string) {
         this.countList = new ChoiceList(design.countId, design.countName, design.countItems);
-        const countLabel = element("label", { htmlFor: design.countId, className: "count-label" }, tr("designer::SwatchPanel", "Variant:"));
+        const places = design.places;
+        placed(this.countList.select, places.countBox);
+        const countLabel = placed(element("label", { htmlFor: design.countId, className: "count-label" }, tr("designer::SwatchPanel", "Variant:")), places.countLabel);
         if (design.countHint) countLabel.title = design.countHint;
         const row = element("span", { className: "swatches" });
         for (let k = 1; k <= SwatchCount; ++k) {
             const swatch = new Swatch(design.swatchName.replace("%1", String(k)), defaultColor, codeOf);
             swatch.onPicked = (color) => this.onSwatchPicked(k, color);
             this.swatches.push(swatch);
-            row.append(swatch.element);
+            row.append(placed(swatch.element, `${places.swatch}${k}`));
         }
         panel.append(
             element("span", { className: "field count" }, countLabel, this.countList.select),
-            element("span", { className: "bevel" }),
-            element("span", { className: "field colors" }, element("span", { className: "caption" }, design.caption), row),
+            placed(element("span", { className: "bevel" }), places.separator),
+            element("span", { className: "field colors" }, placed(element("span", { className: "caption" }, design.caption), places.caption), row),
         );
         this.countList.onChange = () => this.showSwatches();
         this.showSwatches();

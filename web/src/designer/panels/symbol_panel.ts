@@ -1,5 +1,5 @@
 // One symbol's colour: its number, a swatch and the code of the colour last picked.
-import { element } from "../../shared/dom";
+import { element, placed } from "../../shared/dom";
 import { tr } from "../../shared/texts";
 import { NumberField } from "../number_field";
 import { Swatch } from "../swatch";
@@ -11,14 +11,16 @@ export class SymbolPanel {
 
     constructor(readonly panel: HTMLElement, defaultColor: number, codeOf: (color: number) => string) {
         this.numberField = new NumberField("symbol-number", tr("designer::SymbolPanel", "Number of the symbol to colour"));
-        const numberLabel = element("label", { htmlFor: "symbol-number", className: "count-label" }, tr("designer::SymbolPanel", "Number:"));
+        placed(this.numberField.element, "symbolNumberEdit");
+        const numberLabel = placed(element("label", { htmlFor: "symbol-number", className: "count-label" }, tr("designer::SymbolPanel", "Number:")), "symbolNumberLabel");
         numberLabel.title = tr("designer::SymbolPanel", "Number of a symbol");
         const swatch = new Swatch(tr("designer::SymbolPanel", "Colour of the chosen symbol"), defaultColor, codeOf);
-        const colorLabel = element("span", { className: "caption", title: tr("designer::SymbolPanel", "Colour of a symbol") }, tr("designer::SymbolPanel", "Colour:"));
-        const code = element("output", { className: "color-code", title: tr("designer::SymbolPanel", "Colour code of the symbol") }, "?");
+        placed(swatch.element, "symbolSwatch");
+        const colorLabel = placed(element("span", { className: "caption", title: tr("designer::SymbolPanel", "Colour of a symbol") }, tr("designer::SymbolPanel", "Colour:")), "symbolColorLabel");
+        const code = placed(element("output", { className: "color-code", title: tr("designer::SymbolPanel", "Colour code of the symbol") }, "?"), "colorCodeLabel");
         panel.append(
             element("span", { className: "field count" }, numberLabel, this.numberField.element),
-            element("span", { className: "bevel" }),
+            placed(element("span", { className: "bevel" }), "symbolSeparator"),
             element("span", { className: "field colors" }, colorLabel, element("span", { className: "swatches" }, swatch.element, code)),
         );
         this.numberField.onChange = (number) => this.onNumberChanged(number);
