@@ -1,6 +1,7 @@
 // The page on a wide screen holds to the window: in every language, for each operation's panel and a few
 // states (over the limit, a note, letters hard to read, a focused tile), every control the window shows
-// stands on the page in the same box (within a pixel), under the same name, and its text shows whole.
+// stands on the page in the same box (within a pixel), named as the window names it (its designed name,
+// the page's data-place), and its text shows whole.
 // The window's boxes come from the window tests (tests/designer/designed_boxes_test.cpp).
 import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
@@ -32,8 +33,8 @@ const languages = existsSync(folder)
 test.skip(languages.length === 0, "no boxes of the window to compare with (ZENTIK_TWIN_BOXES)");
 test.use({ viewport: { width: 800, height: 700 } });
 
-// What the page shows of the window's controls, each by its designed name: its box in the window, its
-// accessible name, and the first reason its text does not show whole, if any.
+// What the page shows of the window's controls, each by its designed name: its box in the window and the
+// first reason its text does not show whole, if any.
 async function shownControls(page: Page) {
     return page.evaluate(() => {
         const window = document.getElementById("window")!.getBoundingClientRect();
