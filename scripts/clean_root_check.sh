@@ -2,7 +2,8 @@
 # Follows the README on two fresh Debian 12 systems, as a new user would: in the first, a user with sudo
 # and no LANG clones the repository and runs ./test, then makes the Debian package; the second, with no
 # build tools, installs that package, starts both programs and reads their manual pages.
-# Needs root (debootstrap, chroot) and the network to Debian's mirror; takes about half an hour.
+# Needs root (debootstrap, chroot) and the network to Debian's mirror and the npm registry, which it
+# reaches as this machine's apt and npm do; takes about half an hour.
 #   sudo scripts/clean_root_check.sh [WORK_DIR]      default: a new folder under /var/tmp
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
@@ -26,6 +27,26 @@ new_root() {
         mounted=("$dir/$fs" "${mounted[@]}")
     done
 }
+# carry_npm_setup DIR: what npm needs to reach the registry as this machine's npm does: the registry it
+# names and the certificate authorities this machine trusts beyond Debian's own (a proxy's, say), which
+# npm and Node.js in the root then trust too. Nothing else of the machine's npm configuration (no token)
+# goes in.
+carry_npm_setup() {
+    local dir="$1" registry="" cert
+    for cert in /usr/local/share/ca-certificates/*.crt; do
+        [ -e "$cert" ] || continue
+        mkdir -p "$dir/usr/local/share/ca-certificates"
+        cp "$cert" "$dir/usr/local/share/ca-certificates/"
+    done
+    chroot "$dir" update-ca-certificates >/dev/null
+    command -v npm >/dev/null && registry="$(npm config get registry 2>/dev/null || true)"
+    local config="cafile=/etc/ssl/certs/ca-certificates.crt"
+    [ -n "$registry" ] && config+=$'\n'"registry=$registry"
+    # Debian's npm reads /etc/npmrc; one installed with /usr as its prefix reads /usr/etc/npmrc.
+    mkdir -p "$dir/usr/etc"
+    printf '%s\n' "$config" | tee "$dir/etc/npmrc" >"$dir/usr/etc/npmrc"
+    echo "NODE_EXTRA_CA_CERTS=/etc/ssl/certs/ca-certificates.crt" >>"$dir/etc/environment"
+}
 cleanup() {
     local dir
     for dir in "${mounted[@]}"; do umount -l "$dir" 2>/dev/null || true; done
@@ -38,6 +59,7 @@ step "first root: a user with sudo, LANG unset"
 builder="$work/builder"
 new_root "$builder"
 chroot "$builder" apt-get install -y -qq sudo git ca-certificates >/dev/null
+carry_npm_setup "$builder"
 chroot "$builder" useradd -m -s /bin/bash player
 echo 'player ALL=(ALL) NOPASSWD: ALL' >"$builder/etc/sudoers.d/player"
 git clone -q "$repo" "$builder/home/player/zentik"
