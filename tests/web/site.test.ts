@@ -196,4 +196,26 @@ test.describe("the site kept by its worker", () => {
             await expect(page.locator("#new-version")).toHaveCount(1, { timeout: 1000 });
         }).toPass({ timeout: 20_000 });
     });
+
+    test("keeps every face the preview and the controls may use, also those a first visit never used", async ({ page, context }) => {
+        // A machine without the designed faces or their stand-ins, as a phone is: the site's own come.
+        const css = join(site, "designer.css");
+        writeFileSync(css, readFileSync(css, "utf8").replace(/local\("[^"]*"\),\s*/g, ""));
+        for (const suffix of [".br", ".gz"]) rmSync(css + suffix, { force: true });
+        await page.goto(`http://127.0.0.1:${server.address().port}/designer.html`);
+        await expect(page.locator("main")).toHaveAttribute("aria-busy", "false");
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        await context.setOffline(true);
+        await page.reload();
+        await expect(page.locator("main")).toHaveAttribute("aria-busy", "false");
+        await page.getByRole("combobox", { name: "Choice of operation" }).selectOption({ label: "Text style" });
+        const boxes = ["Bold", "Italic", "Wide", "Narrow"];
+        for (const ticked of [["Bold"], ["Italic"], ["Bold", "Italic"], ["Wide"], ["Wide", "Italic"], ["Narrow"], ["Narrow", "Italic"]])
+            for (const box of boxes) await page.getByRole("checkbox", { name: box }).setChecked(ticked.includes(box));
+        // Every face of the site's fonts came from the worker's copy, none fell back to another.
+        await expect
+            .poll(() => page.evaluate(() => [...document.fonts].filter((face) => face.status !== "loaded").map((face) => `${face.family} ${face.weight} ${face.style}: ${face.status}`)))
+            .toEqual([]);
+        await context.setOffline(false);
+    });
 });
