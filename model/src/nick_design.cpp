@@ -81,22 +81,22 @@ void NickDesign::Reset() {
 
 LoadedNick NickDesign::LoadCode(std::u16string_view code) {
     LoadedNick loaded = LoadNickCode(code);
-    if (loaded.text.empty())
-        return loaded;
-    NickSnapshot shown{loaded.text, {}, loaded.styles};
-    for (std::size_t k = 0; k < shown.colors.size(); ++k)
-        shown.colors[k] = k < loaded.colors.size() ? loaded.colors[k] : DefaultSymbolColor;
-    Put(shown, EditKind::Load);
+    if (!loaded.text.empty())
+        Take(loaded);
     return loaded;
 }
 
 LoadOutcome NickDesign::LoadCodeOrLink(std::u16string_view text) {
-    std::optional<std::u16string> linked;
     if (LooksLikeLink(text)) {
-        linked = CodeFromLink(text);
+        const std::optional<std::u16string> linked = CodeFromLink(text);
         if (!linked)
             return {LoadOutcome::Result::LinkWithoutCode, {}};
-        text = *linked;
+        // A link holds a whole design, an emptied name's too ("$g", see LinkFragment), so that the
+        // page's address reopens what it showed; a pasted code without a symbol is more likely no
+        // nickname at all.
+        LoadedNick loaded = LoadNickCode(*linked);
+        Take(loaded);
+        return {LoadOutcome::Result::Loaded, std::move(loaded)};
     }
     LoadedNick loaded = LoadCode(text);
     const LoadOutcome::Result result =
@@ -148,6 +148,13 @@ void NickDesign::Remeasure() {
 
 void NickDesign::Restore(const NickSnapshot& snapshot) {
     Put(snapshot, EditKind::Restore);
+}
+
+void NickDesign::Take(const LoadedNick& loaded) {
+    NickSnapshot shown{loaded.text, {}, loaded.styles};
+    for (std::size_t k = 0; k < shown.colors.size(); ++k)
+        shown.colors[k] = k < loaded.colors.size() ? loaded.colors[k] : DefaultSymbolColor;
+    Put(shown, EditKind::Load);
 }
 
 void NickDesign::Put(const NickSnapshot& snapshot, EditKind kind) {

@@ -1,9 +1,12 @@
 // Loading what a person hands the designer: a code, a link to a design, or a text that holds neither.
+#include "model/design_link.h"
+#include "model/edit_history.h"
 #include "model/nick_design.h"
 #include "support/fake_measurer.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -49,8 +52,30 @@ INSTANTIATE_TEST_SUITE_P(
                                Result::LinkWithoutCode, u"Zentik", 0},
                     OutcomeRow{"ALinkWhoseFragmentIsNoCode", u"https://example.org/#top",
                                Result::LinkWithoutCode, u"Zentik", 0},
+                    // A link holds a whole design, an empty name's too; a code pasted needs a symbol.
+                    OutcomeRow{"ALinkToAnEmptyName", u"https://example.org/#%24g", Result::Loaded, u"", 0},
+                    OutcomeRow{"ALinksCodeWithoutASymbol", u"https://example.org/#%24F00%24i%24q",
+                               Result::Loaded, u"", static_cast<unsigned>(LoadChange::UnknownCode)},
                     OutcomeRow{"CodesWithoutASymbol", u"$F00$i", Result::NoCode, u"Zentik", 0},
+                    OutcomeRow{"TheEmptyNamesCodeAlone", u"$g", Result::NoCode, u"Zentik", 0},
                     OutcomeRow{"NothingAtAll", u"", Result::NoCode, u"Zentik", 0}),
     [](const testing::TestParamInfo<OutcomeRow>& row) { return std::string(row.param.name); });
+
+// An emptied name's link opens an empty name, one step after the design it replaced.
+TEST(EmptyNameLink, OpensAnEmptyName) {
+    testing_support::FakeMeasurer measurer;
+    model::NickDesign emptied{measurer, u"Zentik"};
+    emptied.SetText(u"");
+    const std::string fragment = model::LinkFragment(emptied.Code());
+    const std::u16string link = u"https://example.org/#" + std::u16string(fragment.begin(), fragment.end());
+
+    model::NickDesign opened{measurer, u"Zentik"};
+    model::EditHistory history{opened, [] { return std::int64_t{0}; }};
+    EXPECT_EQ(opened.LoadCodeOrLink(link).result, Result::Loaded);
+    EXPECT_EQ(opened.Text(), u"");
+    EXPECT_EQ(opened.Code(), emptied.Code());
+    history.Undo();
+    EXPECT_EQ(opened.Text(), u"Zentik");
+}
 
 } // namespace

@@ -61,6 +61,68 @@ test.describe("a design's link", () => {
             await openDesigner(page, fragment);
             await expect(code(page), fragment.slice(0, 20)).toHaveValue("Ȩηtȩr α ηick");
             await expect(page.getByRole("status")).toHaveText("The link holds no nickname code");
+            // The address holds the design shown, here the start nickname.
+            await expect(page).toHaveURL(/designer\.html$/);
+        }
+    });
+
+    test("holds each keystroke for a reload right after it", async ({ page }) => {
+        await openDesigner(page, "#%24F00Red");
+        const name = page.getByRole("textbox", { name: "Enter a name" });
+        let typed = "";
+        for (const letter of "dyKept") {
+            await name.press("End");
+            await name.press(letter);
+            await page.reload();
+            typed += letter;
+            await expect(name).toHaveValue(`Red${typed}`);
+            await expect(code(page)).toHaveValue(`$F00Red$g${typed}`);
+        }
+    });
+
+    test("of an emptied name reopens it empty, with no note", async ({ page }) => {
+        await openDesigner(page);
+        const name = page.getByRole("textbox", { name: "Enter a name" });
+        await name.fill("");
+        await expect(page).toHaveURL(/designer\.html#%24g$/);
+        await page.reload();
+        await expect(page.locator("main")).toHaveAttribute("aria-busy", "false");
+        await expect(name).toHaveValue("");
+        await expect(code(page)).toHaveValue("");
+        await expect(page.getByText(/no nickname code/i)).toHaveCount(0);
+        await expect(page).toHaveURL(/designer\.html#%24g$/);
+    });
+
+    test("edited by hand to hold no code says so and again holds the design shown", async ({ page }) => {
+        await openDesigner(page, "#%24F00Red");
+        await page.evaluate(() => (location.hash = "#Keep%20me%20too"));
+        await expect(page.getByRole("status")).toHaveText("The link holds no nickname code");
+        await expect(page).toHaveURL(/designer\.html#%24F00Red$/);
+        await page.reload();
+        await expect(page.locator("main")).toHaveAttribute("aria-busy", "false");
+        await expect(code(page)).toHaveValue("$F00Red");
+        await expect(page.getByText(/no nickname code/i)).toHaveCount(0);
+    });
+
+    // In a browser of its own that limits how often a page may change its address, as browsers do and
+    // the tests' browser otherwise does not.
+    test("follows a held key to its last edit", async ({ playwright, launchOptions, baseURL }) => {
+        const browser = await playwright.chromium.launch({ ...launchOptions, ignoreDefaultArgs: ["--disable-ipc-flooding-protection"] });
+        try {
+            const page = await browser.newPage({ baseURL });
+            await openDesigner(page, "#%24F00Red");
+            await page.getByRole("textbox", { name: "Enter a name" }).press("End");
+            // Far more edits than the browser takes address changes in 10 s.
+            for (let k = 0; k < 150; ++k) {
+                await page.keyboard.press("x");
+                await page.keyboard.press("Backspace");
+            }
+            await page.keyboard.press("y");
+            await expect(page).toHaveURL(/designer\.html#%24F00Red%24gy$/, { timeout: 5000 });
+            await page.reload();
+            await expect(code(page)).toHaveValue("$F00Red$gy");
+        } finally {
+            await browser.close();
         }
     });
 });
@@ -133,5 +195,27 @@ test.describe("the site kept by its worker", () => {
             await page.reload();
             await expect(page.locator("#new-version")).toHaveCount(1, { timeout: 1000 });
         }).toPass({ timeout: 20_000 });
+    });
+
+    test("keeps every face the preview and the controls may use, also those a first visit never used", async ({ page, context }) => {
+        // A machine without the designed faces or their stand-ins, as a phone is: the site's own come.
+        const css = join(site, "designer.css");
+        writeFileSync(css, readFileSync(css, "utf8").replace(/local\("[^"]*"\),\s*/g, ""));
+        for (const suffix of [".br", ".gz"]) rmSync(css + suffix, { force: true });
+        await page.goto(`http://127.0.0.1:${server.address().port}/designer.html`);
+        await expect(page.locator("main")).toHaveAttribute("aria-busy", "false");
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        await context.setOffline(true);
+        await page.reload();
+        await expect(page.locator("main")).toHaveAttribute("aria-busy", "false");
+        await page.getByRole("combobox", { name: "Choice of operation" }).selectOption({ label: "Text style" });
+        const boxes = ["Bold", "Italic", "Wide", "Narrow"];
+        for (const ticked of [["Bold"], ["Italic"], ["Bold", "Italic"], ["Wide"], ["Wide", "Italic"], ["Narrow"], ["Narrow", "Italic"]])
+            for (const box of boxes) await page.getByRole("checkbox", { name: box }).setChecked(ticked.includes(box));
+        // Every face of the site's fonts came from the worker's copy, none fell back to another.
+        await expect
+            .poll(() => page.evaluate(() => [...document.fonts].filter((face) => face.status !== "loaded").map((face) => `${face.family} ${face.weight} ${face.style}: ${face.status}`)))
+            .toEqual([]);
+        await context.setOffline(false);
     });
 });

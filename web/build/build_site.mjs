@@ -138,11 +138,13 @@ for (const language of ["en", ...texts.languages]) {
     for (const program of programs) writeFileSync(join(out, "manifests", `${program.page}.${language}.webmanifest`), manifest(program, language, tr));
 }
 
-// The worker keeps the pages, their scripts, styles, modules and manifests from the start; pictures and
-// fonts as a page uses them. Its version is a fingerprint of the whole site, so that any change makes
-// a new worker, which browsers take as a new version.
+// The worker keeps the pages, their scripts, styles, modules and manifests from the start, and every
+// font, since a page without a network can ask for any face the moment a style box is ticked (its
+// first copy waits until a page is shown, so that no face a page does not show is fetched before);
+// pictures as a page uses them. Its version is a fingerprint of the whole site, so that any change
+// makes a new worker, which browsers take as a new version.
 const site = files(out).map((path) => relative(out, path).split("\\").join("/"));
-const core = site.filter((path) => /\.(html|js|css|wasm|webmanifest)$/.test(path));
+const core = site.filter((path) => /\.(html|js|css|wasm|webmanifest|woff2)$/.test(path));
 const fingerprint = createHash("sha256");
 for (const path of site.sort()) fingerprint.update(path).update(readFileSync(join(out, path)));
 await esbuild.build({

@@ -15,7 +15,8 @@ inline constexpr std::size_t MaxLinkFragment = 4096;
 // The fragment for a code (UTF-16): its UTF-8, every byte but the letters, digits and "-._~" written as
 // "%XX". A code that shows the game no code (a nickname all in the default colour, without styles) is
 // written after "$g", the default colour's code, so that the fragment still reads as a code; loading it
-// gives the same design.
+// gives the same design. An empty name's fragment is "$g" alone, which a link opens as an empty name
+// (see NickDesign::LoadCodeOrLink).
 std::string LinkFragment(std::u16string_view code);
 
 // The code a fragment holds (the characters after "#"), or nothing when the fragment is empty, longer

@@ -83,7 +83,8 @@ public:
     // changes nothing and tells no one.
     LoadedNick LoadCode(std::u16string_view code);
     // Takes the nickname a code describes, or the one in a link's address (see CodeFromLink), as
-    // LoadCode does; says which it was, or why nothing was loaded.
+    // LoadCode does, but a link's code without a symbol opens an empty name (an emptied name's link
+    // holds "$g"); says which it was, or why nothing was loaded.
     LoadOutcome LoadCodeOrLink(std::u16string_view text);
     // The closest colouring whose code fits the limit; nothing when none can.
     void Fit();
@@ -104,6 +105,8 @@ public:
 private:
     // Makes the edit, then the layout and the code follow it and the listeners hear of it.
     template <typename EditFunction> void Edit(EditFunction edit, EditKind kind = EditKind::Other);
+    // The loaded text, its colours (the default beyond it) and styles, as an edit of the kind Load.
+    void Take(const LoadedNick& loaded);
     // The snapshot's text, colours and styles, as an edit of that kind.
     void Put(const NickSnapshot& snapshot, EditKind kind);
     // The closest colours to these whose code fits the limit, as FitColoring finds them; these as they

@@ -54,7 +54,8 @@ export class DesignerView {
     private readonly sharing: Sharing;
     private readonly undoButton = byId<HTMLButtonElement>("undo");
     private readonly redoButton = byId<HTMLButtonElement>("redo");
-    private readonly address: PageAddress;
+    private readonly startCode: string;
+    private address: PageAddress | undefined; // there once the page has opened the address it started with
     private readonly looks: Look[];
     private frameLeft: number | null = null; // where the frame round the chosen symbol stands
 
@@ -66,7 +67,7 @@ export class DesignerView {
             if (code === undefined) codes.set(color, (code = model.colorCode(color)));
             return code;
         };
-        this.address = new PageAddress(design.code(), (code) => model.linkFragment(code));
+        this.startCode = design.code();
 
         const preview = byId("preview");
         preview.setAttribute("aria-label", tr("designer::DesignerWindow", "Nickname preview"));
@@ -125,10 +126,12 @@ export class DesignerView {
     }
 
     // Opens the design a page address's fragment holds, as a paste of its code would; an address
-    // without a fragment leaves the design as it is.
+    // without a fragment leaves the design as it is. Then the address holds the design shown, also
+    // when its fragment held none, so that a reload shows what the page shows.
     private openAddress(address: string): void {
         if (new URL(address).hash.length > 1) this.load(address);
-        this.address.flush();
+        this.address ??= new PageAddress(this.startCode, (code) => this.model.linkFragment(code));
+        this.address.follow(this.design.code());
     }
 
     private connect(): void {
@@ -273,7 +276,7 @@ export class DesignerView {
         this.stylePanel.showStyles((style) => (styles & (1 << style.value)) !== 0);
         this.undoButton.disabled = !d.canUndo();
         this.redoButton.disabled = !d.canRedo();
-        this.address.follow(code);
+        this.address?.follow(code);
     }
 
     private followLayout(): void {
