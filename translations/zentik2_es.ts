@@ -96,6 +96,36 @@
         <source>could not copy: %1</source>
         <translation>no se pudo copiar: %1</translation>
     </message>
+    <message>
+        <location filename="../web/page_texts.h" line="17"/>
+        <source>The “%1” button loads a code from the clipboard.</source>
+        <translation>El botón «%1» carga un código desde el portapapeles.</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="18"/>
+        <source>looks like a nickname code: the “%1” button loads it</source>
+        <translation>parece un código de nick: el botón «%1» lo carga</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="19"/>
+        <source>Paste the nickname code here</source>
+        <translation>Pega aquí el código del nick</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="20"/>
+        <source>Load</source>
+        <translation>Cargar</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="21"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="22"/>
+        <source>the text holds no nickname code</source>
+        <translation>el texto no contiene ningún código de nick</translation>
+    </message>
 </context>
 <context>
     <name>StartingDesign</name>

@@ -96,6 +96,36 @@
         <source>could not copy: %1</source>
         <translation>impossible de copier : %1</translation>
     </message>
+    <message>
+        <location filename="../web/page_texts.h" line="17"/>
+        <source>The “%1” button loads a code from the clipboard.</source>
+        <translation>Le bouton « %1 » charge un code depuis le presse-papiers.</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="18"/>
+        <source>looks like a nickname code: the “%1” button loads it</source>
+        <translation>ressemble à un code de pseudo : le bouton « %1 » le charge</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="19"/>
+        <source>Paste the nickname code here</source>
+        <translation>Collez ici le code du pseudo</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="20"/>
+        <source>Load</source>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="21"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="22"/>
+        <source>the text holds no nickname code</source>
+        <translation>aucun code de pseudo dans le texte</translation>
+    </message>
 </context>
 <context>
     <name>StartingDesign</name>

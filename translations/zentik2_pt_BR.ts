@@ -96,6 +96,36 @@
         <source>could not copy: %1</source>
         <translation>não foi possível copiar: %1</translation>
     </message>
+    <message>
+        <location filename="../web/page_texts.h" line="17"/>
+        <source>The “%1” button loads a code from the clipboard.</source>
+        <translation>O botão “%1” carrega um código da área de transferência.</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="18"/>
+        <source>looks like a nickname code: the “%1” button loads it</source>
+        <translation>parece um código de nick: o botão “%1” o carrega</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="19"/>
+        <source>Paste the nickname code here</source>
+        <translation>Cole aqui o código do nick</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="20"/>
+        <source>Load</source>
+        <translation>Carregar</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="21"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="22"/>
+        <source>the text holds no nickname code</source>
+        <translation>não há código de nick no texto</translation>
+    </message>
 </context>
 <context>
     <name>StartingDesign</name>

@@ -96,6 +96,36 @@
         <source>could not copy: %1</source>
         <translation>не удалось скопировать: %1</translation>
     </message>
+    <message>
+        <location filename="../web/page_texts.h" line="17"/>
+        <source>The “%1” button loads a code from the clipboard.</source>
+        <translation>Кнопка «%1» загружает код из буфера обмена.</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="18"/>
+        <source>looks like a nickname code: the “%1” button loads it</source>
+        <translation>похоже на код ника: его загрузит кнопка «%1»</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="19"/>
+        <source>Paste the nickname code here</source>
+        <translation>Вставьте сюда код ника</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="20"/>
+        <source>Load</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="21"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="22"/>
+        <source>the text holds no nickname code</source>
+        <translation>в тексте нет кода ника</translation>
+    </message>
 </context>
 <context>
     <name>StartingDesign</name>

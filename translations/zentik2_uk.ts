@@ -96,6 +96,36 @@
         <source>could not copy: %1</source>
         <translation>не вдалося скопіювати: %1</translation>
     </message>
+    <message>
+        <location filename="../web/page_texts.h" line="17"/>
+        <source>The “%1” button loads a code from the clipboard.</source>
+        <translation>Кнопка «%1» завантажує код із буфера обміну.</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="18"/>
+        <source>looks like a nickname code: the “%1” button loads it</source>
+        <translation>схоже на код ніка: його завантажить кнопка «%1»</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="19"/>
+        <source>Paste the nickname code here</source>
+        <translation>Вставте сюди код ніка</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="20"/>
+        <source>Load</source>
+        <translation>Завантажити</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="21"/>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="22"/>
+        <source>the text holds no nickname code</source>
+        <translation>у тексті немає коду ніка</translation>
+    </message>
 </context>
 <context>
     <name>StartingDesign</name>

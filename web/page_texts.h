@@ -14,4 +14,10 @@ inline const char* const PageTexts[] = {
     QT_TRANSLATE_NOOP("Page", "this browser has no WebAssembly"),
     QT_TRANSLATE_NOOP("Page", "Try again"),
     QT_TRANSLATE_NOOP("Page", "could not copy: %1"),
+    QT_TRANSLATE_NOOP("Page", "The “%1” button loads a code from the clipboard."),
+    QT_TRANSLATE_NOOP("Page", "looks like a nickname code: the “%1” button loads it"),
+    QT_TRANSLATE_NOOP("Page", "Paste the nickname code here"),
+    QT_TRANSLATE_NOOP("Page", "Load"),
+    QT_TRANSLATE_NOOP("Page", "Cancel"),
+    QT_TRANSLATE_NOOP("Page", "the text holds no nickname code"),
 };

@@ -186,6 +186,21 @@ test.describe("the designer on a wide screen", () => {
         void context;
     });
 
+    test("the code field's and the preview's menus load a code, from the mouse and from the keyboard", async ({ page }) => {
+        for (const [menuOf, loaded] of [[code(page), "$F00Red"], [page.getByRole("img", { name: "Nickname preview" }), "$00FBlue"]] as const) {
+            await page.evaluate((text) => navigator.clipboard.writeText(text), loaded);
+            await menuOf.click({ button: "right" });
+            await page.getByRole("menuitem", { name: "Paste nickname code Ctrl+Shift+V" }).click();
+            await expect(code(page)).toHaveValue(loaded);
+        }
+        await page.evaluate(() => navigator.clipboard.writeText("$0F0Green"));
+        await code(page).click({ button: "right" });
+        await page.keyboard.press("ArrowDown");
+        await page.keyboard.press("Enter");
+        await expect(code(page)).toHaveValue("$0F0Green");
+        await expect(code(page)).toBeFocused();
+    });
+
     test("a special symbol goes into the name by double-click and by Enter", async ({ page }) => {
         await typeName(page, "ab");
         await chooseOperation(page, "Special symbols");

@@ -77,3 +77,57 @@ test.describe("the designer on a phone", () => {
         await expect(page.getByText("Copied")).toBeVisible();
     });
 });
+
+// A phone has no Ctrl+Shift+V and offers no Paste in the read-only code field: its own button loads a
+// code, from the clipboard where the browser lets the page read it, otherwise from a field to paste into.
+test.describe("loading a code on a phone", () => {
+    const loadButton = (page: Page) => page.getByRole("button", { name: "Paste nickname code" });
+
+    test("the button loads the clipboard's code at once, and the notes name it", async ({ page }) => {
+        await openDesigner(page);
+        await expect(page.locator("#page-line")).toContainText("The “Paste nickname code” button loads a code from the clipboard.");
+        await page.evaluate(() => navigator.clipboard.writeText("$o$mab$l$F00cd"));
+        await loadButton(page).tap();
+        await expect(code(page)).toHaveValue("$oab$F00cd");
+        await expect(page.getByRole("status")).toHaveText("Styles after the 1st symbol left out");
+
+        // A code pasted into the name as text is told of the button, not of a key the phone lacks.
+        await page.evaluate(() => navigator.clipboard.writeText("$F00Red"));
+        const name = page.getByRole("textbox", { name: "Enter a name" });
+        await name.fill("");
+        await name.press("Control+V");
+        await expect(name).toHaveValue("$F00Red");
+        await expect(page.getByRole("status")).toHaveText("Looks like a nickname code: the “Paste nickname code” button loads it");
+    });
+
+    test.describe("where the browser keeps the clipboard from the page", () => {
+        test.use({ permissions: ["clipboard-write"] });
+
+        test("a field opens, takes a paste or a typed code, and gives the focus back", async ({ page }) => {
+            await openDesigner(page);
+            const field = page.getByRole("dialog", { name: "Paste the nickname code here" }).getByRole("textbox", { name: "Paste the nickname code here" });
+            await loadButton(page).tap();
+            await expect(field).toBeFocused();
+            await page.evaluate(() => navigator.clipboard.writeText("$F0Red"));
+            await page.keyboard.press("Control+V");
+            await expect(code(page)).toHaveValue("$F00Red");
+            await expect(page.getByRole("status")).toHaveText("Short colour padded with zeros");
+            await expect(page.getByRole("dialog")).toHaveCount(0);
+            await expect(loadButton(page)).toBeFocused();
+
+            await loadButton(page).tap();
+            await field.fill("$00FBlue");
+            await page.getByRole("button", { name: "Load", exact: true }).tap();
+            await expect(code(page)).toHaveValue("$00FBlue");
+            await expect(page.getByRole("dialog")).toHaveCount(0);
+
+            // Escape closes it, nothing loaded.
+            await loadButton(page).tap();
+            await field.fill("$F00Gone");
+            await page.keyboard.press("Escape");
+            await expect(page.getByRole("dialog")).toHaveCount(0);
+            await expect(loadButton(page)).toBeFocused();
+            await expect(code(page)).toHaveValue("$00FBlue");
+        });
+    });
+});

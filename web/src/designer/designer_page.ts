@@ -2,7 +2,8 @@
 // design the address holds.
 import createModel from "./designer_model.js";
 import type { DesignerModel } from "./designer_model";
-import { DesignerView } from "./designer_view";
+import { DesignerView, FingerLayout } from "./designer_view";
+import { loadCodeLine } from "./load_code";
 import { PreviewFonts } from "./preview_fonts";
 import { markShown, startPage, withModel } from "../shared/page_start";
 import { element } from "../shared/dom";
@@ -21,12 +22,13 @@ startPage(() => ({
     manifest: "designer",
     title: `${tr("Page", "Nickname designer")} — Zentik`,
     heading: tr("Page", "Nickname designer"),
-    line: (line) =>
-        line.replaceChildren(
-            tr("Page", "Ctrl+Shift+V, or a paste into the code field, loads a nickname code."),
-            " ",
-            element("a", { href: "picker.html" }, tr("Page", "Colour code picker")),
-        ),
+    line: (line) => {
+        const picker = element("a", { href: "picker.html" }, tr("Page", "Colour code picker"));
+        const finger = matchMedia(FingerLayout);
+        const show = () => line.replaceChildren(loadCodeLine(finger.matches), " ", picker);
+        show();
+        finger.addEventListener("change", show);
+    },
 }));
 
 void withModel(

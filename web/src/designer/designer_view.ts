@@ -23,6 +23,7 @@ import { SymbolPanel } from "./panels/symbol_panel";
 import { ContextMenu } from "../shared/context_menu";
 import { ChoiceList, placed } from "../shared/dom";
 import { tr } from "../shared/texts";
+import { CodeLoader, type CodeSource, codePastedAsTextNote } from "./load_code";
 import { loadNotes } from "./load_notes";
 import { PageAddress } from "./page_address";
 import { PageKeys } from "./page_keys";
@@ -51,6 +52,7 @@ export class DesignerView {
     private readonly readabilityLine: ReadabilityLine;
     private readonly note: NoteLabel;
     private readonly codeField: CodeField;
+    private readonly codeLoader: CodeLoader;
     private readonly sharing: Sharing;
     private readonly undoButton = byId<HTMLButtonElement>("undo");
     private readonly redoButton = byId<HTMLButtonElement>("redo");
@@ -108,6 +110,7 @@ export class DesignerView {
         byId("result-label").textContent = tr("designer::DesignerWindow", "Result:");
         byId("result-label").title = tr("designer::DesignerWindow", "Result");
         this.codeField = new CodeField(byId("code"), byId("copy-code"));
+        this.codeLoader = new CodeLoader(byId("load-code"));
         this.undoButton.textContent = tr("designer::EditHistory", "Undo");
         this.redoButton.textContent = tr("designer::EditHistory", "Redo");
     }
@@ -139,7 +142,7 @@ export class DesignerView {
         const m = this.model, d = this.design;
         this.nameField.onChange = (text, kind: EditKind) => edit(d.setText(text, kind));
         this.nameField.onUndo = (redo) => edit(redo ? d.redo() : d.undo());
-        this.nameField.onCodePasted = () => this.note.show([tr("designer::DesignerWindow", "looks like a nickname code: %1 loads it", "Ctrl+Shift+V")]);
+        this.nameField.onCodePasted = () => this.note.show([codePastedAsTextNote(matchMedia(FingerLayout).matches)]);
         this.operations.onChange = (panel) => this.showPanel(panel);
         this.resetPanel.onResetAll = () => edit(d.reset());
         this.resetPanel.onRandomColors = () => edit(d.paintRandomColors());
@@ -171,6 +174,7 @@ export class DesignerView {
         this.brightenButton.onBrighten = brighten;
         this.codeField.onCopy = () => this.sharing.copyCode();
         this.codeField.onLoad = (text) => this.load(text);
+        this.codeLoader.onLoad = (text, source) => this.load(text, source);
         this.undoButton.addEventListener("click", () => edit(d.undo()));
         this.redoButton.addEventListener("click", () => edit(d.redo()));
         this.sharing.onDone = (sign) => {
@@ -183,8 +187,19 @@ export class DesignerView {
                 { text: tr("designer::SharingActions", "Save picture…"), shortcut: "Ctrl+S", run: () => this.sharing.savePicture() },
                 { text: tr("designer::SharingActions", "Copy picture"), shortcut: "Ctrl+Shift+I", run: () => this.sharing.copyPicture() },
                 { text: tr("designer::SharingActions", "Copy link"), shortcut: "Ctrl+Shift+L", run: () => this.sharing.copyLink() },
+                this.codeLoader.menuItem(),
             ]),
         );
+        // The code field's menu on a wide screen is the page's, as the window's is its own; a finger's
+        // long press keeps the browser's, which selects.
+        this.codeField.input.addEventListener("contextmenu", (event) => {
+            if (matchMedia(FingerLayout).matches) return;
+            ContextMenu.openAt(event, [
+                { text: tr("designer::SharingActions", "Copy code"), shortcut: "Ctrl+Shift+C", run: () => this.sharing.copyCode() },
+                this.codeLoader.menuItem(),
+                { text: tr("designer::SharingActions", "Copy link"), shortcut: "Ctrl+Shift+L", run: () => this.sharing.copyLink() },
+            ]);
+        });
         new PageKeys({
             undo: () => edit(d.undo()),
             redo: () => edit(d.redo()),
@@ -208,15 +223,15 @@ export class DesignerView {
     }
 
     // Shows the nickname a code or a link describes; says in the note what the designer could not hold,
-    // or that the text held no nickname, or the link no code.
-    private load(codeOrLink: string): void {
+    // or that the clipboard (or the text pasted into the page's field) held no nickname, or the link no code.
+    private load(codeOrLink: string, source: CodeSource = "clipboard"): void {
         const loaded: Load = this.design.load(codeOrLink);
         if (loaded.result === this.model.LoadResult.LinkWithoutCode) {
             this.note.show([tr("designer::DesignerWindow", "the link holds no nickname code")]);
             return;
         }
         if (loaded.result === this.model.LoadResult.NoCode) {
-            this.note.show([tr("designer::DesignerWindow", "no nickname code on the clipboard")]);
+            this.note.show([source === "field" ? tr("Page", "the text holds no nickname code") : tr("designer::DesignerWindow", "no nickname code on the clipboard")]);
             return;
         }
         this.edited(loaded.changed);

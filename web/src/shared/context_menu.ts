@@ -58,9 +58,10 @@ export class ContextMenu {
     }
 
     close(giveFocusBack = true): void {
-        if (!this.menu.isConnected) return;
+        if (open !== this) return;
+        // Taken off first: removing the focused item blurs it, and the focus leaving closes the menu.
+        open = undefined;
         this.menu.remove();
-        if (open === this) open = undefined;
         if (giveFocusBack && this.returnFocus instanceof HTMLElement) this.returnFocus.focus();
     }
 
