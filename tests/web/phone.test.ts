@@ -76,4 +76,21 @@ test.describe("the designer on a phone", () => {
         await page.getByRole("button", { name: "Copy the code (Ctrl+Shift+C)" }).tap();
         await expect(page.getByText("Copied")).toBeVisible();
     });
+
+    // The count may take two lines on a phone (the warning does in English), a sign never more than one.
+    const signs = [
+        { design: "", name: "W".repeat(45), keys: "Control+s", sign: "Saved: " },
+        { design: "#%24F00a%24F0Fb%2400Fc%240FFd%24FF0e%24F80f%24808g%24088h%24880i%24aaaj", name: "", keys: "Control+Shift+C", sign: "Copied" },
+    ];
+    for (const { design, name, keys, sign } of signs)
+        test(`a sign keeps to one line: nothing under it moves, nor does the page widen (${keys})`, async ({ page }) => {
+            if (design) await openDesigner(page, design);
+            if (name) await page.getByRole("textbox", { name: "Enter a name" }).fill(name);
+            const places = () => Promise.all([code(page), page.getByRole("button", { name: "Undo" })].map((control) => control.boundingBox()));
+            const before = await places();
+            await page.keyboard.press(keys);
+            await expect(page.locator("#counter")).toContainText(sign);
+            expect(await places()).toEqual(before);
+            expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBeLessThanOrEqual(360);
+        });
 });

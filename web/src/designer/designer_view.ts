@@ -195,10 +195,11 @@ export class DesignerView {
         window.addEventListener("hashchange", () => this.openAddress(location.href));
     }
 
-    // The design changed: the page follows.
+    // The design changed: the page follows, and the counter's line gives what it said back to the count.
     private edited(changed: boolean): void {
         if (!changed) return;
         this.note.dismiss();
+        this.counter.endSign();
         this.showDesign();
     }
 
