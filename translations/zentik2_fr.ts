@@ -96,6 +96,12 @@
         <source>could not copy: %1</source>
         <translation>impossible de copier : %1</translation>
     </message>
+    <message>
+        <location filename="../web/page_texts.h" line="18"/>
+        <source>%1: %2</source>
+        <extracomment>For a finger: the line on letters hard to read on the panel (%1), then those letters (%2)</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>StartingDesign</name>

@@ -14,4 +14,6 @@ inline const char* const PageTexts[] = {
     QT_TRANSLATE_NOOP("Page", "this browser has no WebAssembly"),
     QT_TRANSLATE_NOOP("Page", "Try again"),
     QT_TRANSLATE_NOOP("Page", "could not copy: %1"),
+    //: For a finger: the line on letters hard to read on the panel (%1), then those letters (%2)
+    QT_TRANSLATE_NOOP("Page", "%1: %2"),
 };

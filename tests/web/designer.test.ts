@@ -71,7 +71,7 @@ test.describe("the designer on a wide screen", () => {
     });
 
     test("the letters the dark panel swallows are counted, named, and brightened in one step", async ({ page }) => {
-        const line = page.getByText(/hard to read on the panel/);
+        const line = page.getByText(/^\d+ letters? (is|are) hard to read on the panel$/); // not Brighten's description
         const brighten = page.getByRole("button", { name: "Brighten" });
         await expect(line).toBeHidden(); // the start nickname reads well
         await expect(brighten).toBeHidden();
@@ -243,7 +243,7 @@ test.describe("the designer on a wide screen", () => {
 
 // On a clock that stands still unless a test moves it, so that what the counter's line says after an
 // edit is the edit's doing, not two seconds gone by.
-test.describe("the counter's line", () => {
+test.describe("the counter's line and the buttons above it", () => {
     test.beforeEach(async ({ page }) => {
         await page.clock.install();
         await openDesigner(page, "#%2400FBlue%24F00Red"); // "Blue" hard to read, 15/45
@@ -299,5 +299,26 @@ test.describe("the counter's line", () => {
         await expect(line(page)).toHaveText("Character limit (12/45)");
         await page.keyboard.press("Control+Shift+z"); // no step was made: the redo is still there
         await expect(code(page)).toHaveValue("$00FBlue$F00Red");
+    });
+
+    test("the keyboard's focus shows which letters Brighten takes and why Fit in 45 cannot; Fit, disabled, is reached and does nothing", async ({ page }) => {
+        await openDesigner(page, `#%24w%2400F${"W".repeat(44)}`); // dark, and over 45 by its text and style alone
+        const letters = page.getByText(`Brightens the letters that are hard to read on the panel: ${"W".repeat(44)} (Ctrl+Shift+B)`);
+        const reason = page.getByText("Cannot fit: the text and its styles alone are over 45 characters");
+        await expect(letters).toBeHidden();
+        await page.getByRole("button", { name: "RandomColor" }).focus();
+        await page.keyboard.press("Tab");
+        await expect(page.getByRole("button", { name: "Brighten" })).toBeFocused();
+        await expect(letters).toBeVisible();
+        await expect(reason).toBeHidden();
+        await page.keyboard.press("Tab");
+        const fit = page.getByRole("button", { name: "Fit in 45" });
+        await expect(fit).toBeFocused();
+        await expect(fit).toBeDisabled();
+        await expect(reason).toBeVisible();
+        await expect(letters).toBeHidden();
+        await page.keyboard.press("Enter");
+        await expect(line(page)).toHaveText("Warning! Character limit exceeded (50/45)");
+        await expect(code(page)).toHaveValue(`$w$00F${"W".repeat(44)}`);
     });
 });

@@ -93,4 +93,16 @@ test.describe("the designer on a phone", () => {
             expect(await places()).toEqual(before);
             expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBeLessThanOrEqual(360);
         });
+
+    test("a tap on the disabled Fit in 45 shows why, and the readability line names the letters Brighten would take", async ({ page }) => {
+        await openDesigner(page, `#%24w%2400F${"W".repeat(44)}`); // dark, and over 45 by its text and style alone
+        await expect(page.getByText(`44 letters are hard to read on the panel: ${"W".repeat(44)}`)).toBeVisible();
+        const reason = page.getByText("Cannot fit: the text and its styles alone are over 45 characters");
+        await expect(reason).toBeHidden();
+        // Forced: Playwright would wait for the button to be enabled, as a finger does not.
+        await page.getByRole("button", { name: "Fit in 45" }).tap({ force: true });
+        await expect(reason).toBeVisible();
+        await expect(code(page)).toHaveValue(`$w$00F${"W".repeat(44)}`);
+        expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBeLessThanOrEqual(360);
+    });
 });

@@ -1,7 +1,7 @@
 // The counter under the preview: the code's length against the limit, or what was just done ("Copied",
-// "Saved: name.png") until the next edit, as the window's does, and for two seconds at most. A sign
-// stands on one line: one too long for it gives way in its middle, as in the window, and its tooltip and
-// a screen reader have it whole.
+// "Saved: name.png") until the next edit, as the window's does, and for two seconds at most. The line is
+// a polite live region, so that a screen reader hears each. A sign stands on one line: one too long for it
+// gives way in its middle, as in the window, and its tooltip and a screen reader have it whole.
 import { element } from "../shared/dom";
 import { tr } from "../shared/texts";
 

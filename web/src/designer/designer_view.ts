@@ -100,7 +100,7 @@ export class DesignerView {
         this.counter = new CounterLine(byId("counter"), model.codeLimit);
         this.fitButton = new FitButton(byId("fit"), model.codeLimit);
         this.brightenButton = new BrightenButton(byId("brighten"));
-        this.readabilityLine = new ReadabilityLine(byId("readability"));
+        this.readabilityLine = new ReadabilityLine(byId("readability"), matchMedia(FingerLayout));
         this.note = new NoteLabel(byId("note"));
         byId("result-label").textContent = tr("designer::DesignerWindow", "Result:");
         byId("result-label").title = tr("designer::DesignerWindow", "Result");
@@ -263,7 +263,7 @@ export class DesignerView {
         this.counter.showCount(code.length, overLimit);
         this.fitButton.showFor(overLimit, overLimit && d.canFit());
         const hardToRead = d.hardToRead();
-        this.readabilityLine.showCount(hardToRead.letters);
+        this.readabilityLine.showCount(hardToRead.letters, hardToRead.runs);
         this.brightenButton.showFor(hardToRead.runs);
         const fitting = d.fittingLooks();
         this.looksPanel.showFits((look) => (fitting & (1 << look)) !== 0);
