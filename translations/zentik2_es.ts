@@ -125,6 +125,10 @@
         <location filename="../web/page_texts.h" line="22"/>
         <source>the text holds no nickname code</source>
         <translation>el texto no contiene ningún código de nick</translation>
+        <location filename="../web/page_texts.h" line="18"/>
+        <source>%1: %2</source>
+        <extracomment>For a finger: the line on letters hard to read on the panel (%1), then those letters (%2)</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -20,4 +20,6 @@ inline const char* const PageTexts[] = {
     QT_TRANSLATE_NOOP("Page", "Load"),
     QT_TRANSLATE_NOOP("Page", "Cancel"),
     QT_TRANSLATE_NOOP("Page", "the text holds no nickname code"),
+    //: For a finger: the line on letters hard to read on the panel (%1), then those letters (%2)
+    QT_TRANSLATE_NOOP("Page", "%1: %2"),
 };

@@ -86,3 +86,31 @@ test("a screen reader meets the window's controls in its order, named", async ({
     // A description, not text of its own.
     expect(await page.locator("#looks-panel").ariaSnapshot()).not.toContain("fits in 45");
 });
+
+// The live regions the accessibility tree holds, each with how politely it speaks and what it says now
+// (what a screen reader would read of it: no text hidden from it).
+async function liveRegions(page: Page): Promise<{ live: string; text: string }[]> {
+    type Node = { nodeId: string; ignored: boolean; role?: { value: string }; name?: { value: string }; childIds?: string[]; properties?: { name: string; value: { value: unknown } }[] };
+    const session = await page.context().newCDPSession(page);
+    const nodes = ((await session.send("Accessibility.getFullAXTree")) as { nodes: Node[] }).nodes;
+    await session.detach();
+    const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+    const text = (node: Node): string =>
+        node.role?.value === "StaticText" ? (node.ignored ? "" : String(node.name?.value ?? "")) : (node.childIds ?? []).map((id) => text(byId.get(id)!)).join("");
+    return nodes.flatMap((node) => {
+        const live = node.properties?.find((property) => property.name === "live");
+        return live ? [{ live: String(live.value.value), text: text(node) }] : [];
+    });
+}
+
+test("the counter's line and the readability line are polite live regions: the warning, the letters and each sign are heard", async ({ page }) => {
+    await openDesigner(page, "#%24F00a%24F0Fb%2400Fc%240FFd%24FF0e%24F80f%24808g%24088h%24880i%24aaaj");
+    await expect.poll(() => liveRegions(page)).toEqual(
+        expect.arrayContaining([
+            { live: "polite", text: "2 letters are hard to read on the panel" },
+            { live: "polite", text: "Warning! Character limit exceeded (50/45)" },
+        ]),
+    );
+    await page.keyboard.press("Control+Shift+C");
+    await expect.poll(() => liveRegions(page)).toContainEqual({ live: "polite", text: "Copied" });
+});

@@ -71,7 +71,7 @@ test.describe("the designer on a wide screen", () => {
     });
 
     test("the letters the dark panel swallows are counted, named, and brightened in one step", async ({ page }) => {
-        const line = page.getByText(/hard to read on the panel/);
+        const line = page.getByText(/^\d+ letters? (is|are) hard to read on the panel$/); // not Brighten's description
         const brighten = page.getByRole("button", { name: "Brighten" });
         await expect(line).toBeHidden(); // the start nickname reads well
         await expect(brighten).toBeHidden();
@@ -253,5 +253,87 @@ test.describe("the designer on a wide screen", () => {
         await expect(page.getByRole("button", { name: "Sunset" })).toBeFocused();
         await page.keyboard.press("Shift+Enter");
         await expect(counter(page)).not.toContainText("Warning!");
+    });
+});
+
+// On a clock that stands still unless a test moves it, so that what the counter's line says after an
+// edit is the edit's doing, not two seconds gone by.
+test.describe("the counter's line and the buttons above it", () => {
+    test.beforeEach(async ({ page }) => {
+        await page.clock.install();
+        await openDesigner(page, "#%2400FBlue%24F00Red"); // "Blue" hard to read, 15/45
+        await page.clock.pauseAt(Date.now() + 1000);
+    });
+
+    const line = (page: Page) => page.locator("#counter");
+    const signs = [
+        {
+            sign: "Brightened for the panel (15/45)",
+            make: (page: Page) => page.getByRole("button", { name: "Brighten" }).click(),
+            edit: async (page: Page) => {
+                await page.getByRole("textbox", { name: "Enter a name" }).press("End");
+                await page.keyboard.type("x");
+            },
+            count: "Character limit (18/45)",
+        },
+        { sign: "Copied", make: (page: Page) => page.keyboard.press("Control+Shift+C"), edit: (page: Page) => page.keyboard.press("Control+z"), count: "Character limit (12/45)" },
+    ];
+    for (const { sign, make, edit, count } of signs)
+        test(`"${sign}" stands until the next edit, which gives the count back at once`, async ({ page }) => {
+            await make(page);
+            await expect(line(page)).toHaveText(sign);
+            await page.clock.runFor(1500);
+            await chooseOperation(page, "Looks"); // no edit
+            await expect(line(page)).toHaveText(sign);
+            await edit(page);
+            await expect(line(page)).toHaveText(count);
+        });
+
+    test("a sign too long for the line gives way in its middle within the window, whole in its tooltip and to a screen reader", async ({ page }) => {
+        const whole = `Saved: ${"W".repeat(45)}.png`;
+        await page.getByRole("textbox", { name: "Enter a name" }).fill("W".repeat(45));
+        await page.keyboard.press("Control+s");
+        const shown = line(page).locator("[aria-hidden=true]");
+        await expect(shown).toHaveText(/^Saved: W+…W+\.png$/);
+        await expect(shown).toHaveAttribute("title", whole);
+        await expect(line(page)).toMatchAriaSnapshot(`- paragraph: "${whole}"`);
+        const window = (await page.locator("#window").boundingBox())!, box = (await line(page).boundingBox())!;
+        expect(box.x + box.width).toBeLessThanOrEqual(window.x + 392.5); // the window's right margin
+    });
+
+    test("counts a name with emoji in the code's UTF-16 units, as the window does", async ({ page }) => {
+        await page.keyboard.press("Control+z"); // the start nickname, in the default colour
+        await page.getByRole("textbox", { name: "Enter a name" }).fill("😀😀😀ab");
+        await expect(line(page)).toHaveText("Character limit (8/45)");
+    });
+
+    test("Ctrl+Shift+B on a nickname that reads well changes nothing and shows no sign", async ({ page }) => {
+        await page.keyboard.press("Control+z"); // the start nickname, which reads well
+        await page.keyboard.press("Control+Shift+B");
+        await expect(code(page)).toHaveValue("Ȩηtȩr α ηick");
+        await expect(line(page)).toHaveText("Character limit (12/45)");
+        await page.keyboard.press("Control+Shift+z"); // no step was made: the redo is still there
+        await expect(code(page)).toHaveValue("$00FBlue$F00Red");
+    });
+
+    test("the keyboard's focus shows which letters Brighten takes and why Fit in 45 cannot; Fit, disabled, is reached and does nothing", async ({ page }) => {
+        await openDesigner(page, `#%24w%2400F${"W".repeat(44)}`); // dark, and over 45 by its text and style alone
+        const letters = page.getByText(`Brightens the letters that are hard to read on the panel: ${"W".repeat(44)} (Ctrl+Shift+B)`);
+        const reason = page.getByText("Cannot fit: the text and its styles alone are over 45 characters");
+        await expect(letters).toBeHidden();
+        await page.getByRole("button", { name: "RandomColor" }).focus();
+        await page.keyboard.press("Tab");
+        await expect(page.getByRole("button", { name: "Brighten" })).toBeFocused();
+        await expect(letters).toBeVisible();
+        await expect(reason).toBeHidden();
+        await page.keyboard.press("Tab");
+        const fit = page.getByRole("button", { name: "Fit in 45" });
+        await expect(fit).toBeFocused();
+        await expect(fit).toBeDisabled();
+        await expect(reason).toBeVisible();
+        await expect(letters).toBeHidden();
+        await page.keyboard.press("Enter");
+        await expect(line(page)).toHaveText("Warning! Character limit exceeded (50/45)");
+        await expect(code(page)).toHaveValue(`$w$00F${"W".repeat(44)}`);
     });
 });

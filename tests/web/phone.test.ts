@@ -76,6 +76,35 @@ test.describe("the designer on a phone", () => {
         await page.getByRole("button", { name: "Copy the code (Ctrl+Shift+C)" }).tap();
         await expect(page.getByText("Copied")).toBeVisible();
     });
+
+    // The count may take two lines on a phone (the warning does in English), a sign never more than one.
+    const signs = [
+        { design: "", name: "W".repeat(45), keys: "Control+s", sign: "Saved: " },
+        { design: "#%24F00a%24F0Fb%2400Fc%240FFd%24FF0e%24F80f%24808g%24088h%24880i%24aaaj", name: "", keys: "Control+Shift+C", sign: "Copied" },
+    ];
+    for (const { design, name, keys, sign } of signs)
+        test(`a sign keeps to one line: nothing under it moves, nor does the page widen (${keys})`, async ({ page }) => {
+            if (design) await openDesigner(page, design);
+            if (name) await page.getByRole("textbox", { name: "Enter a name" }).fill(name);
+            const places = () => Promise.all([code(page), page.getByRole("button", { name: "Undo" })].map((control) => control.boundingBox()));
+            const before = await places();
+            await page.keyboard.press(keys);
+            await expect(page.locator("#counter")).toContainText(sign);
+            expect(await places()).toEqual(before);
+            expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBeLessThanOrEqual(360);
+        });
+
+    test("a tap on the disabled Fit in 45 shows why, and the readability line names the letters Brighten would take", async ({ page }) => {
+        await openDesigner(page, `#%24w%2400F${"W".repeat(44)}`); // dark, and over 45 by its text and style alone
+        await expect(page.getByText(`44 letters are hard to read on the panel: ${"W".repeat(44)}`)).toBeVisible();
+        const reason = page.getByText("Cannot fit: the text and its styles alone are over 45 characters");
+        await expect(reason).toBeHidden();
+        // Forced: Playwright would wait for the button to be enabled, as a finger does not.
+        await page.getByRole("button", { name: "Fit in 45" }).tap({ force: true });
+        await expect(reason).toBeVisible();
+        await expect(code(page)).toHaveValue(`$w$00F${"W".repeat(44)}`);
+        expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBeLessThanOrEqual(360);
+    });
 });
 
 // A phone has no Ctrl+Shift+V and offers no Paste in the read-only code field: its own button loads a

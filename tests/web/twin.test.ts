@@ -55,8 +55,9 @@ async function shownControls(page: Page) {
             return "";
         };
         return [...document.querySelectorAll<HTMLElement>("[data-place]")]
-            // A note that says nothing is there for a screen reader alone, as the window's is hidden.
-            .filter((control) => control.checkVisibility({ visibilityProperty: true }) && control.querySelector('[data-part="shown"]')?.textContent !== "")
+            // A line that says nothing is there for a screen reader alone, as the window's is hidden.
+            .filter((control) => control.checkVisibility({ visibilityProperty: true }))
+            .filter((control) => !(control instanceof HTMLParagraphElement) || (control.querySelector('[data-part="shown"]') ?? control).textContent !== "")
             .map((control) => {
                 const box = control.getBoundingClientRect();
                 return {

@@ -104,7 +104,7 @@ export class DesignerView {
         this.counter = new CounterLine(byId("counter"), model.codeLimit);
         this.fitButton = new FitButton(byId("fit"), model.codeLimit);
         this.brightenButton = new BrightenButton(byId("brighten"));
-        this.readabilityLine = new ReadabilityLine(byId("readability"));
+        this.readabilityLine = new ReadabilityLine(byId("readability"), matchMedia(FingerLayout));
         followCounterButtons(byId("fit").parentElement!, [byId("brighten"), byId("fit")]);
         this.note = new NoteLabel(byId("note"));
         byId("result-label").textContent = tr("designer::DesignerWindow", "Result:");
@@ -215,10 +215,11 @@ export class DesignerView {
         window.addEventListener("hashchange", () => this.openAddress(location.href));
     }
 
-    // The design changed: the page follows.
+    // The design changed: the page follows, and the counter's line gives what it said back to the count.
     private edited(changed: boolean): void {
         if (!changed) return;
         this.note.dismiss();
+        this.counter.endSign();
         this.showDesign();
     }
 
@@ -282,7 +283,7 @@ export class DesignerView {
         this.counter.showCount(code.length, overLimit);
         this.fitButton.showFor(overLimit, overLimit && d.canFit());
         const hardToRead = d.hardToRead();
-        this.readabilityLine.showCount(hardToRead.letters);
+        this.readabilityLine.showCount(hardToRead.letters, hardToRead.runs);
         this.brightenButton.showFor(hardToRead.runs);
         const fitting = d.fittingLooks();
         this.looksPanel.showFits((look) => (fitting & (1 << look)) !== 0);

@@ -1,20 +1,25 @@
 // "Fit in 45": shown while the code is over the limit; disabled, saying why, when no colouring fits.
+// Disabled, it stays in the Tab order (aria-disabled, its press ignored), so that the keyboard and a
+// screen reader can reach it and learn why; its focus, or a tap, shows the reason under it.
 import { setHiddenKeepingFocus } from "../shared/dom";
 import { tr } from "../shared/texts";
+import { addFocusTip } from "./focus_tip";
 
 export class FitButton {
     onFit: () => void = () => {};
     private overLimit?: boolean;
     private canFit?: boolean;
+    private readonly tip: HTMLElement;
 
     constructor(private readonly button: HTMLButtonElement, private readonly limit: number) {
         // Named by its caption, which a player who speaks to the page says; the tooltip tells the rest.
         button.textContent = tr("designer::FitButton", "Fit in %1", limit);
-        button.addEventListener("click", () => this.onFit());
+        this.tip = addFocusTip(button);
+        button.addEventListener("click", () => this.available && this.onFit());
     }
 
     get available(): boolean {
-        return !this.button.hidden && !this.button.disabled;
+        return !this.button.hidden && this.canFit === true;
     }
 
     showFor(overLimit: boolean, canFit: boolean): void {
@@ -22,8 +27,9 @@ export class FitButton {
         this.overLimit = overLimit;
         this.canFit = canFit;
         setHiddenKeepingFocus(this.button, !overLimit);
-        this.button.disabled = !canFit;
-        this.button.title = canFit
+        if (canFit) this.button.removeAttribute("aria-disabled");
+        else this.button.setAttribute("aria-disabled", "true");
+        this.button.title = this.tip.textContent = canFit
             ? tr("designer::FitButton", "Replaces the colours with the closest ones whose code fits in %1 characters (%2)", this.limit, "Ctrl+Shift+F")
             : tr("designer::FitButton", "Cannot fit: the text and its styles alone are over %1 characters", this.limit);
     }
