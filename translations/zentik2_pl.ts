@@ -125,6 +125,8 @@
         <location filename="../web/page_texts.h" line="22"/>
         <source>the text holds no nickname code</source>
         <translation>w tekście nie ma kodu nicku</translation>
+    </message>
+    <message>
         <location filename="../web/page_texts.h" line="18"/>
         <source>%1: %2</source>
         <extracomment>For a finger: the line on letters hard to read on the panel (%1), then those letters (%2)</extracomment>
