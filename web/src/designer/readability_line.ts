@@ -1,19 +1,13 @@
 // The line above the counter that says how many letters are hard to read on the game's dark panel; on one
 // line, or on two in a smaller face where one cannot hold it. Nothing while every letter reads well.
 import { tr, trCount } from "../shared/texts";
+import { chooseLines, refitOnResize } from "./line_fitting";
 
 export class ReadabilityLine {
     private letters = 0;
-    private width = 0;
 
     constructor(private readonly element: HTMLElement) {
-        // The page may still be hidden when the first design shows, and a zoom moves the room: the lines
-        // are chosen again whenever the line's width changes.
-        new ResizeObserver(() => {
-            if (this.element.clientWidth === this.width) return;
-            this.width = this.element.clientWidth;
-            this.fitLines();
-        }).observe(element);
+        refitOnResize(element, () => chooseLines(element));
     }
 
     showCount(letters: number): void {
@@ -26,13 +20,6 @@ export class ReadabilityLine {
             letters === 1
                 ? tr("designer::ReadabilityLine", "1 letter is hard to read on the panel")
                 : trCount("designer::ReadabilityLine", "%n letters are hard to read on the panel", letters);
-        this.fitLines();
-    }
-
-    private fitLines(): void {
-        for (const lines of ["one", "two"]) {
-            this.element.dataset.lines = lines;
-            if (this.element.scrollHeight <= this.element.clientHeight + 1) return;
-        }
+        chooseLines(this.element);
     }
 }
