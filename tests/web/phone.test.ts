@@ -77,3 +77,38 @@ test.describe("the designer on a phone", () => {
         await expect(page.getByText("Copied")).toBeVisible();
     });
 });
+
+// The looks in the languages whose names and "Apply fitted" are long, upright and sideways: each name
+// whole on one line, never under its tick, each caption whole, nothing wider than the screen.
+for (const language of ["de", "uk"])
+    for (const width of [360, 640])
+        test(`the looks in ${language} at ${width} pixels show every name and caption whole`, async ({ browser, baseURL }) => {
+            const context = await browser.newContext({ ...phone, baseURL, locale: language, viewport: { width, height: 640 } });
+            const page = await context.newPage();
+            await openDesigner(page);
+            await page.getByRole("textbox").first().fill("ab"); // every look fits it: every tile has its tick
+            await page.getByRole("combobox").first().selectOption({ index: operations.indexOf("Looks") });
+            const problems = await page.evaluate((width) => {
+                const found: string[] = [];
+                for (const tile of document.querySelectorAll<HTMLElement>(".look-tile")) {
+                    const name = tile.querySelector<HTMLElement>(".look-name")!;
+                    const text = name.textContent!;
+                    const box = name.getBoundingClientRect(), tick = tile.querySelector(".tick")!.getBoundingClientRect(), outer = tile.getBoundingClientRect();
+                    const range = document.createRange();
+                    range.selectNodeContents(name);
+                    if (range.getClientRects().length !== 1) found.push(`${text} takes more than one line`);
+                    if (name.scrollWidth > name.clientWidth) found.push(`${text} is cut`);
+                    if (tick.width === 0) found.push(`${text} has no tick`);
+                    if (box.right > tick.left) found.push(`${text} runs under its tick`);
+                    if (box.left < outer.left || outer.right > width) found.push(`${text} runs past its tile or the screen`);
+                }
+                for (const button of document.querySelectorAll<HTMLElement>(".apply-fitted")) {
+                    if (button.scrollWidth > button.clientWidth + 1 || button.scrollHeight > button.clientHeight + 1) found.push(`"${button.textContent}" cuts its caption`);
+                    if (button.getBoundingClientRect().right > width) found.push(`"${button.textContent}" runs past the screen`);
+                }
+                if (document.documentElement.scrollWidth > width) found.push("the page scrolls sideways");
+                return found;
+            }, width);
+            expect(problems).toEqual([]);
+            await context.close();
+        });
