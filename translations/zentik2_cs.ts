@@ -96,6 +96,11 @@
         <source>could not copy: %1</source>
         <translation>nepodařilo se zkopírovat: %1</translation>
     </message>
+    <message>
+        <location filename="../web/page_texts.h" line="17"/>
+        <source>Loading…</source>
+        <translation>Načítání…</translation>
+    </message>
 </context>
 <context>
     <name>StartingDesign</name>

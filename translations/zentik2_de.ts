@@ -96,6 +96,11 @@
         <source>could not copy: %1</source>
         <translation>Kopieren nicht möglich: %1</translation>
     </message>
+    <message>
+        <location filename="../web/page_texts.h" line="17"/>
+        <source>Loading…</source>
+        <translation>Wird geladen…</translation>
+    </message>
 </context>
 <context>
     <name>StartingDesign</name>

@@ -96,6 +96,11 @@
         <source>could not copy: %1</source>
         <translation>no se pudo copiar: %1</translation>
     </message>
+    <message>
+        <location filename="../web/page_texts.h" line="17"/>
+        <source>Loading…</source>
+        <translation>Cargando…</translation>
+    </message>
 </context>
 <context>
     <name>StartingDesign</name>

@@ -14,4 +14,5 @@ inline const char* const PageTexts[] = {
     QT_TRANSLATE_NOOP("Page", "this browser has no WebAssembly"),
     QT_TRANSLATE_NOOP("Page", "Try again"),
     QT_TRANSLATE_NOOP("Page", "could not copy: %1"),
+    QT_TRANSLATE_NOOP("Page", "Loading…"),
 };

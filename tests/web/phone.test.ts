@@ -112,3 +112,46 @@ for (const language of ["de", "uk"])
             expect(problems).toEqual([]);
             await context.close();
         });
+
+// On a slow line the first paint already has the phone's layout, the picture scaled to the column as it
+// stays, and a quiet sign over it says that the page is loading until the design shows.
+test("on a slow line the phone's layout is the first painted, with a sign that the page loads", async ({ browser, baseURL }) => {
+    const context = await browser.newContext({ ...phone, baseURL });
+    const page = await context.newPage();
+    const line = await context.newCDPSession(page);
+    await line.send("Network.enable");
+    await line.send("Network.emulateNetworkConditions", { offline: false, latency: 150, downloadThroughput: 200_000, uploadThroughput: 100_000 });
+    // The model is held back, so that the page stays loading for as long as the test looks.
+    let release = () => {};
+    const held = new Promise<void>((done) => (release = done));
+    await page.route("**/designer_model.wasm", async (route) => {
+        await held;
+        await route.continue();
+    });
+    // How far the picture's profile panel (360 x 172 from 20, 132 of its 400 x 400) stands from the
+    // preview's edges, and the page's width.
+    const layout = () =>
+        page.evaluate(() => {
+            const preview = document.getElementById("preview")!.getBoundingClientRect();
+            const picture = document.querySelector(".preview-picture")!.getBoundingClientRect();
+            const scale = picture.width / 400;
+            const offsets = [picture.left + 20 * scale - preview.left, picture.top + 132 * scale - preview.top, preview.right - (picture.left + 380 * scale), preview.bottom - (picture.top + 304 * scale)];
+            return { panel: offsets.map((offset) => Math.round(offset) || 0), width: document.documentElement.scrollWidth };
+        });
+    const phoneLayout = { panel: [0, 0, 0, 0], width: 360 };
+    await page.goto("designer.html", { waitUntil: "commit" });
+    await expect.poll(() => page.evaluate(() => performance.getEntriesByType("paint").length)).toBeGreaterThan(0);
+    expect(await layout()).toEqual(phoneLayout);
+    const sign = page.locator("#loading");
+    await expect(page.locator("main")).toHaveAttribute("aria-busy", "true");
+    await expect(sign).toBeVisible();
+    await expect(sign).toHaveText("Loading…"); // in words once the page's script runs
+    await page.emulateMedia({ reducedMotion: "reduce" });
+    expect(await sign.evaluate((element) => getComputedStyle(element, "::before").animationName)).toBe("none");
+
+    release();
+    await expect(page.locator("main")).toHaveAttribute("aria-busy", "false");
+    await expect(sign).toBeHidden();
+    expect(await layout()).toEqual(phoneLayout);
+    await context.close();
+});

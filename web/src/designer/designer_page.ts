@@ -28,6 +28,8 @@ startPage(() => ({
             element("a", { href: "picker.html" }, tr("Page", "Colour code picker")),
         ),
 }));
+// Over the picture until the design shows.
+document.getElementById("loading")!.textContent = tr("Page", "Loading…");
 
 void withModel(
     () => createModel(),

@@ -26,9 +26,6 @@ import { loadNotes } from "./load_notes";
 import { PageAddress } from "./page_address";
 import { PageKeys } from "./page_keys";
 
-// The finger layout: a narrow screen, or a screen touched rather than pointed at.
-export const FingerLayout = "(max-width: 599px), (pointer: coarse)";
-
 function byId<T extends HTMLElement>(id: string): T {
     return document.getElementById(id) as T;
 }
@@ -112,7 +109,6 @@ export class DesignerView {
     // Wires the controls, shows the design and opens the one the page's address holds, if any.
     start(address: string): void {
         this.connect();
-        this.followLayout();
         this.showDesign();
         this.openAddress(address);
     }
@@ -272,11 +268,5 @@ export class DesignerView {
         this.undoButton.disabled = !d.canUndo();
         this.redoButton.disabled = !d.canRedo();
         this.address.follow(code);
-    }
-
-    private followLayout(): void {
-        const finger = matchMedia(FingerLayout);
-        this.preview.showPanelOnly(finger.matches);
-        finger.addEventListener("change", () => this.preview.showPanelOnly(finger.matches));
     }
 }
