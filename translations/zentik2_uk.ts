@@ -132,6 +132,11 @@
         <extracomment>For a finger: the line on letters hard to read on the panel (%1), then those letters (%2)</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <location filename="../web/page_texts.h" line="17"/>
+        <source>Loading…</source>
+        <translation>Завантаження…</translation>
+    </message>
 </context>
 <context>
     <name>StartingDesign</name>

@@ -22,4 +22,5 @@ inline const char* const PageTexts[] = {
     QT_TRANSLATE_NOOP("Page", "the text holds no nickname code"),
     //: For a finger: the line on letters hard to read on the panel (%1), then those letters (%2)
     QT_TRANSLATE_NOOP("Page", "%1: %2"),
+    QT_TRANSLATE_NOOP("Page", "Loading…"),
 };

@@ -337,3 +337,24 @@ test.describe("the counter's line and the buttons above it", () => {
         await expect(code(page)).toHaveValue(`$w$00F${"W".repeat(44)}`);
     });
 });
+
+// The note chooses its lines whenever its width changes: a link opens its design while the controls are
+// still hidden, and a window opened narrow holds the note in the one column until it is widened.
+const noteLink = "#%24l%5Btarget%5Da%24i%24tb%24q%24F0x";
+for (const language of ["de", "ru"])
+    for (const openedAt of [800, 360])
+        test(`the note from a link shows whole in ${language}, opened ${openedAt} pixels wide`, async ({ browser, baseURL }) => {
+            const context = await browser.newContext({ baseURL, locale: language, viewport: { width: openedAt, height: 700 } });
+            const page = await context.newPage();
+            await openDesigner(page, noteLink);
+            await page.setViewportSize({ width: 800, height: 700 });
+            const whole = (await page.getByRole("status").textContent())!;
+            expect(whole).not.toBe("");
+            const note = page.locator("#note");
+            await expect
+                .poll(() => note.locator("[data-part=shown]").evaluate((shown) => [shown.scrollWidth <= shown.clientWidth + 1, shown.scrollHeight <= shown.clientHeight + 1]))
+                .toEqual([true, true]);
+            // What is left out is counted, and the tooltip gives all of it.
+            if ((await note.locator("[data-part=shown]").textContent()) !== whole) await expect(note).toHaveAttribute("title", whole);
+            await context.close();
+        });

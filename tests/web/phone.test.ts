@@ -160,3 +160,81 @@ test.describe("loading a code on a phone", () => {
         });
     });
 });
+
+// The looks in the languages whose names and "Apply fitted" are long, upright and sideways: each name
+// whole on one line, never under its tick, each caption whole, nothing wider than the screen.
+for (const language of ["de", "uk"])
+    for (const width of [360, 640])
+        test(`the looks in ${language} at ${width} pixels show every name and caption whole`, async ({ browser, baseURL }) => {
+            const context = await browser.newContext({ ...phone, baseURL, locale: language, viewport: { width, height: 640 } });
+            const page = await context.newPage();
+            await openDesigner(page);
+            await page.getByRole("textbox").first().fill("ab"); // every look fits it: every tile has its tick
+            await page.getByRole("combobox").first().selectOption({ index: operations.indexOf("Looks") });
+            const problems = await page.evaluate((width) => {
+                const found: string[] = [];
+                for (const tile of document.querySelectorAll<HTMLElement>(".look-tile")) {
+                    const name = tile.querySelector<HTMLElement>(".look-name")!;
+                    const text = name.textContent!;
+                    const box = name.getBoundingClientRect(), tick = tile.querySelector(".tick")!.getBoundingClientRect(), outer = tile.getBoundingClientRect();
+                    const range = document.createRange();
+                    range.selectNodeContents(name);
+                    if (range.getClientRects().length !== 1) found.push(`${text} takes more than one line`);
+                    if (name.scrollWidth > name.clientWidth) found.push(`${text} is cut`);
+                    if (tick.width === 0) found.push(`${text} has no tick`);
+                    if (box.right > tick.left) found.push(`${text} runs under its tick`);
+                    if (box.left < outer.left || outer.right > width) found.push(`${text} runs past its tile or the screen`);
+                }
+                for (const button of document.querySelectorAll<HTMLElement>(".apply-fitted")) {
+                    if (button.scrollWidth > button.clientWidth + 1 || button.scrollHeight > button.clientHeight + 1) found.push(`"${button.textContent}" cuts its caption`);
+                    if (button.getBoundingClientRect().right > width) found.push(`"${button.textContent}" runs past the screen`);
+                }
+                if (document.documentElement.scrollWidth > width) found.push("the page scrolls sideways");
+                return found;
+            }, width);
+            expect(problems).toEqual([]);
+            await context.close();
+        });
+
+// On a slow line the first paint already has the phone's layout, the picture scaled to the column as it
+// stays, and a quiet sign over it says that the page is loading until the design shows.
+test("on a slow line the phone's layout is the first painted, with a sign that the page loads", async ({ browser, baseURL }) => {
+    const context = await browser.newContext({ ...phone, baseURL });
+    const page = await context.newPage();
+    const line = await context.newCDPSession(page);
+    await line.send("Network.enable");
+    await line.send("Network.emulateNetworkConditions", { offline: false, latency: 150, downloadThroughput: 200_000, uploadThroughput: 100_000 });
+    // The model is held back, so that the page stays loading for as long as the test looks.
+    let release = () => {};
+    const held = new Promise<void>((done) => (release = done));
+    await page.route("**/designer_model.wasm", async (route) => {
+        await held;
+        await route.continue();
+    });
+    // How far the picture's profile panel (360 x 172 from 20, 132 of its 400 x 400) stands from the
+    // preview's edges, and the page's width.
+    const layout = () =>
+        page.evaluate(() => {
+            const preview = document.getElementById("preview")!.getBoundingClientRect();
+            const picture = document.querySelector(".preview-picture")!.getBoundingClientRect();
+            const scale = picture.width / 400;
+            const offsets = [picture.left + 20 * scale - preview.left, picture.top + 132 * scale - preview.top, preview.right - (picture.left + 380 * scale), preview.bottom - (picture.top + 304 * scale)];
+            return { panel: offsets.map((offset) => Math.round(offset) || 0), width: document.documentElement.scrollWidth };
+        });
+    const phoneLayout = { panel: [0, 0, 0, 0], width: 360 };
+    await page.goto("designer.html", { waitUntil: "commit" });
+    await expect.poll(() => page.evaluate(() => performance.getEntriesByType("paint").length)).toBeGreaterThan(0);
+    expect(await layout()).toEqual(phoneLayout);
+    const sign = page.locator("#loading");
+    await expect(page.locator("main")).toHaveAttribute("aria-busy", "true");
+    await expect(sign).toBeVisible();
+    await expect(sign).toHaveText("Loading…"); // in words once the page's script runs
+    await page.emulateMedia({ reducedMotion: "reduce" });
+    expect(await sign.evaluate((element) => getComputedStyle(element, "::before").animationName)).toBe("none");
+
+    release();
+    await expect(page.locator("main")).toHaveAttribute("aria-busy", "false");
+    await expect(sign).toBeHidden();
+    expect(await layout()).toEqual(phoneLayout);
+    await context.close();
+});

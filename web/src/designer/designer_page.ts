@@ -30,6 +30,8 @@ startPage(() => ({
         finger.addEventListener("change", show);
     },
 }));
+// Over the picture until the design shows.
+document.getElementById("loading")!.textContent = tr("Page", "Loading…");
 
 void withModel(
     () => createModel(),

@@ -118,7 +118,6 @@ export class DesignerView {
     // Wires the controls, shows the design and opens the one the page's address holds, if any.
     start(address: string): void {
         this.connect();
-        this.followLayout();
         this.showDesign();
         this.openAddress(address);
     }
@@ -293,11 +292,5 @@ export class DesignerView {
         this.undoButton.disabled = !d.canUndo();
         this.redoButton.disabled = !d.canRedo();
         this.address?.follow(code);
-    }
-
-    private followLayout(): void {
-        const finger = matchMedia(FingerLayout);
-        this.preview.showPanelOnly(finger.matches);
-        finger.addEventListener("change", () => this.preview.showPanelOnly(finger.matches));
     }
 }

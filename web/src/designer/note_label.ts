@@ -3,6 +3,7 @@
 // next edit of the design. The whole of it stands in a live region, there from the start, so that a
 // screen reader reads each note as it comes.
 import { tr } from "../shared/texts";
+import { chooseLines, refitOnResize } from "./line_fitting";
 
 // The phrases as one sentence that begins with a capital.
 function sentence(phrases: readonly string[]): string {
@@ -13,25 +14,20 @@ function sentence(phrases: readonly string[]): string {
 export class NoteLabel {
     private readonly shown: HTMLElement;
     private readonly whole: HTMLElement;
+    private phrases: readonly string[] = []; // those of the note shown, for choosing its lines again
 
     constructor(private readonly element: HTMLElement) {
         this.shown = element.querySelector("[data-part=shown]")!;
         this.whole = element.querySelector("[data-part=whole]")!;
+        refitOnResize(element, () => this.fitPhrases());
     }
 
     show(phrases: readonly string[], whole?: string): void {
         const all = whole ?? sentence(phrases);
         this.element.title = all;
         this.whole.textContent = all;
-        for (let shown = phrases.length; shown > 0; --shown) {
-            const kept = phrases.slice(0, shown);
-            if (shown < phrases.length) kept.push(tr("designer::NoteLabel", "%1 more in the tooltip", phrases.length - shown));
-            for (const lines of ["one", "two"]) {
-                this.element.dataset.lines = lines;
-                this.shown.textContent = sentence(kept);
-                if (this.shown.scrollHeight <= this.shown.clientHeight + 1) return;
-            }
-        }
+        this.phrases = phrases;
+        this.fitPhrases();
     }
 
     dismiss(): void {
@@ -39,5 +35,17 @@ export class NoteLabel {
         this.element.removeAttribute("title");
         this.shown.textContent = "";
         this.whole.textContent = "";
+        this.phrases = [];
+    }
+
+    // As many phrases as one line or two hold, the rest counted; the window's rule.
+    private fitPhrases(): void {
+        const phrases = this.phrases;
+        for (let shown = phrases.length; shown > 0; --shown) {
+            const kept = phrases.slice(0, shown);
+            if (shown < phrases.length) kept.push(tr("designer::NoteLabel", "%1 more in the tooltip", phrases.length - shown));
+            this.shown.textContent = sentence(kept);
+            if (chooseLines(this.element, this.shown)) return;
+        }
     }
 }

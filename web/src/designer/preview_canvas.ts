@@ -1,9 +1,10 @@
 // The preview: the profile panel's picture with the nickname's shadows and glyphs over it, and the frame
 // round the chosen symbol, painted as the desktop's preview paints them, sharp at the screen's density.
 // On a wide screen it is the whole 400 x 400 picture under the controls; in the finger layout the
-// profile panel alone, as wide as the page. The picture stays as it is: a keystroke repaints only a
-// band across the name bar, the one place glyphs and the frame are drawn (each label is clipped to
-// its own box).
+// profile panel alone, as wide as the page. The page's CSS alone places and scales the picture, so
+// that the layout it chooses is the one painted first; the preview only follows the band's width. The
+// picture stays as it is: a keystroke repaints only a band across the name bar, the one place glyphs
+// and the frame are drawn (each label is clipped to its own box).
 import type { Label, PreviewFonts } from "./preview_fonts";
 import { cssColor } from "../shared/colors";
 
@@ -14,8 +15,8 @@ interface Area {
     height: number;
 }
 
-// The whole picture, the profile panel on it (which a saved picture shows too) and the band of the name
-// bar, which holds every label.
+// The whole picture, the profile panel on it (which a saved picture shows too, and the finger layout's
+// CSS shows alone) and the band of the name bar, which holds every label.
 const WholePicture: Area = { left: 0, top: 0, width: 400, height: 400 };
 export const PanelArea: Area = { left: 20, top: 132, width: 360, height: 172 };
 const Band: Area = { left: 0, top: 206, width: 400, height: 56 };
@@ -31,8 +32,6 @@ export interface PreviewContent {
 export class PreviewCanvas {
     private content: PreviewContent = { shadows: [], glyphs: [], frameLeft: null, frameTop: 0 };
     private readonly band: HTMLCanvasElement;
-    private readonly picture: HTMLElement;
-    private panelOnly = false;
     private scale = 1; // CSS pixels a picture's pixel takes
 
     // The element shows the picture; pictureAddress gives the picture's file at a density (1 or 2).
@@ -41,16 +40,9 @@ export class PreviewCanvas {
         private readonly fonts: PreviewFonts,
         private readonly pictureAddress: (density: number) => string,
     ) {
-        this.picture = element.querySelector(".preview-picture")!;
         this.band = element.querySelector("canvas")!;
         new ResizeObserver(() => this.fit()).observe(element);
         this.followDensity();
-    }
-
-    // Whether only the profile panel shows (the finger layout).
-    showPanelOnly(panelOnly: boolean): void {
-        this.panelOnly = panelOnly;
-        this.fit();
     }
 
     show(content: PreviewContent): void {
@@ -74,11 +66,9 @@ export class PreviewCanvas {
         return new Promise((resolve, reject) => canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error("no picture"))), "image/png"));
     }
 
-    // The picture's scale follows the element's width; the band is drawn at the screen's pixels.
+    // The band is drawn at the screen's pixels, at the scale the layout gives it.
     private fit(): void {
-        const area = this.panelOnly ? PanelArea : WholePicture;
-        this.scale = (this.element.clientWidth || area.width) / area.width;
-        this.picture.style.transform = `scale(${this.scale}) translate(${-area.left}px, ${-area.top}px)`;
+        this.scale = (this.band.getBoundingClientRect().width || Band.width) / Band.width;
         const density = this.density();
         const width = Math.round(Band.width * density), height = Math.round(Band.height * density);
         if (this.band.width !== width || this.band.height !== height) {

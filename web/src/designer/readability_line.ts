@@ -3,20 +3,14 @@
 // Brighten's tooltip, it names the letters too. Nothing while every letter reads well. It is a polite
 // live region, there from the start, so that a screen reader hears it whenever it speaks.
 import { tr, trCount } from "../shared/texts";
+import { chooseLines, refitOnResize } from "./line_fitting";
 
 export class ReadabilityLine {
     private letters = 0;
     private named = "";
-    private width = 0;
 
     constructor(private readonly element: HTMLElement, private readonly finger: MediaQueryList) {
-        // The page may still be hidden when the first design shows, and a zoom moves the room: the lines
-        // are chosen again whenever the line's width changes.
-        new ResizeObserver(() => {
-            if (this.element.clientWidth === this.width) return;
-            this.width = this.element.clientWidth;
-            this.fitLines();
-        }).observe(element);
+        refitOnResize(element, () => chooseLines(element));
         finger.addEventListener("change", () => this.show());
     }
 
@@ -41,13 +35,6 @@ export class ReadabilityLine {
                 ? tr("designer::ReadabilityLine", "1 letter is hard to read on the panel")
                 : trCount("designer::ReadabilityLine", "%n letters are hard to read on the panel", this.letters);
         this.element.textContent = this.finger.matches ? tr("Page", "%1: %2", count, this.named) : count;
-        this.fitLines();
-    }
-
-    private fitLines(): void {
-        for (const lines of ["one", "two"]) {
-            this.element.dataset.lines = lines;
-            if (this.element.scrollHeight <= this.element.clientHeight + 1) return;
-        }
+        chooseLines(this.element);
     }
 }
