@@ -70,7 +70,7 @@ DesignerWindow::DesignerWindow(std::unique_ptr<shared_ui::ColorDialog> colorDial
     m_history = new EditHistory(m_design, this);
     m_history->watchShortcuts(this);
     m_codeField->setMenuActions({m_history->undoAction(), m_history->redoAction()}, codeFieldMenuExtras());
-    m_design.AddListener([this](model::EditKind) { designChanged(); });
+    m_design.AddListener([this](const model::DesignChange&) { designChanged(); });
 }
 
 DesignerWindow::~DesignerWindow() {

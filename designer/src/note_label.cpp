@@ -28,7 +28,7 @@ NoteLabel::NoteLabel(model::NickDesign& design, QWidget* window) : QLabel(window
     setWordWrap(true);
     setColors(this, Qt::black, QColor(252, 195, 35));
     hide();
-    design.AddListener([this](model::EditKind) { dismiss(); });
+    design.AddListener([this](const model::DesignChange&) { dismiss(); });
 }
 
 void NoteLabel::showNote(const QStringList& phrases, const QString& toolTip) {

@@ -4,7 +4,10 @@ namespace model {
 
 EditHistory::EditHistory(NickDesign& design, Clock clock)
     : m_design(design), m_clock(std::move(clock)), m_committed(design.Snapshot()) {
-    m_design.AddListener([this](EditKind kind) { Record(kind); });
+    m_design.AddListener([this](const DesignChange& change) {
+        if (change.designChanged)
+            Record(change.kind);
+    });
 }
 
 void EditHistory::AddListener(Listener listener) {
@@ -37,8 +40,6 @@ void EditHistory::Record(EditKind kind) {
     if (kind == EditKind::Restore)
         return;
     NickSnapshot now = m_design.Snapshot();
-    if (now == m_committed)
-        return; // only the preview changed (remeasured glyphs)
     const std::int64_t nowMs = m_clock();
     m_steps.erase(m_steps.begin() + static_cast<std::ptrdiff_t>(m_index), m_steps.end());
     if (JoinsLastStep(kind, nowMs)) {

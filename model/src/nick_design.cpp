@@ -29,11 +29,11 @@ template <typename EditFunction> void NickDesign::Edit(EditFunction edit, EditKi
     m_code = BuildNickCode(m_text, m_colors, m_styles);
     // An edit that changed nothing (the colour a symbol has already, a number that names no symbol) is
     // none: nobody hears of it, so it leaves no step in the history and no note goes away.
-    if (Snapshot() == before && m_layout.DisplayLabels() == shownBefore &&
-        m_layout.ShadowLabels() == shadowsBefore)
+    const bool designChanged = Snapshot() != before;
+    if (!designChanged && m_layout.DisplayLabels() == shownBefore && m_layout.ShadowLabels() == shadowsBefore)
         return;
     for (const Listener& listener : m_listeners)
-        listener(kind);
+        listener({kind, designChanged});
 }
 
 bool NickDesign::CanFit() const {

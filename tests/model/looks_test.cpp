@@ -72,7 +72,7 @@ TEST_P(LookTable, GivesWhatTheGradientFillGivesWithItsStops) {
 TEST_P(LookTable, FittedItIsTheLookThenFitInFortyFiveInOneEdit) {
     NickDesign fitted = Design();
     int heard = 0;
-    fitted.AddListener([&heard](model::EditKind) { ++heard; });
+    fitted.AddListener([&heard](const model::DesignChange&) { ++heard; });
     const bool fitsAsItIs = fitted.LookFits(TheLook());
     fitted.ApplyLook(TheLook(), true);
 

@@ -237,7 +237,7 @@ TEST_F(NickDesignTest, UnchangedGlyphsAreNotMeasuredAgain) {
 TEST_F(NickDesignTest, RemeasuringLaysTheGlyphsOutInTheirNewWidths) {
     design.SetText(std::u16string(20, u'x')); // 200 px at 10 px a glyph
     std::vector<model::EditKind> heard;
-    design.AddListener([&heard](model::EditKind kind) { heard.push_back(kind); });
+    design.AddListener([&heard](const model::DesignChange& change) { heard.push_back(change.kind); });
     measurer.defaultWidth = 20; // 400 px, squeezed into 300: a step of 15
     measurer.spaceWidth = 7;
     EXPECT_EQ(Lefts(design)[1], 56); // nothing measures again until asked
@@ -257,7 +257,7 @@ TEST_F(NickDesignTest, EachEditTellsTheListenersOnceWithItsKind) {
     using model::EditKind;
     design.SetText(u"abc");
     std::vector<EditKind> heard;
-    design.AddListener([&heard](EditKind kind) { heard.push_back(kind); });
+    design.AddListener([&heard](const model::DesignChange& change) { heard.push_back(change.kind); });
     const std::tuple<const char*, std::function<void()>, EditKind> edits[] = {
         {"typing", [&] { design.SetText(u"abcde", EditKind::Typing); }, EditKind::Typing},
         {"paste", [&] { design.SetText(u"abcdeXY", EditKind::Paste); }, EditKind::Paste},

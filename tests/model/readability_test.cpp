@@ -165,7 +165,7 @@ TEST(Brighten, OfANicknameThatReadsWellChangesNothingAndTellsNoOne) {
     NickDesign design(measurer, model::StartNickname);
     design.PaintSymbol(2, Red);
     int heard = 0;
-    design.AddListener([&](model::EditKind) { ++heard; });
+    design.AddListener([&](const model::DesignChange&) { ++heard; });
     const model::NickSnapshot before = design.Snapshot();
     EXPECT_TRUE(design.HardToRead().empty());
     design.Brighten();
@@ -174,3 +174,21 @@ TEST(Brighten, OfANicknameThatReadsWellChangesNothingAndTellsNoOne) {
 }
 
 } // namespace
+
+// A symbol reads as the colour its code shows, not as the colour picked: two colours on either side of
+// 3 : 1 whose codes fall on the other side.
+TEST(Readability, JudgesASymbolByTheColourItsCodeShows) {
+    const struct {
+        Color picked;
+        bool hardToRead;
+    } cases[] = {
+        {model::MakeColor(192, 0, 0), true},   // 3.04 : 1 itself, but $B00 shows 2.92 : 1
+        {model::MakeColor(0, 60, 249), false}, // 2.83 : 1 itself, but $04F shows 3.07 : 1
+    };
+    testing_support::FakeMeasurer measurer;
+    for (const auto& symbol : cases) {
+        NickDesign design(measurer, u"x");
+        design.PaintSymbol(1, symbol.picked);
+        EXPECT_EQ(design.HardToRead().size(), symbol.hardToRead ? 1u : 0u) << std::hex << symbol.picked;
+    }
+}

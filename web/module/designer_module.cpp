@@ -80,7 +80,7 @@ public:
     PageDesign(val measure, const std::u16string& text)
         : m_measurer(std::move(measure)), m_design(m_measurer, text),
           m_history(m_design, [] { return static_cast<std::int64_t>(emscripten_get_now()); }) {
-        m_design.AddListener([this](model::EditKind) { m_changed = true; });
+        m_design.AddListener([this](const model::DesignChange&) { m_changed = true; });
     }
 
     std::u16string text() const { return m_design.Text(); }

@@ -13,4 +13,11 @@ enum class EditKind {
     Other,           // every other edit: styles, colours, fills, looks, fitting
 };
 
+// What the document tells its listeners of an edit: what made it, and whether it changed the design
+// (its text, colours or styles) or only moved the preview (glyphs measured again).
+struct DesignChange {
+    EditKind kind = EditKind::Other;
+    bool designChanged = true;
+};
+
 } // namespace model

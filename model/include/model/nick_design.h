@@ -37,13 +37,14 @@ struct NickSnapshot {
 
 class NickDesign {
 public:
-    using Listener = std::function<void(EditKind)>;
+    using Listener = std::function<void(const DesignChange&)>;
 
     // Every slot in the default colour, no style.
     NickDesign(const TextMeasurer& measurer, std::u16string_view text);
 
     // Called after every edit that changed the design or its preview, once, the layout and the code
-    // already following it, with the kind of edit it was.
+    // already following it, with the kind of edit it was and whether the design changed or only the
+    // preview.
     void AddListener(Listener listener);
 
     const std::u16string& Text() const { return m_text; }

@@ -1,0 +1,144 @@
+// What the designer's views show, decided once for the window and the page alike. The view model holds
+// the design and the history of its edits, takes what a person does, and after each change says, as one
+// plain value (DesignerShown), everything the views show besides the preview: the code and its count,
+// the sign the counter's line gives for a while, Fit in 45 and Brighten, the letters hard to read, the
+// looks' marks, the note and the history's state. A view renders that value, in its own words for the
+// texts it names, and turns what a person does into the view model's edits.
+#pragma once
+
+#include "model/edit_history.h"
+#include "model/nick_design.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace model {
+
+// What the counter's line says in place of the count, after something was done, until the next edit
+// or until the view's time for it runs out.
+enum class Sign { None, Fitted, Brightened, CodeCopied, LinkCopied, PictureCopied, PictureSaved };
+
+// What a phrase of the note says; the views put each into their words.
+enum class NotePhrase {
+    // What a load left out or changed, in the order the note names them (see ChangesInNoteOrder).
+    StyleAfterFirstSymbol,
+    Capitals,
+    LinkTarget,
+    UnclosedLinkTarget,
+    UnknownCode,
+    ShortColor,
+    TooLong,
+    ExtraLines,
+    ControlCharacters,
+    // Why a load loaded nothing.
+    NoCodeOnClipboard,
+    NoCodeOnCommandLine,
+    NoCodeInText,
+    LinkWithoutCode,
+    // A code pasted into the name as text: the way to load it instead.
+    CodePastedAsText,
+    // The name holds 45 symbols and takes no more.
+    NameFull,
+    // The picture could not be saved: its folder, then the system's words.
+    SaveFailed,
+    // The browser did not copy: its words.
+    CopyFailed,
+};
+
+struct NotePart {
+    NotePhrase phrase;
+    std::vector<std::u16string> arguments;
+
+    bool operator==(const NotePart& other) const {
+        return phrase == other.phrase && arguments == other.arguments;
+    }
+};
+
+// Where a text to load came from, which decides what the note says when it holds no nickname.
+enum class LoadSource { Clipboard, CommandLine, PastedText };
+
+// Fit in 45: shown while the code is over the limit; disabled while even the text and its styles alone
+// are over it, which is the reason the views give.
+struct FitButtonState {
+    bool shown = false;
+    bool enabled = false;
+
+    bool operator==(const FitButtonState& other) const {
+        return shown == other.shown && enabled == other.enabled;
+    }
+};
+
+struct DesignerShown {
+    std::u16string text;
+    StyleSet styles;
+    std::u16string code;
+    std::size_t codeLength = 0; // in UTF-16 units, against CodeLimit
+    bool overLimit = false;
+    Sign sign = Sign::None;
+    std::u16string signDetail; // the file name of a saved picture
+    FitButtonState fit;
+    std::vector<int> hardToRead;                // the numbers of the symbols hard to read on the panel
+    std::vector<std::u16string> hardToReadRuns; // those symbols, in the runs they stand in
+    unsigned fittingLooks = 0;                  // bit k: look k fits the limit as the nickname stands
+    std::vector<NotePart> note;                 // empty: no note
+    bool canUndo = false;
+    bool canRedo = false;
+};
+
+class DesignerViewModel {
+public:
+    // What a change was: the design (and so everything shown), the preview alone (glyphs measured
+    // again), or only what the counter's line or the note says.
+    enum class Change { Design, Preview, Messages };
+    using Listener = std::function<void(Change)>;
+
+    DesignerViewModel(const TextMeasurer& measurer, std::u16string_view text, EditHistory::Clock clock);
+    DesignerViewModel(const DesignerViewModel&) = delete;
+    DesignerViewModel& operator=(const DesignerViewModel&) = delete;
+
+    // Called once after every change, with what it was; Shown() already says what shows.
+    void AddListener(Listener listener);
+
+    const DesignerShown& Shown() const { return m_shown; }
+    const NickDesign& Design() const { return m_design; }
+    // The design, for an edit; the view model hears of it as of its own.
+    NickDesign& Edit() { return m_design; }
+    const EditHistory& History() const { return m_history; }
+
+    // Undo and redo the history's steps.
+    void Undo();
+    void Redo();
+    // Fit in 45 and Brighten, each saying what it did on the counter's line when it changed anything.
+    void Fit();
+    void Brighten();
+    // Loads a code or a link, and says in the note what could not be held, or why nothing was loaded.
+    void Load(std::u16string_view codeOrLink, LoadSource source);
+
+    // Something done that is no edit of the design (a copy, a save): the counter's line says so.
+    void ShowSign(Sign sign, std::u16string detail = {});
+    // The view's time for the sign ran out: the count comes back.
+    void EndSign();
+    // A note of the view's own (a code pasted as text, a full name, a failure), until the next edit.
+    void ShowNote(std::vector<NotePart> note);
+
+private:
+    // Runs steps that may change several things as one change, told once at the end.
+    template <typename Steps> void AsOneChange(Steps steps);
+    void DesignChanged(const DesignChange& change);
+    static std::vector<NotePart> NoteOfLoad(const LoadOutcome& outcome, LoadSource source);
+    // Everything shown but the sign and the note, as the design and the history are now.
+    void Refresh();
+    void Tell(Change change);
+
+    NickDesign m_design;
+    EditHistory m_history;
+    DesignerShown m_shown;
+    bool m_holdingChanges = false;
+    std::optional<Change> m_heldChange; // the widest change held back, if any
+    std::vector<Listener> m_listeners;
+};
+
+} // namespace model
