@@ -316,14 +316,14 @@
     </message>
 </context>
 <context>
-    <name>designer::EditHistory</name>
+    <name>designer::HistoryActions</name>
     <message>
-        <location filename="../designer/src/edit_history.cpp" line="21"/>
+        <location filename="../designer/src/history_actions.cpp" line="21"/>
         <source>Undo</source>
         <translation>Скасувати</translation>
     </message>
     <message>
-        <location filename="../designer/src/edit_history.cpp" line="22"/>
+        <location filename="../designer/src/history_actions.cpp" line="22"/>
         <source>Redo</source>
         <translation>Повторити</translation>
     </message>

@@ -10,7 +10,7 @@ CounterLine::CounterLine(QWidget* window) : QLabel(window) {
     setColors(this, Qt::black, QColor(192, 192, 192));
     m_signTimer.setSingleShot(true);
     m_signTimer.setInterval(SignMs);
-    connect(&m_signTimer, &QTimer::timeout, this, [this] { showCount(m_codeLength, m_overLimit); });
+    connect(&m_signTimer, &QTimer::timeout, this, &CounterLine::signTimeUp);
 }
 
 QString CounterLine::caption(std::size_t codeLength, bool overLimit) {
@@ -20,8 +20,6 @@ QString CounterLine::caption(std::size_t codeLength, bool overLimit) {
 }
 
 void CounterLine::showCount(std::size_t codeLength, bool overLimit) {
-    m_codeLength = codeLength;
-    m_overLimit = overLimit;
     m_signTimer.stop();
     setText(caption(codeLength, overLimit));
     adjustSize();

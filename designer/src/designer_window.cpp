@@ -29,6 +29,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
 #include <QLabel>
 #include <QMenu>
 #include <QStackedWidget>
@@ -51,7 +52,9 @@ std::u16string_view startNickname() {
 } // namespace
 
 DesignerWindow::DesignerWindow(std::unique_ptr<shared_ui::ColorDialog> colorDialog, QWidget* parent)
-    : QWidget(parent), m_design(m_measurer, startNickname()), m_colorDialog(std::move(colorDialog)) {
+    : QWidget(parent), m_clock([] { return QDateTime::currentMSecsSinceEpoch(); }),
+      m_view(m_measurer, startNickname(), [this] { return m_clock(); }),
+      m_colorDialog(std::move(colorDialog)) {
     if (!m_colorDialog)
         m_colorDialog = std::make_unique<shared_ui::SystemColorDialog>(
             std::vector<model::Color>{model::DefaultSymbolColor, model::MakeColor(255, 170, 221)});
@@ -66,11 +69,12 @@ DesignerWindow::DesignerWindow(std::unique_ptr<shared_ui::ColorDialog> colorDial
     createControls();
     setTabOrderOfControls();
     connectControls();
+    m_history = new HistoryActions(m_view, this);
     showDesign();
-    m_history = new EditHistory(m_design, this);
+    showMessages();
     m_history->watchShortcuts(this);
     m_codeField->setMenuActions({m_history->undoAction(), m_history->redoAction()}, codeFieldMenuExtras());
-    m_design.AddListener([this](const model::DesignChange&) { designChanged(); });
+    m_view.AddListener([this](model::DesignerViewModel::Change change) { showChange(change); });
 }
 
 DesignerWindow::~DesignerWindow() {
@@ -94,7 +98,7 @@ void DesignerWindow::createControls() {
     m_selectionFrame->setAccessibleName(tr("Frame of the chosen symbol"));
     m_selectionFrame->hide();
 
-    m_nameEdit = placeControl(new NameField(QString::fromStdU16String(m_design.Text()), this), "nameEdit",
+    m_nameEdit = placeControl(new NameField(QString::fromStdU16String(m_view.Shown().text), this), "nameEdit",
                               tr("Enter a name"));
 
     createOperationPanels();
@@ -103,14 +107,14 @@ void DesignerWindow::createControls() {
     setFieldColors(m_codeField, QColor(20, 20, 20), QColor(51, 51, 51));
 
     // Shown after a load and the like, on the black between the counter and the code field.
-    m_note = new NoteLabel(m_design, this);
+    m_note = new NoteLabel(this);
     m_loadCodeAction = addWindowAction(this, tr("Paste nickname code"), "loadCodeAction", LoadCodeKeys);
     m_fitButton = new FitButton(this);
     // Beside where Fit in 45 appears, whether it shows or not, so that neither moves under the pointer;
     // the line that says what reads badly is left of both.
     m_brightenButton = new BrightenButton(this, m_fitButton->x() - model::CounterRowGap);
     m_readabilityLine = new ReadabilityLine(this, m_brightenButton->x() - model::CounterRowGap);
-    m_sharing = new SharingActions(m_design, this, m_preview);
+    m_sharing = new SharingActions(m_view.Design(), this, m_preview);
     m_codeField->setCopyAction(m_sharing->copyCodeAction());
 }
 
@@ -160,96 +164,145 @@ void DesignerWindow::setTabOrderOfControls() {
 
 void DesignerWindow::connectControls() {
     connect(m_nameEdit, &NameField::nameChanged, this, [this](const QString& text, model::EditKind kind) {
-        m_design.SetText(text.toStdU16String(), kind);
+        m_view.Edit().SetText(text.toStdU16String(), kind);
     });
     connect(m_nameEdit, &NameField::codePasted, this, [this] {
         // A code pasted by habit is told the key that loads it.
-        m_note->showNote({tr("looks like a nickname code: %1 loads it")
-                              .arg(QKeySequence(LoadCodeKeys).toString(QKeySequence::NativeText))});
+        const QString keys = QKeySequence(LoadCodeKeys).toString(QKeySequence::NativeText);
+        m_view.ShowNote({{model::NotePhrase::CodePastedAsText, {keys.toStdU16String()}}});
     });
     m_nameEdit->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_nameEdit, &QWidget::customContextMenuRequested, this, &DesignerWindow::showNameFieldMenu);
     connect(m_codeField, &CodeField::loadRequested, this,
             [this](const QString& code) { loadNickCode(code); });
     connect(m_operationBox, &ChoiceBox::changed, this, &DesignerWindow::showOperationPanel);
-    connect(m_resetPanel, &ResetPanel::resetAllClicked, this, [this] { m_design.Reset(); });
-    connect(m_resetPanel, &ResetPanel::randomColorsClicked, this, [this] { m_design.PaintRandomColors(); });
+    connect(m_resetPanel, &ResetPanel::resetAllClicked, this, [this] { m_view.Edit().Reset(); });
+    connect(m_resetPanel, &ResetPanel::randomColorsClicked, this,
+            [this] { m_view.Edit().PaintRandomColors(); });
     connect(m_fillPanel, &FillPanel::segmentPicked, this,
             [this](int segmentCount, int k, model::Color color) {
-                m_design.PaintSegment(segmentCount, k, color);
+                m_view.Edit().PaintSegment(segmentCount, k, color);
             });
     connect(m_gradientPanel, &GradientPanel::stopPicked, this,
             [this](int stopCount, int runLength, const model::GradientStop& stop) {
-                m_design.PaintGradientStop(stopCount, runLength, stop);
+                m_view.Edit().PaintGradientStop(stopCount, runLength, stop);
             });
     connect(m_symbolPanel, &SymbolPanel::numberChanged, this, &DesignerWindow::moveSelectionFrame);
     // A number typed outside 1..45 names no slot: the design colours none.
     connect(m_symbolPanel, &SymbolPanel::colorPicked, this,
-            [this](int number, model::Color color) { m_design.PaintSymbol(number, color); });
+            [this](int number, model::Color color) { m_view.Edit().PaintSymbol(number, color); });
     connect(m_stylePanel, &StylePanel::toggled, this,
-            [this](model::Style style, bool ticked) { m_design.SetStyle(style, ticked); });
+            [this](model::Style style, bool ticked) { m_view.Edit().SetStyle(style, ticked); });
     connect(m_specialSymbolsPanel, &SpecialSymbolsPanel::symbolChosen, this, &DesignerWindow::insertSymbol);
     connect(m_looksPanel, &LooksPanel::lookChosen, this, [this](const model::Look& look, bool fitted) {
-        m_design.ApplyLook(look, fitted);
+        m_view.Edit().ApplyLook(look, fitted);
         m_gradientPanel->showLook(look);
     });
     connect(m_loadCodeAction, &QAction::triggered, this,
             [this] { loadNickCode(QApplication::clipboard()->text()); });
-    // Each says what it did on the counter's line once the design shows it, the count still there.
-    connect(m_fitButton, &FitButton::fitRequested, this, [this] {
-        m_design.Fit();
-        m_counter->showSign(tr("Fitted in %1 (%2/%1)").arg(model::CodeLimit).arg(m_design.Code().size()));
+    // Each says what it did on the counter's line, the count still there.
+    connect(m_fitButton, &FitButton::fitRequested, this, [this] { m_view.Fit(); });
+    connect(m_brightenButton, &BrightenButton::brightenRequested, this, [this] { m_view.Brighten(); });
+    connect(m_counter, &CounterLine::signTimeUp, this, [this] { m_view.EndSign(); });
+    connect(m_sharing, &SharingActions::done, this, [this](model::Sign sign, const QString& detail) {
+        m_view.ShowSign(sign, detail.toStdU16String());
     });
-    connect(m_brightenButton, &BrightenButton::brightenRequested, this, [this] {
-        m_design.Brighten();
-        m_counter->showSign(
-            tr("Brightened for the panel (%1/%2)").arg(m_design.Code().size()).arg(model::CodeLimit));
-    });
-    connect(m_sharing, &SharingActions::done, this, [this](const QString& sign) {
-        m_note->dismiss(); // what the note said is past now
-        m_counter->showSign(sign);
-    });
-    connect(m_sharing, &SharingActions::saveFailed, this, &DesignerWindow::showSaveFailure);
+    connect(m_sharing, &SharingActions::saveFailed, this,
+            [this](const QString& folder, const QString& error) {
+                m_view.ShowNote(
+                    {{model::NotePhrase::SaveFailed, {folder.toStdU16String(), error.toStdU16String()}}});
+            });
 }
 
 void DesignerWindow::setSaveFileChooser(SharingActions::SaveFileChooser chooser) {
     m_sharing->setSaveFileChooser(std::move(chooser));
 }
 
-void DesignerWindow::setClock(EditHistory::Clock clock) {
-    m_history->setClock(std::move(clock));
+void DesignerWindow::setClock(model::EditHistory::Clock clock) {
+    m_clock = std::move(clock);
 }
 
-void DesignerWindow::designChanged() {
-    // A load or a step of the history changes what the name field and the style boxes show.
-    const QString text = QString::fromStdU16String(m_design.Text());
-    if (m_nameEdit->text() != text)
-        m_nameEdit->setText(text);
-    m_stylePanel->showStyles(m_design.Styles());
-    showDesign();
+void DesignerWindow::showChange(model::DesignerViewModel::Change change) {
+    switch (change) {
+    case model::DesignerViewModel::Change::Design:
+        showDesign();
+        break;
+    case model::DesignerViewModel::Change::Preview:
+        showPreview();
+        return;
+    case model::DesignerViewModel::Change::Messages:
+        break;
+    }
+    showMessages();
 }
 
 void DesignerWindow::showDesign() {
-    const model::NickLayout& layout = m_design.Layout();
-    m_symbolPanel->setMaximumNumber(m_design.Length());
-    moveSelectionFrame(m_symbolPanel->number());
-    m_preview->setLabels(layout.ShadowLabels(), layout.DisplayLabels());
-    m_codeField->showCode(QString::fromStdU16String(m_design.Code()));
-    const bool overLimit = m_design.OverLimit();
-    m_counter->showCount(m_design.Code().size(), overLimit);
-    m_fitButton->showFor(overLimit, overLimit && m_design.CanFit());
-    m_readabilityLine->showCount(static_cast<int>(m_design.HardToRead().size()));
+    const model::DesignerShown& shown = m_view.Shown();
+    // A load or a step of the history changes what the name field and the style boxes show.
+    const QString text = QString::fromStdU16String(shown.text);
+    if (m_nameEdit->text() != text)
+        m_nameEdit->setText(text);
+    m_stylePanel->showStyles(shown.styles);
+    m_symbolPanel->setMaximumNumber(static_cast<int>(shown.text.size()));
+    showPreview();
+    m_codeField->showCode(QString::fromStdU16String(shown.code));
+    m_fitButton->showFor(shown.fit);
+    m_readabilityLine->showCount(static_cast<int>(shown.hardToRead.size()));
     QStringList hardToRead;
-    for (const std::u16string& run : m_design.HardToReadRuns())
+    for (const std::u16string& run : shown.hardToReadRuns)
         hardToRead << QString::fromStdU16String(run);
     m_brightenButton->showFor(hardToRead);
-    m_looksPanel->showFits(m_design);
+    m_looksPanel->showFits(shown.fittingLooks);
+    m_history->showFor(shown);
+}
+
+void DesignerWindow::showPreview() {
+    const model::NickLayout& layout = m_view.Design().Layout();
+    moveSelectionFrame(m_symbolPanel->number());
+    m_preview->setLabels(layout.ShadowLabels(), layout.DisplayLabels());
+}
+
+void DesignerWindow::showMessages() {
+    const model::DesignerShown& shown = m_view.Shown();
+    // A sign stands until the view model ends it; another, even the same again, starts its time anew.
+    const bool newSign = shown.signNumber != m_signShown;
+    m_signShown = shown.signNumber;
+    switch (shown.sign) {
+    case model::Sign::None:
+        m_counter->showCount(shown.codeLength, shown.overLimit);
+        break;
+    case model::Sign::Fitted:
+        if (newSign)
+            m_counter->showSign(tr("Fitted in %1 (%2/%1)").arg(model::CodeLimit).arg(shown.codeLength));
+        break;
+    case model::Sign::Brightened:
+        if (newSign)
+            m_counter->showSign(
+                tr("Brightened for the panel (%1/%2)").arg(shown.codeLength).arg(model::CodeLimit));
+        break;
+    default:
+        if (newSign)
+            m_counter->showSign(
+                SharingActions::signText(shown.sign, QString::fromStdU16String(shown.signDetail)));
+        break;
+    }
+    if (shown.note.empty()) {
+        m_note->dismiss();
+        return;
+    }
+    // A long folder gives way in its middle in the note; the tooltip names it whole.
+    QStringList phrases;
+    for (const model::NotePart& part : shown.note)
+        phrases << LoadNotes::of(part, [this](const QString& folder) { return m_note->shortened(folder); });
+    m_note->showNote(phrases,
+                     phrases == LoadNotes::of(shown.note) ? QString() : LoadNotes::of(shown.note).join("; "));
 }
 
 void DesignerWindow::insertSymbol(const QString& symbol) {
     // A full field takes nothing more: said, since the list shows no change of its own.
     if (!m_nameEdit->insertSymbol(symbol))
-        m_note->showNote({tr("the nickname already has %1 symbols").arg(model::MaxSymbols)});
+        m_view.ShowNote(
+            {{model::NotePhrase::NameFull, {QString::number(model::MaxSymbols).toStdU16String()}}});
 }
 
 void DesignerWindow::showOperationPanel(const QVariant& operation) {
@@ -262,24 +315,12 @@ void DesignerWindow::showOperationPanel(const QVariant& operation) {
 
 void DesignerWindow::moveSelectionFrame(int number) {
     // A number that names no slot leaves the frame where it was.
-    if (const std::optional<int> frameLeft = m_design.Layout().FrameLeft(number))
+    if (const std::optional<int> frameLeft = m_view.Design().Layout().FrameLeft(number))
         m_selectionFrame->move(*frameLeft, model::PreviewTop);
 }
 
 void DesignerWindow::loadNickCode(const QString& codeOrLink, CodeSource source) {
-    const model::LoadOutcome outcome = m_design.LoadCodeOrLink(codeOrLink.toStdU16String());
-    switch (outcome.result) {
-    case model::LoadOutcome::Result::Loaded:
-        m_note->showNote(LoadNotes::of(outcome.nick));
-        break;
-    case model::LoadOutcome::Result::NoCode:
-        m_note->showNote({source == CodeSource::Clipboard ? tr("no nickname code on the clipboard")
-                                                          : tr("the command line holds no nickname code")});
-        break;
-    case model::LoadOutcome::Result::LinkWithoutCode:
-        m_note->showNote({tr("the link holds no nickname code")});
-        break;
-    }
+    m_view.Load(codeOrLink.toStdU16String(), source);
 }
 
 // The fields' own undo would bypass the window's history: their menus offer the window's instead.
@@ -295,12 +336,6 @@ QList<QAction*> DesignerWindow::codeFieldMenuExtras() const {
     if (m_sharing->copyLinkAction())
         extras << m_sharing->copyLinkAction();
     return extras;
-}
-
-void DesignerWindow::showSaveFailure(const QString& folder, const QString& error) {
-    const QString failure = tr("the picture could not be saved in %1: %2");
-    // A long folder gives way in its middle in the note; the tooltip names it whole.
-    m_note->showNote({failure.arg(m_note->shortened(folder), error)}, failure.arg(folder, error));
 }
 
 } // namespace designer

@@ -23,16 +23,14 @@ FitButton::FitButton(QWidget* window)
     connect(action(), &QAction::triggered, this, &FitButton::fitRequested);
 }
 
-void FitButton::showFor(bool overLimit, bool canFit) {
-    setVisible(overLimit);
-    if (!overLimit) {
-        action()->setEnabled(false);
+void FitButton::showFor(const model::FitButtonState& state) {
+    setVisible(state.shown);
+    action()->setEnabled(state.enabled);
+    if (!state.shown)
         return;
-    }
-    action()->setEnabled(canFit);
-    setEnabled(canFit);
+    setEnabled(state.enabled);
     setToolTip(
-        canFit
+        state.enabled
             ? tr("Replaces the colours with the closest ones whose code fits in %1 characters (%2)")
                   .arg(model::CodeLimit)
                   .arg(keysText())

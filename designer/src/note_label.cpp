@@ -1,7 +1,6 @@
 #include "designer/note_label.h"
 
 #include "designer/placement_and_colors.h"
-#include "model/nick_design.h"
 
 namespace designer {
 namespace {
@@ -22,13 +21,12 @@ QString sentence(const QStringList& phrases) {
 
 } // namespace
 
-NoteLabel::NoteLabel(model::NickDesign& design, QWidget* window) : QLabel(window) {
+NoteLabel::NoteLabel(QWidget* window) : QLabel(window) {
     placeControl(this, "noteLabel");
     setAccessibleName(tr("Note"));
     setWordWrap(true);
     setColors(this, Qt::black, QColor(252, 195, 35));
     hide();
-    design.AddListener([this](const model::DesignChange&) { dismiss(); });
 }
 
 void NoteLabel::showNote(const QStringList& phrases, const QString& toolTip) {

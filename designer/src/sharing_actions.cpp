@@ -82,7 +82,7 @@ void SharingActions::createPictureActions() {
     m_copyPictureAction->setShortcutVisibleInContextMenu(true);
     connect(m_copyPictureAction, &QAction::triggered, this, [this] {
         QApplication::clipboard()->setImage(m_preview->panelPicture());
-        emit done(tr("Picture copied"));
+        emit done(model::Sign::PictureCopied, {});
     });
     m_savePictureAction =
         addWindowAction(m_window, tr("Save picture…"), "savePictureAction", QKeySequence::Save);
@@ -113,7 +113,7 @@ void SharingActions::createCopyLinkAction() {
     connect(m_copyLinkAction, &QAction::triggered, this, [this] {
         const std::string fragment = model::LinkFragment(m_design.Code());
         QApplication::clipboard()->setText(m_linkAddress + '#' + QString::fromStdString(fragment));
-        emit done(tr("Link copied"));
+        emit done(model::Sign::LinkCopied, {});
     });
 }
 
@@ -149,7 +149,7 @@ void SharingActions::savePicture() {
             return;
         const QString error = writePicture(picture, path);
         if (error.isEmpty()) {
-            emit done(tr("Saved: %1").arg(QFileInfo(path).fileName()));
+            emit done(model::Sign::PictureSaved, QFileInfo(path).fileName());
             return;
         }
         emit saveFailed(QDir::toNativeSeparators(QFileInfo(path).absolutePath()), error);
@@ -160,7 +160,25 @@ void SharingActions::copyCode() {
     if (m_design.Code().empty())
         return;
     QApplication::clipboard()->setText(QString::fromStdU16String(m_design.Code()));
-    emit done(tr("Copied"));
+    emit done(model::Sign::CodeCopied, {});
+}
+
+QString SharingActions::signText(model::Sign sign, const QString& detail) {
+    switch (sign) {
+    case model::Sign::CodeCopied:
+        return tr("Copied");
+    case model::Sign::LinkCopied:
+        return tr("Link copied");
+    case model::Sign::PictureCopied:
+        return tr("Picture copied");
+    case model::Sign::PictureSaved:
+        return tr("Saved: %1").arg(detail);
+    case model::Sign::None:
+    case model::Sign::Fitted:
+    case model::Sign::Brightened:
+        break;
+    }
+    return {};
 }
 
 } // namespace designer

@@ -76,7 +76,7 @@ void DesignerViewModel::Fit() {
     AsOneChange([this] {
         m_design.Fit();
         if (m_heldChange == Change::Design)
-            m_shown.sign = Sign::Fitted;
+            GiveSign(Sign::Fitted, {});
     });
 }
 
@@ -84,7 +84,7 @@ void DesignerViewModel::Brighten() {
     AsOneChange([this] {
         m_design.Brighten();
         if (m_heldChange == Change::Design)
-            m_shown.sign = Sign::Brightened;
+            GiveSign(Sign::Brightened, {});
     });
 }
 
@@ -113,9 +113,14 @@ std::vector<NotePart> DesignerViewModel::NoteOfLoad(const LoadOutcome& outcome, 
     return note;
 }
 
-void DesignerViewModel::ShowSign(Sign sign, std::u16string detail) {
+void DesignerViewModel::GiveSign(Sign sign, std::u16string detail) {
     m_shown.sign = sign;
     m_shown.signDetail = std::move(detail);
+    ++m_shown.signNumber;
+}
+
+void DesignerViewModel::ShowSign(Sign sign, std::u16string detail) {
+    GiveSign(sign, std::move(detail));
     // What the note said is past now.
     m_shown.note.clear();
     Tell(Change::Messages);

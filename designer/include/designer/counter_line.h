@@ -17,18 +17,19 @@ public:
 
     explicit CounterLine(QWidget* window);
 
-    // Counts a code of that many units, with a warning when it is over the limit, ending any sign.
+    // Counts a code of that many units, with a warning when it is over the limit.
     void showCount(std::size_t codeLength, bool overLimit);
     // Says what just happened on the whole line, never cut (a long file name gives way in its middle),
-    // then counts again.
+    // for SignMs at most: then signTimeUp.
     void showSign(const QString& sign);
+
+signals:
+    void signTimeUp();
 
 private:
     // The caption for a code of that many UTF-16 units, in the interface's language.
     static QString caption(std::size_t codeLength, bool overLimit);
 
-    std::size_t m_codeLength = 0;
-    bool m_overLimit = false;
     QTimer m_signTimer;
 };
 

@@ -1,12 +1,12 @@
-// The designer's window: a view of the nickname being designed (model::NickDesign) and the board that
-// wires its controls to it. Every edit goes to the design; each change of the design refreshes the
-// preview, the code, the counter and the fit button in one place, and the history records it itself.
+// The designer's window: a view of the nickname being designed, as the view model shows it
+// (model::DesignerViewModel), and the board that wires its controls to it. Every edit goes to the view
+// model; each change it tells of is rendered in one place.
 #pragma once
 
-#include "designer/edit_history.h"
+#include "designer/history_actions.h"
 #include "designer/preview_font.h"
 #include "designer/sharing_actions.h"
-#include "model/nick_design.h"
+#include "model/designer_view_model.h"
 #include "shared_ui/color_dialog.h"
 
 #include <QList>
@@ -45,11 +45,11 @@ public:
                             QWidget* parent = nullptr);
     ~DesignerWindow() override;
 
-    const model::NickDesign& design() const { return m_design; }
-    const model::EditHistory& history() const { return m_history->steps(); }
+    const model::NickDesign& design() const { return m_view.Design(); }
+    const model::EditHistory& history() const { return m_view.History(); }
 
     // Where a code to load comes from, which the note names when it holds none.
-    enum class CodeSource { Clipboard, CommandLine };
+    using CodeSource = model::LoadSource;
 
     // Shows the nickname a code describes, for editing: its text, colours and styles; for a link to a
     // design, the code in its address. Says near the code field what the designer could not hold, or
@@ -58,7 +58,7 @@ public:
 
     void setSaveFileChooser(SharingActions::SaveFileChooser chooser);
     // The clock that tells a pause in typing apart (the system's unless set).
-    void setClock(EditHistory::Clock clock);
+    void setClock(model::EditHistory::Clock clock);
 
 private:
     void createControls();
@@ -66,11 +66,14 @@ private:
     void setTabOrderOfControls();
     void connectControls();
 
-    // The design changed: the controls that show it follow.
-    void designChanged();
-    // The preview, the selection frame, the code, the counter, the fit button and what reads badly on the
-    // panel as the design is now.
+    // The one place the window follows the view model: what the change was decides what is shown again.
+    void showChange(model::DesignerViewModel::Change change);
+    // The name field, the style boxes, the preview, the selection frame, the code, the buttons and what
+    // reads badly on the panel as the design is now.
     void showDesign();
+    void showPreview();
+    // The counter's line and the note, as the view model says.
+    void showMessages();
     // The operation's panel (none for typed text that names no operation).
     void showOperationPanel(const QVariant& operation);
     // The selection frame stands round the symbol of that number.
@@ -80,10 +83,10 @@ private:
     void showNameFieldMenu(const QPoint& position);
     // What the code field's menu offers after its own entries.
     QList<QAction*> codeFieldMenuExtras() const;
-    void showSaveFailure(const QString& folder, const QString& error);
 
     QtTextMeasurer m_measurer;
-    model::NickDesign m_design;
+    model::EditHistory::Clock m_clock; // tells a pause in typing apart
+    model::DesignerViewModel m_view;
     std::unique_ptr<shared_ui::ColorDialog> m_colorDialog;
 
     PreviewView* m_preview = nullptr;
@@ -106,7 +109,8 @@ private:
     ReadabilityLine* m_readabilityLine = nullptr;
     QAction* m_loadCodeAction = nullptr; // Ctrl+Shift+V, and in the two fields' context menus
     SharingActions* m_sharing = nullptr;
-    EditHistory* m_history = nullptr;
+    HistoryActions* m_history = nullptr;
+    unsigned m_signShown = 0; // the view model's number of the sign on the counter's line
 };
 
 } // namespace designer

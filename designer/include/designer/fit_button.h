@@ -3,6 +3,7 @@
 #pragma once
 
 #include "designer/counter_button.h"
+#include "model/designer_view_model.h"
 
 namespace designer {
 
@@ -12,8 +13,8 @@ public:
     // On the black above the counter's right end, where even the longest warning leaves room.
     explicit FitButton(QWidget* window);
 
-    // Shown while the code is over the limit, enabled (with the key) when some colouring can fit.
-    void showFor(bool overLimit, bool canFit);
+    // Shown and enabled (with the key) as the view model says.
+    void showFor(const model::FitButtonState& state);
 
 signals:
     void fitRequested();

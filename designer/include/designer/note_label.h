@@ -5,17 +5,12 @@
 #include <QLabel>
 #include <QStringList>
 
-namespace model {
-class NickDesign;
-}
-
 namespace designer {
 
 class NoteLabel : public QLabel {
     Q_OBJECT
 public:
-    // The note goes away as the design changes.
-    NoteLabel(model::NickDesign& design, QWidget* window);
+    explicit NoteLabel(QWidget* window);
 
     // Says the phrases as one sentence; no phrase hides the note. It reads whole: on one line beside
     // "Result:", else on two lines in a smaller size in the black above the code field, and when even

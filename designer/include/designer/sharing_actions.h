@@ -3,6 +3,7 @@
 // design on the site the build names (Ctrl+Shift+L).
 #pragma once
 
+#include "model/designer_view_model.h"
 #include "model/nick_design.h"
 
 #include <QObject>
@@ -28,6 +29,9 @@ public:
     // The platform's file dialog unless set.
     void setSaveFileChooser(SaveFileChooser chooser);
 
+    // What the counter's line says of a sign of sharing, in a few words.
+    static QString signText(model::Sign sign, const QString& detail);
+
     // Copies the code (Ctrl+Shift+C), for the code field's button.
     QAction* copyCodeAction() const { return m_copyCodeAction; }
     // Copies a link to the design: the designer's page of the site the build names (ZENTIK_SITE_URL).
@@ -35,8 +39,8 @@ public:
     QAction* copyLinkAction() const { return m_copyLinkAction; }
 
 signals:
-    // What just happened, in a few words for the counter's line.
-    void done(const QString& sign);
+    // What just happened, for the counter's line; detail is the file name of a saved picture.
+    void done(model::Sign sign, const QString& detail);
     // The picture could not be saved in the folder, for the reason the system gives.
     void saveFailed(const QString& folder, const QString& error);
 

@@ -31,9 +31,9 @@ QList<QWidget*> LooksPanel::focusChain() const {
     return {m_tiles.begin(), m_tiles.end()};
 }
 
-void LooksPanel::showFits(const model::NickDesign& design) {
-    for (LookTile* tile : m_tiles)
-        tile->setFits(design.LookFits(tile->look()));
+void LooksPanel::showFits(unsigned fitting) {
+    for (std::size_t k = 0; k < m_tiles.size(); ++k)
+        m_tiles[k]->setFits((fitting & (1u << k)) != 0);
 }
 
 void LooksPanel::keyPressEvent(QKeyEvent* event) {

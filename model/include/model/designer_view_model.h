@@ -79,6 +79,7 @@ struct DesignerShown {
     bool overLimit = false;
     Sign sign = Sign::None;
     std::u16string signDetail; // the file name of a saved picture
+    unsigned signNumber = 0;   // counts the signs given: the same sign again is a new one
     FitButtonState fit;
     std::vector<int> hardToRead;                // the numbers of the symbols hard to read on the panel
     std::vector<std::u16string> hardToReadRuns; // those symbols, in the runs they stand in
@@ -128,6 +129,7 @@ private:
     // Runs steps that may change several things as one change, told once at the end.
     template <typename Steps> void AsOneChange(Steps steps);
     void DesignChanged(const DesignChange& change);
+    void GiveSign(Sign sign, std::u16string detail);
     static std::vector<NotePart> NoteOfLoad(const LoadOutcome& outcome, LoadSource source);
     // Everything shown but the sign and the note, as the design and the history are now.
     void Refresh();

@@ -111,8 +111,8 @@ export class DesignerView {
         byId("result-label").title = tr("designer::DesignerWindow", "Result");
         this.codeField = new CodeField(byId("code"), byId("copy-code"));
         this.codeLoader = new CodeLoader(byId("load-code"));
-        this.undoButton.textContent = tr("designer::EditHistory", "Undo");
-        this.redoButton.textContent = tr("designer::EditHistory", "Redo");
+        this.undoButton.textContent = tr("designer::HistoryActions", "Undo");
+        this.redoButton.textContent = tr("designer::HistoryActions", "Redo");
     }
 
     // Wires the controls, shows the design and opens the one the page's address holds, if any.

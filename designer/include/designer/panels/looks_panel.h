@@ -21,8 +21,8 @@ public:
     explicit LooksPanel(QWidget* parent);
     QList<QWidget*> focusChain() const override;
 
-    // Marks the tiles whose look fits the design as it stands.
-    void showFits(const model::NickDesign& design);
+    // Marks the tiles whose look fits the design as it stands: bit k for look k.
+    void showFits(unsigned fitting);
 
 signals:
     // The player asked for the look over the whole nickname, fitted into the limit or as it is.

@@ -1,7 +1,6 @@
-#include "designer/edit_history.h"
+#include "designer/history_actions.h"
 
 #include <QAction>
-#include <QDateTime>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -16,9 +15,8 @@ bool isHistoryKey(const QKeyEvent* event) {
 
 } // namespace
 
-EditHistory::EditHistory(model::NickDesign& design, QWidget* window)
-    : QObject(window), m_clock([] { return QDateTime::currentMSecsSinceEpoch(); }),
-      m_steps(design, [this] { return m_clock(); }), m_undoAction(new QAction(tr("Undo"), window)),
+HistoryActions::HistoryActions(model::DesignerViewModel& view, QWidget* window)
+    : QObject(window), m_undoAction(new QAction(tr("Undo"), window)),
       m_redoAction(new QAction(tr("Redo"), window)) {
     m_undoAction->setObjectName("undoAction");
     m_undoAction->setShortcut(QKeySequence::Undo);
@@ -29,22 +27,22 @@ EditHistory::EditHistory(model::NickDesign& design, QWidget* window)
         action->setShortcutContext(Qt::WindowShortcut);
         window->addAction(action);
     }
-    connect(m_undoAction, &QAction::triggered, this, [this] { m_steps.Undo(); });
-    connect(m_redoAction, &QAction::triggered, this, [this] { m_steps.Redo(); });
-    const auto enableActions = [this] {
-        m_undoAction->setEnabled(m_steps.CanUndo());
-        m_redoAction->setEnabled(m_steps.CanRedo());
-    };
-    enableActions();
-    m_steps.AddListener(enableActions);
+    connect(m_undoAction, &QAction::triggered, this, [&view] { view.Undo(); });
+    connect(m_redoAction, &QAction::triggered, this, [&view] { view.Redo(); });
+    showFor(view.Shown());
 }
 
-void EditHistory::watchShortcuts(QWidget* window) {
+void HistoryActions::showFor(const model::DesignerShown& shown) {
+    m_undoAction->setEnabled(shown.canUndo);
+    m_redoAction->setEnabled(shown.canRedo);
+}
+
+void HistoryActions::watchShortcuts(QWidget* window) {
     for (QWidget* control : window->findChildren<QWidget*>())
         control->installEventFilter(this);
 }
 
-bool EditHistory::eventFilter(QObject* watched, QEvent* event) {
+bool HistoryActions::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride && isHistoryKey(static_cast<QKeyEvent*>(event)))
         return true; // not taken by the field: the window's shortcut runs
     return QObject::eventFilter(watched, event);
