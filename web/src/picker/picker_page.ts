@@ -4,7 +4,7 @@ import createModel from "./picker_model.js";
 import type { PickerModel } from "./picker_model";
 import { modelColor } from "../shared/colors";
 import { element } from "../shared/dom";
-import { language, tr } from "../shared/texts";
+import { tr } from "../shared/texts";
 import { startPage, withModel } from "../shared/page_start";
 
 startPage(() => ({
@@ -14,6 +14,25 @@ startPage(() => ({
     line: (line) => line.replaceChildren(element("a", { href: "designer.html" }, tr("Page", "Nickname designer"))),
 }));
 
+// The card's lines, as the window's picture of the card lists them: each code, which stays out of the
+// translations, with what it does.
+function cardLines(): HTMLLIElement[] {
+    const lines = [
+        tr("Page", "%1: italic", "$i"),
+        tr("Page", "%1: link", "$L"),
+        tr("Page", "%1: semi-transparent", "$s"),
+        tr("Page", "%1: stretched", "$w"),
+        tr("Page", "%1: narrow", "$n"),
+        tr("Page", "%1: normal", "$m"),
+        tr("Page", "%1: default colour", "$g"),
+        tr("Page", "%1: semi-bold", "$o"),
+        tr("Page", "%1: reset all", "$z"),
+        tr("Page", "%1: all letters capital", "$t"),
+        tr("Page", "%1: write a dollar sign", "$$"),
+    ];
+    return lines.map((line) => element("li", {}, line));
+}
+
 function byId<T extends HTMLElement>(id: string): T {
     return document.getElementById(id) as T;
 }
@@ -22,17 +41,15 @@ void withModel(
     () => createModel(),
     (model: PickerModel) => {
         const window = byId("window");
-        const card = byId<HTMLImageElement>("card");
+        const cardList = byId("card-lines");
         const colorButton = byId<HTMLButtonElement>("color-button");
         const colorInput = byId<HTMLInputElement>("color-input");
         const code = byId<HTMLInputElement>("code");
         const cardLink = byId<HTMLButtonElement>("card-link");
 
-        // The card's explanations are drawn in the interface's language.
-        const picture = language() === "ru" ? "picker_background" : "picker_background_en";
-        card.src = `pictures/${picture}.jpg`;
-        card.srcset = `pictures/${picture}.jpg 1x, pictures/${picture}@2x.jpg 2x`;
-        card.alt = tr("picker::PickerWindow", "Formatting codes");
+        // The card's lines are text in the page's language, over a picture of the card without them.
+        byId("card-title").textContent = tr("picker::PickerWindow", "Formatting codes");
+        cardList.replaceChildren(...cardLines());
         colorButton.textContent = tr("picker::PickerWindow", "Colour");
         code.value = tr("picker::PickerWindow", "code");
         code.setAttribute("aria-label", tr("picker::PickerWindow", "Colour code"));
@@ -51,6 +68,7 @@ void withModel(
         });
         cardLink.addEventListener("click", () => {
             const open = window.classList.toggle("card-open");
+            cardList.hidden = !open;
             cardLink.setAttribute("aria-expanded", String(open));
         });
         code.focus();
