@@ -129,3 +129,28 @@ test.describe("on a phone", () => {
         expect(last.y + last.height).toBeLessThanOrEqual(window.y + window.height);
     });
 });
+
+// The links between the pages, each where a player finds it, in the layout for a finger: on a phone,
+// and in a window too narrow for the designed one.
+const links = [
+    { address: "picker.html", link: "Nickname designer" },
+    { address: "./", link: "Nickname designer" },
+    { address: "./", link: "Colour code picker" },
+    { address: "designer.html", link: "Colour code picker" },
+];
+const fingerLayouts = [
+    { name: "on a phone", options: { viewport: { width: 360, height: 640 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true } },
+    { name: "in a narrow window", options: { viewport: { width: 500, height: 700 } } },
+];
+for (const layout of fingerLayouts)
+    test.describe(layout.name, () => {
+        test.use(layout.options);
+        test("the links between the pages take a finger", async ({ page }) => {
+            for (const { address, link } of links) {
+                await page.goto(address);
+                const box = (await page.getByRole("link", { name: link }).boundingBox())!;
+                expect(box.width, `${address}: ${link}`).toBeGreaterThanOrEqual(44);
+                expect(box.height, `${address}: ${link}`).toBeGreaterThanOrEqual(44);
+            }
+        });
+    });
