@@ -154,3 +154,18 @@ for (const layout of fingerLayouts)
             }
         });
     });
+
+test("the way back to the designer opens the design the player left", async ({ page }) => {
+    // A page with no idle moment yet, whose address still lags the last keystroke.
+    await page.addInitScript(() => (window.requestIdleCallback = () => 0));
+    await page.goto("designer.html#%24F00Red%240F0green");
+    await expect(page.locator("main")).toHaveAttribute("aria-busy", "false");
+    await page.getByRole("textbox", { name: "Enter a name" }).press("End");
+    await page.keyboard.type("ish");
+    const designed = await page.getByRole("textbox", { name: "Nickname code for the game" }).inputValue();
+    await page.getByRole("link", { name: "Colour code picker" }).click();
+    await expect(page.getByRole("button", { name: "More ZT functions >>" })).toBeVisible();
+    await page.getByRole("link", { name: "Nickname designer" }).click();
+    await expect(page.locator("main")).toHaveAttribute("aria-busy", "false");
+    await expect(page.getByRole("textbox", { name: "Nickname code for the game" })).toHaveValue(designed);
+});

@@ -1,5 +1,7 @@
 // The picker's page: a colour chosen with the browser's own colour input gives its three-digit code,
-// the one the designer writes; the link opens and closes the card of the formatting codes.
+// the one the designer writes; the link opens and closes the card of the formatting codes. The way back
+// to the designer opens the design the player came with, which the designer's link to this page
+// carries in the address's fragment.
 import createModel from "./picker_model.js";
 import type { PickerModel } from "./picker_model";
 import { modelColor } from "../shared/colors";
@@ -11,7 +13,13 @@ startPage(() => ({
     manifest: "picker",
     title: `${tr("Page", "Colour code picker")} — Zentik`,
     heading: tr("Page", "Colour code picker"),
-    line: (line) => line.replaceChildren(element("a", { href: "designer.html" }, tr("Page", "Nickname designer"))),
+    line: (line) => {
+        const designer = element("a", {}, tr("Page", "Nickname designer"));
+        const follow = () => (designer.href = `designer.html${location.hash}`);
+        follow();
+        window.addEventListener("hashchange", follow);
+        line.replaceChildren(designer);
+    },
 }));
 
 // The card's lines, as the window's picture of the card lists them: each code, which stays out of the
