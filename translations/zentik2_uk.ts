@@ -137,6 +137,62 @@
         <source>Loading…</source>
         <translation>Завантаження…</translation>
     </message>
+    <message>
+        <location filename="../web/page_texts.h" line="19"/>
+        <source>%1: italic</source>
+        <translation>%1: курсив</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="20"/>
+        <source>%1: link</source>
+        <translation>%1: посилання</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="21"/>
+        <source>%1: semi-transparent</source>
+        <translation>%1: напівпрозорий</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="22"/>
+        <source>%1: stretched</source>
+        <translation>%1: розтягнутий</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="23"/>
+        <source>%1: narrow</source>
+        <translation>%1: вузький</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="25"/>
+        <source>%1: normal</source>
+        <extracomment>Of the letters&apos; width: neither stretched nor narrow.</extracomment>
+        <translation>%1: звичайний</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="26"/>
+        <source>%1: default colour</source>
+        <translation>%1: стандартний колір</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="27"/>
+        <source>%1: semi-bold</source>
+        <translation>%1: напівжирний</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="28"/>
+        <source>%1: reset all</source>
+        <translation>%1: скинути все</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="29"/>
+        <source>%1: all letters capital</source>
+        <translation>%1: усі літери великі</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="30"/>
+        <source>%1: write a dollar sign</source>
+        <translation>%1: написати знак долара</translation>
+    </message>
 </context>
 <context>
     <name>StartingDesign</name>

@@ -23,4 +23,18 @@ inline const char* const PageTexts[] = {
     //: For a finger: the line on letters hard to read on the panel (%1), then those letters (%2)
     QT_TRANSLATE_NOOP("Page", "%1: %2"),
     QT_TRANSLATE_NOOP("Page", "Loading…"),
+    // The lines of the picker's card of formatting codes: each code (%1: $i, $L, $s, $w, $n, $m, $g, $o,
+    // $z, $t, $$ in turn) and what it does.
+    QT_TRANSLATE_NOOP("Page", "%1: italic"),
+    QT_TRANSLATE_NOOP("Page", "%1: link"),
+    QT_TRANSLATE_NOOP("Page", "%1: semi-transparent"),
+    QT_TRANSLATE_NOOP("Page", "%1: stretched"),
+    QT_TRANSLATE_NOOP("Page", "%1: narrow"),
+    //: Of the letters' width: neither stretched nor narrow.
+    QT_TRANSLATE_NOOP("Page", "%1: normal"),
+    QT_TRANSLATE_NOOP("Page", "%1: default colour"),
+    QT_TRANSLATE_NOOP("Page", "%1: semi-bold"),
+    QT_TRANSLATE_NOOP("Page", "%1: reset all"),
+    QT_TRANSLATE_NOOP("Page", "%1: all letters capital"),
+    QT_TRANSLATE_NOOP("Page", "%1: write a dollar sign"),
 };

@@ -42,7 +42,9 @@ int main(int argc, char* argv[]) {
              Save(assets::DrawPickerBackground(scale), folder.filePath("picker_background" + suffix + ".jpg"),
                   JpegQuality) &&
              Save(assets::DrawPickerBackground(scale, assets::CardLanguage::English),
-                  folder.filePath("picker_background_en" + suffix + ".jpg"), JpegQuality);
+                  folder.filePath("picker_background_en" + suffix + ".jpg"), JpegQuality) &&
+             Save(assets::DrawBlankPickerBackground(scale),
+                  folder.filePath("picker_background_blank" + suffix + ".jpg"), JpegQuality);
     }
     // The desktop's icon theme takes every size; the Windows icon file the two the program shows.
     for (int size : zentik::IconSizes) {

@@ -7,6 +7,8 @@
 #include <QRadialGradient>
 #include <QStringList>
 
+#include <optional>
+
 namespace assets {
 namespace {
 
@@ -101,11 +103,14 @@ void DrawOutdoorScene(QPainter& painter) {
     painter.drawPath(hills);
 }
 
-void DrawCodeCard(QPainter& painter, CardLanguage language) {
+void DrawCard(QPainter& painter) {
     painter.setPen(QPen(QColor(255, 255, 255, 220), 1));
     painter.setBrush(QColor(255, 255, 255, 120));
     painter.drawRoundedRect(QRectF(6.5, 95.5, 212, 165), 6, 6);
+}
 
+// The card's lines; the picker's page sets its own text at the same places (web/pages/picker.css).
+void DrawCardLines(QPainter& painter, CardLanguage language) {
     const QStringList russian = {"$i: курсив",
                                  "$L: ссылка",
                                  "$s: полупрозрачный",
@@ -138,6 +143,21 @@ void DrawCodeCard(QPainter& painter, CardLanguage language) {
                          Qt::AlignLeft | Qt::AlignVCenter, lines[k]);
 }
 
+// The picker's picture, its card's lines in the language given, or blank without one.
+QImage DrawPickerPicture(int scale, std::optional<CardLanguage> language) {
+    QImage image(225 * scale, 300 * scale, QImage::Format_RGB32);
+    image.fill(QColor(88, 168, 255));
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    DrawOutdoorScene(painter);
+    DrawCard(painter);
+    if (language)
+        DrawCardLines(painter, *language);
+    return image;
+}
+
 } // namespace
 
 QImage DrawDesignerBackground(int scale) {
@@ -153,15 +173,11 @@ QImage DrawDesignerBackground(int scale) {
 }
 
 QImage DrawPickerBackground(int scale, CardLanguage language) {
-    QImage image(225 * scale, 300 * scale, QImage::Format_RGB32);
-    image.fill(QColor(88, 168, 255));
-    QPainter painter(&image);
-    painter.scale(scale, scale);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    DrawOutdoorScene(painter);
-    DrawCodeCard(painter, language);
-    return image;
+    return DrawPickerPicture(scale, language);
+}
+
+QImage DrawBlankPickerBackground(int scale) {
+    return DrawPickerPicture(scale, std::nullopt);
 }
 
 namespace {

@@ -16,6 +16,10 @@ enum class CardLanguage { Russian, English };
 // explanations are in the language given (the codes are the same in both).
 QImage DrawPickerBackground(int scale = 1, CardLanguage language = CardLanguage::Russian);
 
+// The same with the card blank, for the picker's page, which sets the card's lines over it as text in
+// the page's language.
+QImage DrawBlankPickerBackground(int scale = 1);
+
 // The program icon: a white rounded square bearing three open arcs.
 QImage DrawIcon(int size);
 

@@ -35,7 +35,6 @@ test.describe("the designer on a phone", () => {
             await chooseOperation(page, operation);
             expect(await page.evaluate(() => document.documentElement.scrollWidth), `${operation}: no sideways scrolling`).toBeLessThanOrEqual(360);
             for (const control of await controlSizes(page)) {
-                if (control.name === "Colour code picker") continue; // a link in a sentence
                 expect(Math.round(control.width), `${operation}: width of ${control.name}`).toBeGreaterThanOrEqual(44);
                 expect(Math.round(control.height), `${operation}: height of ${control.name}`).toBeGreaterThanOrEqual(44);
             }

@@ -212,6 +212,16 @@ export class DesignerView {
         });
         // An address edited to another design's fragment loads it, as opening it would.
         window.addEventListener("hashchange", () => this.openAddress(location.href));
+        // A link to the picker takes the design along in its fragment, for the picker's link back (the
+        // site keeps a design nowhere but in addresses): set as the link is followed, by a click, a tap,
+        // a middle click or its menu, so that it holds the design of that moment.
+        const carryDesign = (event: Event) => {
+            const link = event.target instanceof Element ? event.target.closest<HTMLAnchorElement>('a[href^="picker.html"]') : null;
+            if (!link) return;
+            this.address.flush();
+            link.href = `picker.html${location.hash}`;
+        };
+        for (const type of ["pointerdown", "click", "auxclick", "contextmenu"]) document.addEventListener(type, carryDesign, true);
     }
 
     // The design changed: the page follows, and the counter's line gives what it said back to the count.
