@@ -218,7 +218,7 @@ export class DesignerView {
         const carryDesign = (event: Event) => {
             const link = event.target instanceof Element ? event.target.closest<HTMLAnchorElement>('a[href^="picker.html"]') : null;
             if (!link) return;
-            this.address.flush();
+            this.address?.flush();
             link.href = `picker.html${location.hash}`;
         };
         for (const type of ["pointerdown", "click", "auxclick", "contextmenu"]) document.addEventListener(type, carryDesign, true);
