@@ -2,7 +2,7 @@
 // The page draws and wires; every rule of the design stays in the model, reached through here.
 #include "model/code_loader.h"
 #include "model/design_link.h"
-#include "model/edit_history.h"
+#include "model/designer_view_model.h"
 #include "model/looks.h"
 #include "model/name_limit.h"
 #include "model/nick_design.h"
@@ -73,60 +73,71 @@ private:
     std::u16string m_captions;
 };
 
-// The design a page edits: the document, its history on the page's clock, and whether the last call
-// changed anything (so the page draws only then).
+// What a page holds: the view model of the nickname's document on the page's clock, marshalled. Each call
+// that may change something says what changed since the call began (a ChangeSeen), so that the page
+// draws only what it must; shown() says what shows.
+enum class ChangeSeen { None, Design, Preview, Messages };
+
+val utf16Array(const std::vector<std::u16string>& strings) {
+    val array = val::array();
+    for (const std::u16string& string : strings)
+        array.call<void>("push", string);
+    return array;
+}
+
 class PageDesign {
 public:
     PageDesign(val measure, const std::u16string& text)
-        : m_measurer(std::move(measure)), m_design(m_measurer, text),
-          m_history(m_design, [] { return static_cast<std::int64_t>(emscripten_get_now()); }) {
-        m_design.AddListener([this](const model::DesignChange&) { m_changed = true; });
+        : m_measurer(std::move(measure)),
+          m_view(m_measurer, text, [] { return static_cast<std::int64_t>(emscripten_get_now()); }) {
+        m_view.AddListener([this](model::DesignerViewModel::Change change) { Heard(change); });
     }
 
-    std::u16string text() const { return m_design.Text(); }
-    std::u16string code() const { return m_design.Code(); }
-    int length() const { return m_design.Length(); }
-    bool overLimit() const { return m_design.OverLimit(); }
-    bool canFit() const { return m_design.CanFit(); }
-    // Bit k says whether the style of value k is set.
-    unsigned styles() const {
+    // {text, styles (bit k: the style of value k), code, codeLength, overLimit, sign, signDetail,
+    // signNumber, fitShown, fitEnabled, hardToRead (how many letters), hardToReadRuns, fittingLooks
+    // (bit k: look k), note ([{phrase, arguments}]), canUndo, canRedo}
+    val shown() const {
+        const model::DesignerShown& shown = m_view.Shown();
         unsigned styles = 0;
         for (std::size_t k = 0; k < model::StyleCount; ++k)
-            if (m_design.Styles().Has(static_cast<model::Style>(k)))
+            if (shown.styles.Has(static_cast<model::Style>(k)))
                 styles |= 1u << k;
-        return styles;
+        val note = val::array();
+        for (const model::NotePart& part : shown.note) {
+            val entry = val::object();
+            entry.set("phrase", part.phrase);
+            entry.set("arguments", utf16Array(part.arguments));
+            note.call<void>("push", entry);
+        }
+        val value = val::object();
+        value.set("text", shown.text);
+        value.set("styles", styles);
+        value.set("code", shown.code);
+        value.set("codeLength", static_cast<int>(shown.codeLength));
+        value.set("overLimit", shown.overLimit);
+        value.set("sign", shown.sign);
+        value.set("signDetail", shown.signDetail);
+        value.set("signNumber", shown.signNumber);
+        value.set("fitShown", shown.fit.shown);
+        value.set("fitEnabled", shown.fit.enabled);
+        value.set("hardToRead", static_cast<int>(shown.hardToRead.size()));
+        value.set("hardToReadRuns", utf16Array(shown.hardToReadRuns));
+        value.set("fittingLooks", shown.fittingLooks);
+        value.set("note", note);
+        value.set("canUndo", shown.canUndo);
+        value.set("canRedo", shown.canRedo);
+        return value;
     }
-    model::Color colorOf(int number) const { return m_design.ColorOf(number); }
-    // Bit k says whether look k, applied as the nickname stands, has a code within the limit.
-    unsigned fittingLooks() const {
-        unsigned fitting = 0;
-        const std::vector<model::Look>& looks = model::Looks();
-        for (std::size_t k = 0; k < looks.size(); ++k)
-            if (m_design.LookFits(looks[k]))
-                fitting |= 1u << k;
-        return fitting;
-    }
-
-    // {letters: how many are hard to read on the game's panel, runs: those letters in the runs they stand
-    // in, in the nickname's order}
-    val hardToRead() const {
-        val runs = val::array();
-        for (const std::u16string& run : m_design.HardToReadRuns())
-            runs.call<void>("push", run);
-        val hard = val::object();
-        hard.set("letters", static_cast<int>(m_design.HardToRead().size()));
-        hard.set("runs", runs);
-        return hard;
-    }
+    int length() const { return m_view.Design().Length(); }
 
     // The shadows that show, then the glyphs that show, each in the order they are painted, bottom
     // first, packed (see PackedLabels): {shadows, glyphs}.
     val labels() const {
         PackedLabels shadows, glyphs;
-        for (const model::LabelRecord& shadow : m_design.Layout().ShadowLabels())
+        for (const model::LabelRecord& shadow : layout().ShadowLabels())
             shadows.Add(shadow);
         for (int slot : model::DisplayPaintOrder())
-            glyphs.Add(m_design.Layout().DisplayLabels()[static_cast<std::size_t>(slot - 1)]);
+            glyphs.Add(layout().DisplayLabels()[static_cast<std::size_t>(slot - 1)]);
         val labels = val::object();
         labels.set("shadows", shadows.ToJs());
         labels.set("glyphs", glyphs.ToJs());
@@ -134,81 +145,92 @@ public:
     }
     // The left of the frame round symbol number i; null for a number that names no slot.
     val frameLeft(int number) const {
-        const std::optional<int> left = m_design.Layout().FrameLeft(number);
+        const std::optional<int> left = layout().FrameLeft(number);
         return left ? val(*left) : val::null();
     }
 
-    // Each edit says whether it changed the design.
-    bool setText(const std::u16string& text, model::EditKind kind) {
-        return change([&] { m_design.SetText(text, kind); });
+    ChangeSeen setText(const std::u16string& text, model::EditKind kind) {
+        return change([&] { edit().SetText(text, kind); });
     }
-    bool setStyle(model::Style style, bool on) {
-        return change([&] { m_design.SetStyle(style, on); });
+    ChangeSeen setStyle(model::Style style, bool on) {
+        return change([&] { edit().SetStyle(style, on); });
     }
-    bool paintSegment(int segmentCount, int k, model::Color color) {
-        return change([&] { m_design.PaintSegment(segmentCount, k, color); });
+    ChangeSeen paintSegment(int segmentCount, int k, model::Color color) {
+        return change([&] { edit().PaintSegment(segmentCount, k, color); });
     }
-    bool paintGradientStop(int stopCount, int runLength, int k, model::Color previous, model::Color picked,
-                           model::Color next) {
-        return change([&] { m_design.PaintGradientStop(stopCount, runLength, {k, previous, picked, next}); });
+    ChangeSeen paintGradientStop(int stopCount, int runLength, int k, model::Color previous, model::Color picked,
+                                 model::Color next) {
+        return change([&] { edit().PaintGradientStop(stopCount, runLength, {k, previous, picked, next}); });
     }
-    bool paintSymbol(int number, model::Color color) {
-        return change([&] { m_design.PaintSymbol(number, color); });
+    ChangeSeen paintSymbol(int number, model::Color color) {
+        return change([&] { edit().PaintSymbol(number, color); });
     }
-    bool paintRandomColors() {
-        return change([&] { m_design.PaintRandomColors(); });
+    ChangeSeen paintRandomColors() {
+        return change([&] { edit().PaintRandomColors(); });
     }
-    bool reset() {
-        return change([&] { m_design.Reset(); });
+    ChangeSeen reset() {
+        return change([&] { edit().Reset(); });
     }
-    bool fit() {
-        return change([&] { m_design.Fit(); });
-    }
-    bool brighten() {
-        return change([&] { m_design.Brighten(); });
-    }
-    bool applyLook(int look, bool fitted) {
-        return change([&] { m_design.ApplyLook(model::Looks()[static_cast<std::size_t>(look)], fitted); });
+    ChangeSeen applyLook(int look, bool fitted) {
+        return change([&] { edit().ApplyLook(model::Looks()[static_cast<std::size_t>(look)], fitted); });
     }
     // The fonts measured the text differently (one arrived late): the preview follows, no step.
-    bool remeasure() {
-        return change([&] { m_design.Remeasure(); });
+    ChangeSeen remeasure() {
+        return change([&] { edit().Remeasure(); });
     }
-    // {result: a LoadResult, changes: the LoadChanges in the order the note tells them, changed: whether
-    // the design changed}
-    val load(const std::u16string& codeOrLink) {
-        model::LoadOutcome outcome;
-        const bool changed = change([&] { outcome = m_design.LoadCodeOrLink(codeOrLink); });
-        val changes = val::array();
-        for (model::LoadChange loadChange : model::ChangesInNoteOrder(outcome.nick))
-            changes.call<void>("push", loadChange);
-        val result = val::object();
-        result.set("result", outcome.result);
-        result.set("changes", changes);
-        result.set("changed", changed);
-        return result;
+    ChangeSeen fit() {
+        return change([&] { m_view.Fit(); });
     }
-
-    bool canUndo() const { return m_history.CanUndo(); }
-    bool canRedo() const { return m_history.CanRedo(); }
-    bool undo() {
-        return change([&] { m_history.Undo(); });
+    ChangeSeen brighten() {
+        return change([&] { m_view.Brighten(); });
     }
-    bool redo() {
-        return change([&] { m_history.Redo(); });
+    ChangeSeen load(const std::u16string& codeOrLink, model::LoadSource source) {
+        return change([&] { m_view.Load(codeOrLink, source); });
+    }
+    ChangeSeen undo() {
+        return change([&] { m_view.Undo(); });
+    }
+    ChangeSeen redo() {
+        return change([&] { m_view.Redo(); });
+    }
+    ChangeSeen showSign(model::Sign sign, const std::u16string& detail) {
+        return change([&] { m_view.ShowSign(sign, detail); });
+    }
+    ChangeSeen endSign() {
+        return change([&] { m_view.EndSign(); });
+    }
+    // phrase: a NotePhrase; arguments: its texts.
+    ChangeSeen showNote(model::NotePhrase phrase, val arguments) {
+        std::vector<std::u16string> texts;
+        const int count = arguments["length"].as<int>();
+        for (int k = 0; k < count; ++k)
+            texts.push_back(arguments[k].as<std::u16string>());
+        return change([&] { m_view.ShowNote({{phrase, std::move(texts)}}); });
     }
 
 private:
-    template <typename Edit> bool change(Edit edit) {
-        m_changed = false;
+    const model::NickLayout& layout() const { return m_view.Design().Layout(); }
+    model::NickDesign& edit() { return m_view.Edit(); }
+
+    void Heard(model::DesignerViewModel::Change change) {
+        // The design's change covers the others; what the line says covers the preview's.
+        using Change = model::DesignerViewModel::Change;
+        const ChangeSeen seen = change == Change::Design    ? ChangeSeen::Design
+                                : change == Change::Preview ? ChangeSeen::Preview
+                                                            : ChangeSeen::Messages;
+        if (m_seen == ChangeSeen::None || seen == ChangeSeen::Design ||
+            (seen == ChangeSeen::Messages && m_seen == ChangeSeen::Preview))
+            m_seen = seen;
+    }
+    template <typename Edit> ChangeSeen change(Edit edit) {
+        m_seen = ChangeSeen::None;
         edit();
-        return m_changed;
+        return m_seen;
     }
 
     PageMeasurer m_measurer;
-    model::NickDesign m_design;
-    model::EditHistory m_history;
-    bool m_changed = false;
+    model::DesignerViewModel m_view;
+    ChangeSeen m_seen = ChangeSeen::None;
 };
 
 // {name: the look's English name, colors: its stops}
@@ -290,32 +312,46 @@ EMSCRIPTEN_BINDINGS(zentik_designer) {
         .value("Paste", model::EditKind::Paste)
         .value("SymbolInsertion", model::EditKind::SymbolInsertion)
         .value("Other", model::EditKind::Other);
-    enum_<model::LoadOutcome::Result>("LoadResult")
-        .value("Loaded", model::LoadOutcome::Result::Loaded)
-        .value("NoCode", model::LoadOutcome::Result::NoCode)
-        .value("LinkWithoutCode", model::LoadOutcome::Result::LinkWithoutCode);
-    enum_<model::LoadChange>("LoadChange")
-        .value("StyleAfterFirstSymbol", model::LoadChange::StyleAfterFirstSymbol)
-        .value("Capitals", model::LoadChange::Capitals)
-        .value("LinkTarget", model::LoadChange::LinkTarget)
-        .value("UnclosedLinkTarget", model::LoadChange::UnclosedLinkTarget)
-        .value("UnknownCode", model::LoadChange::UnknownCode)
-        .value("ShortColor", model::LoadChange::ShortColor)
-        .value("TooLong", model::LoadChange::TooLong)
-        .value("ExtraLines", model::LoadChange::ExtraLines)
-        .value("ControlCharacters", model::LoadChange::ControlCharacters);
+    enum_<ChangeSeen>("Change")
+        .value("None", ChangeSeen::None)
+        .value("Design", ChangeSeen::Design)
+        .value("Preview", ChangeSeen::Preview)
+        .value("Messages", ChangeSeen::Messages);
+    enum_<model::LoadSource>("LoadSource")
+        .value("Clipboard", model::LoadSource::Clipboard)
+        .value("CommandLine", model::LoadSource::CommandLine)
+        .value("PastedText", model::LoadSource::PastedText);
+    enum_<model::Sign>("Sign")
+        .value("None", model::Sign::None)
+        .value("Fitted", model::Sign::Fitted)
+        .value("Brightened", model::Sign::Brightened)
+        .value("CodeCopied", model::Sign::CodeCopied)
+        .value("LinkCopied", model::Sign::LinkCopied)
+        .value("PictureCopied", model::Sign::PictureCopied)
+        .value("PictureSaved", model::Sign::PictureSaved);
+    enum_<model::NotePhrase>("NotePhrase")
+        .value("StyleAfterFirstSymbol", model::NotePhrase::StyleAfterFirstSymbol)
+        .value("Capitals", model::NotePhrase::Capitals)
+        .value("LinkTarget", model::NotePhrase::LinkTarget)
+        .value("UnclosedLinkTarget", model::NotePhrase::UnclosedLinkTarget)
+        .value("UnknownCode", model::NotePhrase::UnknownCode)
+        .value("ShortColor", model::NotePhrase::ShortColor)
+        .value("TooLong", model::NotePhrase::TooLong)
+        .value("ExtraLines", model::NotePhrase::ExtraLines)
+        .value("ControlCharacters", model::NotePhrase::ControlCharacters)
+        .value("NoCodeOnClipboard", model::NotePhrase::NoCodeOnClipboard)
+        .value("NoCodeOnCommandLine", model::NotePhrase::NoCodeOnCommandLine)
+        .value("NoCodeInText", model::NotePhrase::NoCodeInText)
+        .value("LinkWithoutCode", model::NotePhrase::LinkWithoutCode)
+        .value("CodePastedAsText", model::NotePhrase::CodePastedAsText)
+        .value("NameFull", model::NotePhrase::NameFull)
+        .value("SaveFailed", model::NotePhrase::SaveFailed)
+        .value("CopyFailed", model::NotePhrase::CopyFailed);
 
     class_<PageDesign>("Design")
         .constructor<val, const std::u16string&>()
-        .function("text", &PageDesign::text)
-        .function("code", &PageDesign::code)
+        .function("shown", &PageDesign::shown)
         .function("length", &PageDesign::length)
-        .function("overLimit", &PageDesign::overLimit)
-        .function("canFit", &PageDesign::canFit)
-        .function("styles", &PageDesign::styles)
-        .function("colorOf", &PageDesign::colorOf)
-        .function("fittingLooks", &PageDesign::fittingLooks)
-        .function("hardToRead", &PageDesign::hardToRead)
         .function("labels", &PageDesign::labels)
         .function("frameLeft", &PageDesign::frameLeft)
         .function("setText", &PageDesign::setText)
@@ -325,15 +361,16 @@ EMSCRIPTEN_BINDINGS(zentik_designer) {
         .function("paintSymbol", &PageDesign::paintSymbol)
         .function("paintRandomColors", &PageDesign::paintRandomColors)
         .function("reset", &PageDesign::reset)
-        .function("fit", &PageDesign::fit)
-        .function("brighten", &PageDesign::brighten)
         .function("applyLook", &PageDesign::applyLook)
         .function("remeasure", &PageDesign::remeasure)
+        .function("fit", &PageDesign::fit)
+        .function("brighten", &PageDesign::brighten)
         .function("load", &PageDesign::load)
-        .function("canUndo", &PageDesign::canUndo)
-        .function("canRedo", &PageDesign::canRedo)
         .function("undo", &PageDesign::undo)
-        .function("redo", &PageDesign::redo);
+        .function("redo", &PageDesign::redo)
+        .function("showSign", &PageDesign::showSign)
+        .function("endSign", &PageDesign::endSign)
+        .function("showNote", &PageDesign::showNote);
 
     function("looks", &looks);
     function("specialSymbolLines", &specialSymbolLines);

@@ -8,6 +8,8 @@ import { tr } from "../shared/texts";
 const SignMs = 2000;
 
 export class CounterLine {
+    // The sign's time is up: the view model says when the count comes back.
+    onSignTimeUp: () => void = () => {};
     private count = "";
     private sign: string | undefined;
     private signTimer: number | undefined;
@@ -40,10 +42,10 @@ export class CounterLine {
         if (this.sign === undefined) this.line.style.minHeight = `${this.line.getBoundingClientRect().height}px`;
         this.sign = sign;
         this.show(sign);
-        this.signTimer = window.setTimeout(() => this.endSign(), SignMs);
+        this.signTimer = window.setTimeout(() => this.onSignTimeUp(), SignMs);
     }
 
-    // The design was edited: the count comes back at once.
+    // The count comes back.
     endSign(): void {
         if (this.sign === undefined) return;
         window.clearTimeout(this.signTimer);

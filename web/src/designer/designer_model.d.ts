@@ -4,8 +4,10 @@
 export interface FontFace { readonly value: number }
 export interface Style { readonly value: number }
 export interface EditKind { readonly value: number }
-export interface LoadResult { readonly value: number }
-export interface LoadChange { readonly value: number }
+export interface Change { readonly value: number }
+export interface LoadSource { readonly value: number }
+export interface Sign { readonly value: number }
+export interface NotePhrase { readonly value: number }
 
 // A colour laid out 0x00BBGGRR.
 export type Color = number;
@@ -20,53 +22,62 @@ export interface PackedLabels {
     captions: string;
 }
 
-export interface Load {
-    result: LoadResult;
-    changes: LoadChange[]; // in the order the note tells them
-    changed: boolean;
-}
-
 export interface Look {
     name: string; // in English, as the looks panel names it
     colors: Color[];
 }
 
-// The nickname's document and its history. Each edit says whether it changed the design.
+// A phrase of the note, which the page puts into words.
+export interface NotePart {
+    phrase: NotePhrase;
+    arguments: string[];
+}
+
+// What the page shows besides the preview, as the view model decides it.
+export interface Shown {
+    text: string;
+    styles: number; // bit k: the style whose value is k
+    code: string;
+    codeLength: number; // in UTF-16 units
+    overLimit: boolean;
+    sign: Sign; // what the counter's line says in place of the count
+    signDetail: string; // the file name of a saved picture
+    signNumber: number; // counts the signs given: the same sign again is a new one
+    fitShown: boolean;
+    fitEnabled: boolean; // not: the text and its styles alone are over the limit
+    hardToRead: number; // how many letters are hard to read on the game's panel
+    hardToReadRuns: string[]; // those letters, in the runs they stand in
+    fittingLooks: number; // bit k: look k fits into the limit as the nickname stands
+    note: NotePart[]; // empty: no note
+    canUndo: boolean;
+    canRedo: boolean;
+}
+
+// The view model of the nickname's document and its history. Each call says what it changed.
 export interface Design {
-    text(): string;
-    code(): string;
+    shown(): Shown;
     length(): number;
-    overLimit(): boolean;
-    canFit(): boolean;
-    // Bit k says whether the style whose value is k is set.
-    styles(): number;
-    colorOf(number: number): Color;
-    // Bit k says whether look k fits into the limit as the nickname stands.
-    fittingLooks(): number;
-    // How many letters are hard to read on the game's panel, and those letters in the runs they stand in
-    // (one after another in the nickname), in its order.
-    hardToRead(): { letters: number; runs: string[] };
     // The shadows and the glyphs that show, each in the order they are painted, bottom first.
     labels(): { shadows: PackedLabels; glyphs: PackedLabels };
     frameLeft(number: number): number | null;
 
-    setText(text: string, kind: EditKind): boolean;
-    setStyle(style: Style, on: boolean): boolean;
-    paintSegment(segmentCount: number, k: number, color: Color): boolean;
-    paintGradientStop(stopCount: number, runLength: number, k: number, previous: Color, picked: Color, next: Color): boolean;
-    paintSymbol(number: number, color: Color): boolean;
-    paintRandomColors(): boolean;
-    reset(): boolean;
-    fit(): boolean;
-    brighten(): boolean;
-    applyLook(look: number, fitted: boolean): boolean;
-    remeasure(): boolean;
-    load(codeOrLink: string): Load;
-
-    canUndo(): boolean;
-    canRedo(): boolean;
-    undo(): boolean;
-    redo(): boolean;
+    setText(text: string, kind: EditKind): Change;
+    setStyle(style: Style, on: boolean): Change;
+    paintSegment(segmentCount: number, k: number, color: Color): Change;
+    paintGradientStop(stopCount: number, runLength: number, k: number, previous: Color, picked: Color, next: Color): Change;
+    paintSymbol(number: number, color: Color): Change;
+    paintRandomColors(): Change;
+    reset(): Change;
+    applyLook(look: number, fitted: boolean): Change;
+    remeasure(): Change;
+    fit(): Change;
+    brighten(): Change;
+    load(codeOrLink: string, source: LoadSource): Change;
+    undo(): Change;
+    redo(): Change;
+    showSign(sign: Sign, detail: string): Change;
+    endSign(): Change;
+    showNote(phrase: NotePhrase, parts: string[]): Change;
     delete(): void;
 }
 
@@ -75,17 +86,27 @@ export interface DesignerModel {
     FontFace: { ArialUnicodeMS: FontFace; ArialNarrow: FontFace; LucidaSansUnicode: FontFace };
     Style: { Link: Style; Transparent: Style; Italic: Style; Bold: Style; Wide: Style; Narrow: Style };
     EditKind: { Typing: EditKind; Paste: EditKind; SymbolInsertion: EditKind; Other: EditKind };
-    LoadResult: { Loaded: LoadResult; NoCode: LoadResult; LinkWithoutCode: LoadResult };
-    LoadChange: {
-        StyleAfterFirstSymbol: LoadChange;
-        Capitals: LoadChange;
-        LinkTarget: LoadChange;
-        UnclosedLinkTarget: LoadChange;
-        UnknownCode: LoadChange;
-        ShortColor: LoadChange;
-        TooLong: LoadChange;
-        ExtraLines: LoadChange;
-        ControlCharacters: LoadChange;
+    Change: { None: Change; Design: Change; Preview: Change; Messages: Change };
+    LoadSource: { Clipboard: LoadSource; CommandLine: LoadSource; PastedText: LoadSource };
+    Sign: { None: Sign; Fitted: Sign; Brightened: Sign; CodeCopied: Sign; LinkCopied: Sign; PictureCopied: Sign; PictureSaved: Sign };
+    NotePhrase: {
+        StyleAfterFirstSymbol: NotePhrase;
+        Capitals: NotePhrase;
+        LinkTarget: NotePhrase;
+        UnclosedLinkTarget: NotePhrase;
+        UnknownCode: NotePhrase;
+        ShortColor: NotePhrase;
+        TooLong: NotePhrase;
+        ExtraLines: NotePhrase;
+        ControlCharacters: NotePhrase;
+        NoCodeOnClipboard: NotePhrase;
+        NoCodeOnCommandLine: NotePhrase;
+        NoCodeInText: NotePhrase;
+        LinkWithoutCode: NotePhrase;
+        CodePastedAsText: NotePhrase;
+        NameFull: NotePhrase;
+        SaveFailed: NotePhrase;
+        CopyFailed: NotePhrase;
     };
 
     looks(): Look[];

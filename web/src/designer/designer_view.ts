@@ -1,7 +1,7 @@
 // The designer's page: a view of the nickname's document (the model's Design) and the board that wires
 // the page's controls to it. Every edit goes to the design; each change refreshes the preview, the code,
 // the counter, the fit and brighten buttons and the controls that show the design, in one place.
-import type { Design, DesignerModel, EditKind, Load, Look } from "./designer_model";
+import type { Change, Design, DesignerModel, EditKind, Look } from "./designer_model";
 import { BrightenButton } from "./brighten_button";
 import { CodeField } from "./code_field";
 import { CounterLine } from "./counter_line";
@@ -23,8 +23,9 @@ import { SymbolPanel } from "./panels/symbol_panel";
 import { ContextMenu } from "../shared/context_menu";
 import { ChoiceList, placed } from "../shared/dom";
 import { tr } from "../shared/texts";
-import { CodeLoader, type CodeSource, codePastedAsTextNote } from "./load_code";
-import { loadNotes } from "./load_notes";
+import { CodeLoader, type CodeSource } from "./load_code";
+import { notePhrases } from "./load_notes";
+import { signText } from "./sign_texts";
 import { PageAddress } from "./page_address";
 import { PageKeys } from "./page_keys";
 
@@ -60,6 +61,7 @@ export class DesignerView {
     private address: PageAddress | undefined; // there once the page has opened the address it started with
     private readonly looks: Look[];
     private frameLeft: number | null = null; // where the frame round the chosen symbol stands
+    private signShown = 0; // the view model's number of the sign on the counter's line
 
     constructor(private readonly model: DesignerModel, private readonly design: Design, private readonly fonts: PreviewFonts) {
         // The swatches show the same few codes over and over.
@@ -69,7 +71,7 @@ export class DesignerView {
             if (code === undefined) codes.set(color, (code = model.colorCode(color)));
             return code;
         };
-        this.startCode = design.code();
+        this.startCode = design.shown().code;
 
         const preview = byId("preview");
         preview.setAttribute("aria-label", tr("designer::DesignerWindow", "Nickname preview"));
@@ -79,7 +81,7 @@ export class DesignerView {
         const nameInput = byId<HTMLInputElement>("name");
         nameInput.title = tr("designer::DesignerWindow", "Enter a name");
         nameInput.setAttribute("aria-label", nameInput.title);
-        this.nameField = new NameField(nameInput, model, design.text());
+        this.nameField = new NameField(nameInput, model, design.shown().text);
 
         this.resetPanel = new ResetPanel(byId("reset-panel"));
         this.fillPanel = new FillPanel(byId("fill-panel"), model.defaultColor, codeOf);
@@ -119,6 +121,7 @@ export class DesignerView {
     start(address: string): void {
         this.connect();
         this.showDesign();
+        this.showMessages();
         this.openAddress(address);
     }
 
@@ -133,15 +136,15 @@ export class DesignerView {
     private openAddress(address: string): void {
         if (new URL(address).hash.length > 1) this.load(address);
         this.address ??= new PageAddress(this.startCode, (code) => this.model.linkFragment(code));
-        this.address.follow(this.design.code());
+        this.address.follow(this.design.shown().code);
     }
 
     private connect(): void {
-        const edit = (changed: boolean) => this.edited(changed);
+        const edit = (change: Change) => this.changed(change);
         const m = this.model, d = this.design;
         this.nameField.onChange = (text, kind: EditKind) => edit(d.setText(text, kind));
         this.nameField.onUndo = (redo) => edit(redo ? d.redo() : d.undo());
-        this.nameField.onCodePasted = () => this.note.show([codePastedAsTextNote(matchMedia(FingerLayout).matches)]);
+        this.nameField.onCodePasted = () => edit(d.showNote(m.NotePhrase.CodePastedAsText, []));
         this.operations.onChange = (panel) => this.showPanel(panel);
         this.resetPanel.onResetAll = () => edit(d.reset());
         this.resetPanel.onRandomColors = () => edit(d.paintRandomColors());
@@ -154,21 +157,15 @@ export class DesignerView {
         this.stylePanel.onToggled = (style, ticked) => edit(d.setStyle(style, ticked));
         this.specialSymbolsPanel.onSymbolChosen = (symbol) => {
             // A full field takes nothing more: said, since the list shows no change of its own.
-            if (!this.nameField.insertSymbol(symbol)) this.note.show([tr("designer::DesignerWindow", "the nickname already has %1 symbols", m.maxSymbols)]);
+            if (!this.nameField.insertSymbol(symbol)) edit(d.showNote(m.NotePhrase.NameFull, [String(m.maxSymbols)]));
         };
         this.looksPanel.onLookChosen = (look, fitted) => {
             edit(d.applyLook(look, fitted));
             this.gradientPanel.showLook(this.looks[look].colors);
         };
         // Each says what it did on the counter's line, the count still there.
-        const fit = () => {
-            edit(d.fit());
-            this.counter.showSign(tr("designer::DesignerWindow", "Fitted in %1 (%2/%1)", m.codeLimit, d.code().length));
-        };
-        const brighten = () => {
-            edit(d.brighten());
-            this.counter.showSign(tr("designer::DesignerWindow", "Brightened for the panel (%1/%2)", d.code().length, m.codeLimit));
-        };
+        const fit = () => edit(d.fit());
+        const brighten = () => edit(d.brighten());
         this.fitButton.onFit = fit;
         this.brightenButton.onBrighten = brighten;
         this.codeField.onCopy = () => this.sharing.copyCode();
@@ -176,11 +173,9 @@ export class DesignerView {
         this.codeLoader.onLoad = (text, source) => this.load(text, source);
         this.undoButton.addEventListener("click", () => edit(d.undo()));
         this.redoButton.addEventListener("click", () => edit(d.redo()));
-        this.sharing.onDone = (sign) => {
-            this.note.dismiss(); // what the note said is past now
-            this.counter.showSign(sign);
-        };
-        this.sharing.onFailed = (error) => this.note.show([tr("Page", "could not copy: %1", error)]);
+        this.counter.onSignTimeUp = () => edit(d.endSign());
+        this.sharing.onDone = (sign, detail) => edit(d.showSign(sign, detail));
+        this.sharing.onFailed = (error) => edit(d.showNote(m.NotePhrase.CopyFailed, [error]));
         this.preview.element.addEventListener("contextmenu", (event) =>
             ContextMenu.openAt(event, [
                 { text: tr("designer::SharingActions", "Save picture…"), shortcut: "Ctrl+S", run: () => this.sharing.savePicture() },
@@ -224,28 +219,21 @@ export class DesignerView {
         for (const type of ["pointerdown", "click", "auxclick", "contextmenu"]) document.addEventListener(type, carryDesign, true);
     }
 
-    // The design changed: the page follows, and the counter's line gives what it said back to the count.
-    private edited(changed: boolean): void {
-        if (!changed) return;
-        this.note.dismiss();
-        this.counter.endSign();
-        this.showDesign();
+    // The one place the page follows the view model: what changed decides what is shown again.
+    private changed(change: Change): void {
+        const c = this.model.Change;
+        if (change === c.None) return;
+        if (change === c.Preview) return this.showPreview();
+        if (change === c.Design) this.showDesign();
+        this.showMessages();
     }
 
-    // Shows the nickname a code or a link describes; says in the note what the designer could not hold,
-    // or that the clipboard (or the text pasted into the page's field) held no nickname, or the link no code.
+    // Shows the nickname a code or a link describes; the view model says in the note what the designer
+    // could not hold, or that the clipboard (or the text pasted into the page's field) held no nickname,
+    // or the link no code.
     private load(codeOrLink: string, source: CodeSource = "clipboard"): void {
-        const loaded: Load = this.design.load(codeOrLink);
-        if (loaded.result === this.model.LoadResult.LinkWithoutCode) {
-            this.note.show([tr("designer::DesignerWindow", "the link holds no nickname code")]);
-            return;
-        }
-        if (loaded.result === this.model.LoadResult.NoCode) {
-            this.note.show([source === "field" ? tr("Page", "the text holds no nickname code") : tr("designer::DesignerWindow", "no nickname code on the clipboard")]);
-            return;
-        }
-        this.edited(loaded.changed);
-        this.note.show(loadNotes(this.model, loaded.changes));
+        const s = this.model.LoadSource;
+        this.changed(this.design.load(codeOrLink, source === "field" ? s.PastedText : s.Clipboard));
     }
 
     private showPanel(panel: HTMLElement): void {
@@ -272,35 +260,40 @@ export class DesignerView {
             (arrived) => {
                 if (!arrived) return;
                 this.fonts.forgetWidths();
-                if (this.design.remeasure()) this.showDesign();
-                else this.showPreview();
+                if (this.design.remeasure() === this.model.Change.None) this.showPreview();
+                else this.changed(this.model.Change.Preview);
             },
             () => undefined, // one that cannot be had leaves the system's in its place
         );
     }
 
-    // The preview, the frame, the code, the counter, the fit button, what reads badly on the panel, the
-    // name field, the style boxes and the looks' marks as the design is now, and the page's address
-    // with it.
+    // The name field, the style boxes, the preview, the frame, the code, the buttons, what reads badly
+    // on the panel and the looks' marks as the view model shows them, and the page's address with them.
     private showDesign(): void {
-        const d = this.design;
-        this.symbolPanel.setMaximumNumber(d.length());
+        const shown = this.design.shown();
+        this.symbolPanel.setMaximumNumber(shown.text.length);
         this.showFrame();
-        const code = d.code();
-        const overLimit = d.overLimit();
-        this.codeField.show(code);
-        this.counter.showCount(code.length, overLimit);
-        this.fitButton.showFor(overLimit, overLimit && d.canFit());
-        const hardToRead = d.hardToRead();
-        this.readabilityLine.showCount(hardToRead.letters, hardToRead.runs);
-        this.brightenButton.showFor(hardToRead.runs);
-        const fitting = d.fittingLooks();
-        this.looksPanel.showFits((look) => (fitting & (1 << look)) !== 0);
-        this.nameField.show(d.text());
-        const styles = d.styles();
-        this.stylePanel.showStyles((style) => (styles & (1 << style.value)) !== 0);
-        this.undoButton.disabled = !d.canUndo();
-        this.redoButton.disabled = !d.canRedo();
-        this.address?.follow(code);
+        this.codeField.show(shown.code);
+        this.fitButton.showFor(shown.fitShown, shown.fitEnabled);
+        this.readabilityLine.showCount(shown.hardToRead, shown.hardToReadRuns);
+        this.brightenButton.showFor(shown.hardToReadRuns);
+        this.looksPanel.showFits((look) => (shown.fittingLooks & (1 << look)) !== 0);
+        this.nameField.show(shown.text);
+        this.stylePanel.showStyles((style) => (shown.styles & (1 << style.value)) !== 0);
+        this.undoButton.disabled = !shown.canUndo;
+        this.redoButton.disabled = !shown.canRedo;
+        this.address?.follow(shown.code);
+    }
+
+    // The counter's line and the note, as the view model says.
+    private showMessages(): void {
+        const shown = this.design.shown();
+        this.counter.showCount(shown.codeLength, shown.overLimit);
+        if (shown.sign === this.model.Sign.None) this.counter.endSign();
+        // Another sign, even the same again, starts its time anew.
+        else if (shown.signNumber !== this.signShown) this.counter.showSign(signText(this.model, shown));
+        this.signShown = shown.signNumber;
+        if (shown.note.length === 0) this.note.dismiss();
+        else this.note.show(notePhrases(this.model, shown.note, matchMedia(FingerLayout).matches));
     }
 }

@@ -7,8 +7,8 @@ import { addFocusTip } from "./focus_tip";
 
 export class FitButton {
     onFit: () => void = () => {};
-    private overLimit?: boolean;
-    private canFit?: boolean;
+    private shown?: boolean;
+    private enabled?: boolean;
     private readonly tip: HTMLElement;
 
     constructor(private readonly button: HTMLButtonElement, private readonly limit: number) {
@@ -19,14 +19,16 @@ export class FitButton {
     }
 
     get available(): boolean {
-        return !this.button.hidden && this.canFit === true;
+        return !this.button.hidden && this.enabled === true;
     }
 
-    showFor(overLimit: boolean, canFit: boolean): void {
-        if (overLimit === this.overLimit && canFit === this.canFit) return;
-        this.overLimit = overLimit;
-        this.canFit = canFit;
-        setHiddenKeepingFocus(this.button, !overLimit);
+    // Shown and enabled as the view model says.
+    showFor(shown: boolean, enabled: boolean): void {
+        if (shown === this.shown && enabled === this.enabled) return;
+        this.shown = shown;
+        this.enabled = enabled;
+        const canFit = enabled;
+        setHiddenKeepingFocus(this.button, !shown);
         if (canFit) this.button.removeAttribute("aria-disabled");
         else this.button.setAttribute("aria-disabled", "true");
         this.button.title = this.tip.textContent = canFit

@@ -1,20 +1,46 @@
-// What the designer changed of a loaded code because it cannot hold it, in a few words each, in the
-// order the model gives the changes.
-import type { DesignerModel, LoadChange } from "./designer_model";
+// The note's phrases in the page's language, in a few words each: what the designer changed of a loaded
+// code because it cannot hold it, why a load loaded nothing, and the page's own notes. A code pasted into
+// the name names the way the device has to load it.
+import type { DesignerModel, NotePart } from "./designer_model";
 import { tr } from "../shared/texts";
+import { codePastedAsTextNote } from "./load_code";
 
-export function loadNotes(model: DesignerModel, changes: readonly LoadChange[]): string[] {
-    const c = model.LoadChange;
-    const notes = new Map<LoadChange, string>([
-        [c.StyleAfterFirstSymbol, tr("LoadNotes", "styles after the 1st symbol left out")],
-        [c.Capitals, tr("LoadNotes", "letters after $t made capitals")],
-        [c.LinkTarget, tr("LoadNotes", "link target left out")],
-        [c.UnclosedLinkTarget, tr("LoadNotes", "“[” without “]” kept as text")],
-        [c.UnknownCode, tr("LoadNotes", "unknown codes left out")],
-        [c.ShortColor, tr("LoadNotes", "short colour padded with zeros")],
-        [c.TooLong, tr("LoadNotes", "nickname cut to %1 symbols", model.maxSymbols)],
-        [c.ExtraLines, tr("LoadNotes", "only the 1st line read")],
-        [c.ControlCharacters, tr("LoadNotes", "control characters left out")],
-    ]);
-    return changes.map((change) => notes.get(change)!);
+export function notePhrases(model: DesignerModel, note: readonly NotePart[], finger: boolean): string[] {
+    const p = model.NotePhrase;
+    return note.map(({ phrase, arguments: [first = "", second = ""] }) => {
+        switch (phrase) {
+            case p.StyleAfterFirstSymbol:
+                return tr("LoadNotes", "styles after the 1st symbol left out");
+            case p.Capitals:
+                return tr("LoadNotes", "letters after $t made capitals");
+            case p.LinkTarget:
+                return tr("LoadNotes", "link target left out");
+            case p.UnclosedLinkTarget:
+                return tr("LoadNotes", "“[” without “]” kept as text");
+            case p.UnknownCode:
+                return tr("LoadNotes", "unknown codes left out");
+            case p.ShortColor:
+                return tr("LoadNotes", "short colour padded with zeros");
+            case p.TooLong:
+                return tr("LoadNotes", "nickname cut to %1 symbols", first);
+            case p.ExtraLines:
+                return tr("LoadNotes", "only the 1st line read");
+            case p.ControlCharacters:
+                return tr("LoadNotes", "control characters left out");
+            case p.NoCodeOnClipboard:
+                return tr("designer::DesignerWindow", "no nickname code on the clipboard");
+            case p.NoCodeInText:
+                return tr("Page", "the text holds no nickname code");
+            case p.LinkWithoutCode:
+                return tr("designer::DesignerWindow", "the link holds no nickname code");
+            case p.CodePastedAsText:
+                return codePastedAsTextNote(finger);
+            case p.NameFull:
+                return tr("designer::DesignerWindow", "the nickname already has %1 symbols", first);
+            case p.CopyFailed:
+                return tr("Page", "could not copy: %1", first);
+            default:
+                return second; // the desktop's alone
+        }
+    });
 }

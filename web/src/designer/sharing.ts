@@ -1,40 +1,39 @@
 // Taking the design out of the page: its code, its link and its picture to the clipboard, the picture
 // as a download. Each says on the counter's line what it did, and only once it did it.
-import type { Design, DesignerModel } from "./designer_model";
+import type { Design, DesignerModel, Sign } from "./designer_model";
 import type { PreviewCanvas } from "./preview_canvas";
-import { tr } from "../shared/texts";
 
 export class Sharing {
-    // What was done ("Copied"), or what failed, in the browser's words.
-    onDone: (sign: string) => void = () => {};
+    // What was done (a sign, the file name of a saved picture), or what failed, in the browser's words.
+    onDone: (sign: Sign, detail: string) => void = () => {};
     onFailed: (error: string) => void = () => {};
 
     constructor(private readonly model: DesignerModel, private readonly design: Design, private readonly preview: PreviewCanvas) {}
 
     // The page's address with the design in its fragment.
     link(): string {
-        return `${location.href.split("#")[0]}#${this.model.linkFragment(this.design.code())}`;
+        return `${location.href.split("#")[0]}#${this.model.linkFragment(this.design.shown().code)}`;
     }
 
     copyCode(): void {
-        const code = this.design.code();
-        if (code) this.copyText(code, tr("designer::SharingActions", "Copied"));
+        const code = this.design.shown().code;
+        if (code) this.copyText(code, this.model.Sign.CodeCopied);
     }
 
     copyLink(): void {
-        this.copyText(this.link(), tr("designer::SharingActions", "Link copied"));
+        this.copyText(this.link(), this.model.Sign.LinkCopied);
     }
 
     copyPicture(): void {
         const picture = this.preview.panelPicture();
         navigator.clipboard
             .write([new ClipboardItem({ "image/png": picture })])
-            .then(() => this.onDone(tr("designer::SharingActions", "Picture copied")), (error) => this.failed(error));
+            .then(() => this.onDone(this.model.Sign.PictureCopied, ""), (error) => this.failed(error));
     }
 
     // A page writes no files: the browser downloads the picture, or asks where, as it is set to.
     savePicture(): void {
-        const name = this.model.pictureFileName(this.design.text());
+        const name = this.model.pictureFileName(this.design.shown().text);
         this.preview.panelPicture().then((picture) => {
             const address = URL.createObjectURL(picture);
             const link = document.createElement("a");
@@ -42,16 +41,16 @@ export class Sharing {
             link.download = name;
             link.click();
             setTimeout(() => URL.revokeObjectURL(address), 60_000);
-            this.onDone(tr("designer::SharingActions", "Saved: %1", name));
+            this.onDone(this.model.Sign.PictureSaved, name);
         }, (error) => this.failed(error));
     }
 
-    private copyText(text: string, sign: string): void {
+    private copyText(text: string, sign: Sign): void {
         navigator.clipboard.writeText(text).then(
-            () => this.onDone(sign),
+            () => this.onDone(sign, ""),
             (error) => {
                 // Where the browser keeps its clipboard API from the page, the older way may still copy.
-                if (copyByCommand(text)) this.onDone(sign);
+                if (copyByCommand(text)) this.onDone(sign, "");
                 else this.failed(error);
             },
         );
