@@ -26,7 +26,12 @@ void CodeField::showCode(const QString& code) {
 
 void CodeField::setCopyAction(QAction* copy) {
     addAction(copy, QLineEdit::TrailingPosition);
-    m_copyButton = findChild<QToolButton*>();
+    // The field shows the action as a tool button of its own, one of the objects the action names.
+    for (QObject* shown : copy->associatedObjects())
+        if (auto* button = qobject_cast<QToolButton*>(shown); button && button->parent() == this)
+            m_copyButton = button;
+    if (!m_copyButton)
+        return; // a field that draws its actions otherwise: the action and its keys still copy
     // The field's button takes no focus of its own: Tab reaches it like any button.
     m_copyButton->setObjectName("copyCodeButton");
     m_copyButton->setFocusPolicy(Qt::TabFocus);

@@ -155,8 +155,9 @@ void DesignerWindow::setTabOrderOfControls() {
     for (const OperationPanel* panel : std::initializer_list<const OperationPanel*>{
              m_fillPanel, m_resetPanel, m_gradientPanel, m_symbolPanel, m_stylePanel})
         chain << panel->focusChain();
-    chain << QList<QWidget*>{m_nameEdit, m_brightenButton, m_fitButton, m_codeField,
-                             m_codeField->copyButton()};
+    chain << QList<QWidget*>{m_nameEdit, m_brightenButton, m_fitButton, m_codeField};
+    if (m_codeField->copyButton())
+        chain << m_codeField->copyButton();
     chain << m_specialSymbolsPanel->focusChain() << m_looksPanel->focusChain();
     for (qsizetype k = 1; k < chain.size(); ++k)
         setTabOrder(chain[k - 1], chain[k]);

@@ -19,6 +19,8 @@ public:
     void showCode(const QString& code);
     // The button at the field's right end that runs the copy action; Tab reaches it like any button.
     void setCopyAction(QAction* copy);
+    // The button the field shows for the copy action; null before setCopyAction, or if the field shows
+    // none.
     QToolButton* copyButton() const { return m_copyButton; }
     // What the context menu offers besides the field's own entries: the window's history first, the
     // other actions last.
