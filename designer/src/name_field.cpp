@@ -3,7 +3,7 @@
 #include "designer/name_length_validator.h"
 #include "model/code_loader.h"
 #include "model/name_limit.h"
-#include "model/symbol_slots.h"
+#include "model/nick_text.h"
 
 #include <QApplication>
 #include <QClipboard>

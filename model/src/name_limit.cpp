@@ -1,6 +1,6 @@
 #include "model/name_limit.h"
 
-#include "model/symbol_slots.h"
+#include "model/nick_text.h"
 #include "model/utf16.h"
 
 #include <algorithm>

@@ -1,7 +1,8 @@
 // Checks a nickname code against the state it was written from.
 #pragma once
 
-#include "model/symbol_slots.h"
+#include "model/nick_text.h"
+#include "model/style.h"
 #include "support/nick_decoder.h"
 
 #include <string>

@@ -158,8 +158,8 @@ public:
     ChangeSeen paintSegment(int segmentCount, int k, model::Color color) {
         return change([&] { edit().PaintSegment(segmentCount, k, color); });
     }
-    ChangeSeen paintGradientStop(int stopCount, int runLength, int k, model::Color previous, model::Color picked,
-                                 model::Color next) {
+    ChangeSeen paintGradientStop(int stopCount, int runLength, int k, model::Color previous,
+                                 model::Color picked, model::Color next) {
         return change([&] { edit().PaintGradientStop(stopCount, runLength, {k, previous, picked, next}); });
     }
     ChangeSeen paintSymbol(int number, model::Color color) {

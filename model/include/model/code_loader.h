@@ -1,7 +1,8 @@
 // Reads a nickname code back into what the designer holds: text, one colour per symbol and the styles.
 #pragma once
 
-#include "model/symbol_slots.h"
+#include "model/nick_text.h"
+#include "model/style.h"
 
 #include <string>
 #include <string_view>
@@ -32,6 +33,18 @@ struct LoadedNick {
     bool heldCodes = false;
 
     bool Changed(LoadChange change) const { return (changes & static_cast<unsigned>(change)) != 0; }
+};
+
+// How loading a text that should hold a nickname went: a code, or a link to a design that carries one.
+struct LoadOutcome {
+    enum class Result {
+        Loaded,          // the design now shows the nickname
+        NoCode,          // the text describes no nickname (no text in it): nothing changed
+        LinkWithoutCode, // a link whose address holds no code: nothing changed
+    };
+
+    Result result = Result::NoCode;
+    LoadedNick nick; // what was loaded, and what the load changed of it
 };
 
 // Reads a code (UTF-16) as the game does: "$" and three hexadecimal digits (either case) colour what

@@ -1,7 +1,7 @@
 // Colour fills of the nickname: solid segments, gradients through colour stops, and random colours.
 #pragma once
 
-#include "model/symbol_slots.h"
+#include "model/nick_text.h"
 
 #include <cstdint>
 

@@ -2,8 +2,9 @@
 #pragma once
 
 #include "model/nick_code.h"
+#include "model/nick_text.h"
 #include "model/oklab.h"
-#include "model/symbol_slots.h"
+#include "model/style.h"
 
 #include <cstddef>
 #include <string_view>

@@ -2,7 +2,7 @@
 // game's dark panel.
 #pragma once
 
-#include "model/symbol_slots.h"
+#include "model/nick_text.h"
 
 #include <vector>
 

@@ -2,7 +2,8 @@
 // written from the text, the colours and the styles alone; the preview's layout has no part in it.
 #pragma once
 
-#include "model/symbol_slots.h"
+#include "model/nick_text.h"
+#include "model/style.h"
 
 #include <cstddef>
 #include <string>

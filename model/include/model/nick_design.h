@@ -6,7 +6,6 @@
 #include "model/code_loader.h"
 #include "model/edit_kind.h"
 #include "model/fills.h"
-#include "model/load_outcome.h"
 #include "model/looks.h"
 #include "model/nick_code.h"
 #include "model/nick_layout.h"

@@ -2,6 +2,7 @@
 // them, squeezed into the name bar.
 #pragma once
 
+#include "model/style.h"
 #include "model/symbol_slots.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The order in which the preview paints its display labels.
 #pragma once
 
-#include "model/symbol_slots.h"
+#include "model/nick_text.h"
 
 #include <array>
 

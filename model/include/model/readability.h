@@ -2,7 +2,7 @@
 // panel's name box, and the nearest colours that read well where it is too low.
 #pragma once
 
-#include "model/symbol_slots.h"
+#include "model/nick_text.h"
 
 #include <string>
 #include <string_view>

@@ -1,19 +1,14 @@
-// The nickname's 45 symbol slots and their limits, the colours they take and the preview's labels.
+// The preview's 45 symbol slots and the labels it draws from them.
 #pragma once
 
-#include "model/color.h"
 #include "model/font_spec.h"
-#include "model/style.h"
+#include "model/nick_text.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace model {
-
-constexpr int MaxSymbols = 45;
 
 // The slot of one symbol of the nickname: a measured record that is never drawn itself.
 struct SymbolSlot {
@@ -47,21 +42,7 @@ struct LabelRecord {
     bool operator!=(const LabelRecord& other) const { return !(*this == other); }
 };
 
-// Slot k of the designer (1..45) is element k - 1.
-using ColorArray = std::array<Color, MaxSymbols>;
 using SlotArray = std::array<SymbolSlot, MaxSymbols>;
 using LabelArray = std::array<LabelRecord, MaxSymbols>;
-
-// The part of a text that has slots: its first 45 units.
-inline std::u16string_view SlottedText(std::u16string_view text) {
-    return text.substr(0, std::min<std::size_t>(text.size(), MaxSymbols));
-}
-
-// Every slot in the default colour.
-inline ColorArray DefaultColors() {
-    ColorArray colors;
-    colors.fill(DefaultSymbolColor);
-    return colors;
-}
 
 } // namespace model
