@@ -1,12 +1,13 @@
 #include "designer/brighten_button.h"
 
+#include "designer/shortcuts.h"
+
 #include <QAction>
 
 namespace designer {
 
 BrightenButton::BrightenButton(QWidget* window, int right)
-    : CounterButton(window, tr("Brighten"), "brightenButton", "brightenAction",
-                    Qt::CTRL | Qt::SHIFT | Qt::Key_B, right) {
+    : CounterButton(window, tr("Brighten"), "brightenButton", "brightenAction", shortcuts::Brighten, right) {
     setAccessibleName(tr("Brighten the letters that are hard to read on the panel"));
     connect(action(), &QAction::triggered, this, &BrightenButton::brightenRequested);
     action()->setEnabled(false);

@@ -1,6 +1,7 @@
 #include "designer/counter_button.h"
 
 #include "designer/placement_and_colors.h"
+#include "designer/shortcuts.h"
 #include "designer/window_action.h"
 #include "shared_ui/focus_ring.h"
 
@@ -22,7 +23,7 @@ CounterButton::CounterButton(QWidget* window, const QString& caption, const char
 }
 
 QString CounterButton::keysText() const {
-    return m_action->shortcut().toString(QKeySequence::NativeText);
+    return shortcuts::text(m_action->shortcut());
 }
 
 } // namespace designer

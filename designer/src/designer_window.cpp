@@ -19,6 +19,7 @@
 #include "designer/preview_view.h"
 #include "designer/readability_line.h"
 #include "designer/selection_frame.h"
+#include "designer/shortcuts.h"
 #include "designer/window_action.h"
 #include "model/nick_code.h"
 #include "shared_ui/field_menu.h"
@@ -40,9 +41,6 @@ namespace {
 
 using shared_ui::pixelFont;
 using shared_ui::faces::ArialUnicodeMS;
-
-// The keys that load a nickname code from the clipboard.
-constexpr QKeyCombination LoadCodeKeys = Qt::CTRL | Qt::SHIFT | Qt::Key_V;
 
 std::u16string_view startNickname() {
     return shared_ui::currentLanguage() == shared_ui::Language::Russian ? model::StartNickname
@@ -108,7 +106,8 @@ void DesignerWindow::createControls() {
 
     // Shown after a load and the like, on the black between the counter and the code field.
     m_note = new NoteLabel(this);
-    m_loadCodeAction = addWindowAction(this, tr("Paste nickname code"), "loadCodeAction", LoadCodeKeys);
+    m_loadCodeAction =
+        addWindowAction(this, tr("Paste nickname code"), "loadCodeAction", shortcuts::LoadCode);
     m_fitButton = new FitButton(this);
     // Beside where Fit in 45 appears, whether it shows or not, so that neither moves under the pointer;
     // the line that says what reads badly is left of both.
@@ -169,7 +168,7 @@ void DesignerWindow::connectControls() {
     });
     connect(m_nameEdit, &NameField::codePasted, this, [this] {
         // A code pasted by habit is told the key that loads it.
-        const QString keys = QKeySequence(LoadCodeKeys).toString(QKeySequence::NativeText);
+        const QString keys = shortcuts::text(shortcuts::LoadCode);
         m_view.ShowNote({{model::NotePhrase::CodePastedAsText, {keys.toStdU16String()}}});
     });
     m_nameEdit->setContextMenuPolicy(Qt::CustomContextMenu);

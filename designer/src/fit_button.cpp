@@ -1,5 +1,6 @@
 #include "designer/fit_button.h"
 
+#include "designer/shortcuts.h"
 #include "model/designed_layout.h"
 #include "model/nick_code.h"
 
@@ -18,7 +19,7 @@ int rowEnd() {
 
 FitButton::FitButton(QWidget* window)
     : CounterButton(window, tr("Fit in %1").arg(model::CodeLimit), "fitButton", "fitAction",
-                    Qt::CTRL | Qt::SHIFT | Qt::Key_F, rowEnd()) {
+                    shortcuts::FitInLimit, rowEnd()) {
     setAccessibleName(tr("Fit the nickname code in %1 characters").arg(model::CodeLimit));
     connect(action(), &QAction::triggered, this, &FitButton::fitRequested);
 }

@@ -1,5 +1,7 @@
 #include "designer/history_actions.h"
 
+#include "designer/shortcuts.h"
+
 #include <QAction>
 #include <QKeyEvent>
 #include <QWidget>
@@ -8,9 +10,11 @@ namespace designer {
 namespace {
 
 bool isHistoryKey(const QKeyEvent* event) {
-    return event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo) ||
-           QKeySequence(event->keyCombination()) == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) ||
-           QKeySequence(event->keyCombination()) == QKeySequence(Qt::CTRL | Qt::Key_Y);
+    const QKeySequence pressed(event->keyCombination());
+    for (const QList<QKeySequence>& keys : {shortcuts::undo(), shortcuts::redo()})
+        if (keys.contains(pressed))
+            return true;
+    return event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo);
 }
 
 } // namespace
@@ -19,10 +23,9 @@ HistoryActions::HistoryActions(model::DesignerViewModel& view, QWidget* window)
     : QObject(window), m_undoAction(new QAction(tr("Undo"), window)),
       m_redoAction(new QAction(tr("Redo"), window)) {
     m_undoAction->setObjectName("undoAction");
-    m_undoAction->setShortcut(QKeySequence::Undo);
+    m_undoAction->setShortcuts(shortcuts::undo());
     m_redoAction->setObjectName("redoAction");
-    m_redoAction->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    m_redoAction->setShortcuts(shortcuts::redo());
     for (QAction* action : {m_undoAction, m_redoAction}) {
         action->setShortcutContext(Qt::WindowShortcut);
         window->addAction(action);

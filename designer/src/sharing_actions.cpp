@@ -1,6 +1,7 @@
 #include "designer/sharing_actions.h"
 
 #include "designer/preview_view.h"
+#include "designer/shortcuts.h"
 #include "designer/window_action.h"
 #include "model/design_link.h"
 #include "model/picture_name.h"
@@ -68,24 +69,22 @@ SharingActions::SharingActions(const model::NickDesign& design, QWidget* window,
 }
 
 void SharingActions::createCopyCodeAction() {
-    m_copyCodeAction =
-        addWindowAction(m_window, tr("Copy code"), "copyCodeAction", Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    m_copyCodeAction = addWindowAction(m_window, tr("Copy code"), "copyCodeAction", shortcuts::CopyCode);
     m_copyCodeAction->setIcon(copyIcon(m_window->devicePixelRatioF()));
-    m_copyCodeAction->setToolTip(
-        tr("Copy the code (%1)").arg(m_copyCodeAction->shortcut().toString(QKeySequence::NativeText)));
+    m_copyCodeAction->setToolTip(tr("Copy the code (%1)").arg(shortcuts::text(m_copyCodeAction->shortcut())));
     connect(m_copyCodeAction, &QAction::triggered, this, &SharingActions::copyCode);
 }
 
 void SharingActions::createPictureActions() {
     m_copyPictureAction =
-        addWindowAction(m_window, tr("Copy picture"), "copyPictureAction", Qt::CTRL | Qt::SHIFT | Qt::Key_I);
+        addWindowAction(m_window, tr("Copy picture"), "copyPictureAction", shortcuts::CopyPicture);
     m_copyPictureAction->setShortcutVisibleInContextMenu(true);
     connect(m_copyPictureAction, &QAction::triggered, this, [this] {
         QApplication::clipboard()->setImage(m_preview->panelPicture());
         emit done(model::Sign::PictureCopied, {});
     });
     m_savePictureAction =
-        addWindowAction(m_window, tr("Save picture…"), "savePictureAction", QKeySequence::Save);
+        addWindowAction(m_window, tr("Save picture…"), "savePictureAction", shortcuts::savePicture());
     m_savePictureAction->setShortcutVisibleInContextMenu(true);
     connect(m_savePictureAction, &QAction::triggered, this, &SharingActions::savePicture);
     m_chooseSaveFile = [this](const QString& suggested, ChosenPath chosen) {
@@ -107,8 +106,7 @@ void SharingActions::createCopyLinkAction() {
     m_linkAddress = linkAddress();
     if (m_linkAddress.isEmpty())
         return;
-    m_copyLinkAction =
-        addWindowAction(m_window, tr("Copy link"), "copyLinkAction", Qt::CTRL | Qt::SHIFT | Qt::Key_L);
+    m_copyLinkAction = addWindowAction(m_window, tr("Copy link"), "copyLinkAction", shortcuts::CopyLink);
     m_copyLinkAction->setShortcutVisibleInContextMenu(true);
     connect(m_copyLinkAction, &QAction::triggered, this, [this] {
         const std::string fragment = model::LinkFragment(m_design.Code());
