@@ -65,120 +65,169 @@ std::u16string FirstLine(std::u16string_view code, unsigned& changes) {
     return line;
 }
 
+// Reads one line of code as the game does, code by code, holding the place in it and what is in force
+// there: the colour, "$t" capitals and the styles.
+class CodeReader {
+public:
+    CodeReader(std::u16string_view code, LoadedNick& nick) : m_code(code), m_nick(nick) {}
+
+    // The whole line: a "$" opens a code, anything else is a symbol.
+    void Read() {
+        while (m_position < m_code.size()) {
+            if (m_code[m_position] != u'$')
+                AddSymbol(m_code[m_position++]);
+            else if (!ReadCode())
+                break;
+        }
+        Finish();
+    }
+
+private:
+    void Note(LoadChange change) { m_nick.changes |= static_cast<unsigned>(change); }
+
+    // A symbol in the colour in force, as a capital after "$t"; the first one takes the styles in force.
+    void AddSymbol(char16_t glyph) {
+        if (m_capitals && Capital(glyph) != glyph) {
+            glyph = Capital(glyph);
+            m_firstCapital = std::min(m_firstCapital, m_nick.text.size());
+        }
+        if (m_nick.text.empty())
+            m_nick.styles = m_styles;
+        m_nick.text += glyph;
+        m_nick.colors.push_back(m_color);
+    }
+
+    // The code at a "$"; false at a "$" that ends the line, where the reading stops.
+    bool ReadCode() {
+        if (m_position + 1 == m_code.size()) {
+            Note(LoadChange::UnknownCode);
+            return false;
+        }
+        const char16_t next = m_code[m_position + 1];
+        if (HexValue(next) >= 0) {
+            ReadColor();
+            return true;
+        }
+        // An unknown code never takes half of a pair with it.
+        m_position += StartsPair(m_code, m_position + 1) ? 3 : 2;
+        // "$h" is the game's other link code.
+        const char16_t letter = Lower(next) == u'h' ? u'l' : Lower(next);
+        if (m_nick.text.empty() &&
+            (FindStyleCode(letter) || std::u16string_view(u"gmzt").find(letter) != std::u16string_view::npos))
+            m_nick.heldCodes = true;
+        if (const StyleCode* style = FindStyleCode(letter))
+            ReadStyle(*style);
+        else
+            ReadLetterCode(letter);
+        return true;
+    }
+
+    // A style's code, with the target a link code may carry.
+    void ReadStyle(const StyleCode& style) {
+        ApplyStyleCode([&] { m_styles.Set(style.style); });
+        if (style.letter == u'l')
+            ReadLinkTarget();
+    }
+
+    // "$" and up to three hexadecimal digits: the colour that follows, a missing digit reading as 0.
+    void ReadColor() {
+        int digits[3] = {0, 0, 0};
+        std::size_t count = 0;
+        while (count < 3 && m_position + 1 + count < m_code.size() &&
+               HexValue(m_code[m_position + 1 + count]) >= 0) {
+            digits[count] = HexValue(m_code[m_position + 1 + count]);
+            ++count;
+        }
+        if (count < 3)
+            Note(LoadChange::ShortColor);
+        else
+            m_nick.heldCodes = true;
+        m_color =
+            MakeColor(static_cast<std::uint8_t>(17 * digits[0]), static_cast<std::uint8_t>(17 * digits[1]),
+                      static_cast<std::uint8_t>(17 * digits[2]));
+        m_position += 1 + count;
+    }
+
+    // The "[...]" target after a link code, which the designer drops.
+    void ReadLinkTarget() {
+        if (m_position >= m_code.size() || m_code[m_position] != u'[')
+            return;
+        // Without its "]" the bracket is no target: it and what follows are text.
+        const std::size_t close = m_code.find(u']', m_position);
+        if (close == std::u16string_view::npos) {
+            Note(LoadChange::UnclosedLinkTarget);
+        } else {
+            m_position = close + 1;
+            Note(LoadChange::LinkTarget);
+        }
+    }
+
+    // A code of one letter that is no style: "$$", "$g", "$m", "$z", "$t", or one with no meaning.
+    void ReadLetterCode(char16_t letter) {
+        switch (letter) {
+        case u'$':
+            AddSymbol(u'$');
+            break;
+        case u'g':
+            m_color = DefaultSymbolColor;
+            break;
+        case u'm':
+            // Normal width ends the width codes "$w" and "$n"; "$o" is a weight and stays.
+            ApplyStyleCode([&] {
+                m_styles.Set(Style::Bold, false);
+                m_styles.Set(Style::Narrow, false);
+            });
+            break;
+        case u'z':
+            // Anywhere, the colour and the capitals end here; only the styles are the whole nickname's.
+            ApplyStyleCode([&] { m_styles = {}; });
+            m_color = DefaultSymbolColor;
+            m_capitals = false;
+            break;
+        case u't':
+            m_capitals = true;
+            break;
+        default:
+            Note(LoadChange::UnknownCode);
+            break;
+        }
+    }
+
+    // A style code only counts before the first symbol; after it, it is dropped.
+    template <typename Apply> void ApplyStyleCode(Apply apply) {
+        if (m_nick.text.empty())
+            apply();
+        else
+            Note(LoadChange::StyleAfterFirstSymbol);
+    }
+
+    // What the designer cannot hold of what was read: more than 45 units, and the capitals it noted.
+    void Finish() {
+        if (m_nick.text.size() > MaxSymbols) {
+            // Cut as the name field cuts a paste: before a pair rather than through it.
+            m_nick.text = HeldName(m_nick.text);
+            m_nick.colors.resize(m_nick.text.size());
+            Note(LoadChange::TooLong);
+        }
+        if (m_firstCapital < m_nick.text.size())
+            Note(LoadChange::Capitals);
+    }
+
+    std::u16string_view m_code;
+    std::size_t m_position = 0;
+    LoadedNick& m_nick;
+    Color m_color = DefaultSymbolColor;
+    bool m_capitals = false;
+    std::size_t m_firstCapital = std::u16string::npos; // where "$t" first changed a letter
+    StyleSet m_styles;
+};
+
 } // namespace
 
 LoadedNick LoadNickCode(std::u16string_view input) {
     LoadedNick nick;
     const std::u16string code = FirstLine(input, nick.changes);
-    const auto note = [&nick](LoadChange change) { nick.changes |= static_cast<unsigned>(change); };
-
-    Color color = DefaultSymbolColor;
-    bool capitals = false;
-    std::size_t firstCapital = std::u16string::npos; // where "$t" first changed a letter
-    StyleSet styles;
-    const auto addSymbol = [&](char16_t glyph) {
-        if (capitals && Capital(glyph) != glyph) {
-            glyph = Capital(glyph);
-            firstCapital = std::min(firstCapital, nick.text.size());
-        }
-        if (nick.text.empty())
-            nick.styles = styles;
-        nick.text += glyph;
-        nick.colors.push_back(color);
-    };
-    // A style code only counts before the first symbol; after it, it is dropped.
-    const auto styleCode = [&](auto apply) {
-        if (nick.text.empty())
-            apply();
-        else
-            note(LoadChange::StyleAfterFirstSymbol);
-    };
-
-    std::size_t i = 0;
-    while (i < code.size()) {
-        if (code[i] != u'$') {
-            addSymbol(code[i++]);
-            continue;
-        }
-        if (i + 1 == code.size()) {
-            note(LoadChange::UnknownCode);
-            break;
-        }
-        const char16_t next = code[i + 1];
-        if (HexValue(next) >= 0) {
-            int digits[3] = {0, 0, 0};
-            std::size_t count = 0;
-            while (count < 3 && i + 1 + count < code.size() && HexValue(code[i + 1 + count]) >= 0) {
-                digits[count] = HexValue(code[i + 1 + count]);
-                ++count;
-            }
-            if (count < 3)
-                note(LoadChange::ShortColor);
-            else
-                nick.heldCodes = true;
-            color = MakeColor(static_cast<std::uint8_t>(17 * digits[0]),
-                              static_cast<std::uint8_t>(17 * digits[1]),
-                              static_cast<std::uint8_t>(17 * digits[2]));
-            i += 1 + count;
-            continue;
-        }
-        // An unknown code never takes half of a pair with it.
-        i += StartsPair(code, i + 1) ? 3 : 2;
-        // "$h" is the game's other link code.
-        const char16_t letter = Lower(next) == u'h' ? u'l' : Lower(next);
-        if (nick.text.empty() &&
-            (FindStyleCode(letter) || std::u16string_view(u"gmzt").find(letter) != std::u16string_view::npos))
-            nick.heldCodes = true;
-        if (const StyleCode* style = FindStyleCode(letter)) {
-            styleCode([&] { styles.Set(style->style); });
-            if (letter == u'l' && i < code.size() && code[i] == u'[') {
-                // Without its "]" the bracket is no target: it and what follows are text.
-                const std::size_t close = code.find(u']', i);
-                if (close == std::u16string::npos) {
-                    note(LoadChange::UnclosedLinkTarget);
-                } else {
-                    i = close + 1;
-                    note(LoadChange::LinkTarget);
-                }
-            }
-            continue;
-        }
-        switch (letter) {
-        case u'$':
-            addSymbol(u'$');
-            break;
-        case u'g':
-            color = DefaultSymbolColor;
-            break;
-        case u'm':
-            // Normal width ends the width codes "$w" and "$n"; "$o" is a weight and stays.
-            styleCode([&] {
-                styles.Set(Style::Bold, false);
-                styles.Set(Style::Narrow, false);
-            });
-            break;
-        case u'z':
-            // Anywhere, the colour and the capitals end here; only the styles are the whole nickname's.
-            styleCode([&] { styles = {}; });
-            color = DefaultSymbolColor;
-            capitals = false;
-            break;
-        case u't':
-            capitals = true;
-            break;
-        default:
-            note(LoadChange::UnknownCode);
-            break;
-        }
-    }
-    if (nick.text.size() > MaxSymbols) {
-        // Cut as the name field cuts a paste: before a pair rather than through it.
-        nick.text = HeldName(nick.text);
-        nick.colors.resize(nick.text.size());
-        note(LoadChange::TooLong);
-    }
-    if (firstCapital < nick.text.size())
-        note(LoadChange::Capitals);
+    CodeReader(code, nick).Read();
     return nick;
 }
 
