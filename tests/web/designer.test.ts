@@ -358,3 +358,35 @@ for (const language of ["de", "ru"])
             if ((await note.locator("[data-part=shown]").textContent()) !== whole) await expect(note).toHaveAttribute("title", whole);
             await context.close();
         });
+
+// On a Mac the page's keys take ⌘ where elsewhere they take Ctrl, and its texts name them as a Mac's menus do.
+const macUserAgent = "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/140.0.0.0 Safari/537.36";
+for (const system of [
+    { name: "a Mac", userAgent: macUserAgent, command: "Meta", other: "Control", keys: { copy: "⇧⌘C", load: "⇧⌘V", link: "⇧⌘L" } },
+    { name: "Linux", userAgent: undefined, command: "Control", other: "Meta", keys: { copy: "Ctrl+Shift+C", load: "Ctrl+Shift+V", link: "Ctrl+Shift+L" } },
+])
+    test.describe(`the keys on ${system.name}`, () => {
+        test.use({ userAgent: system.userAgent });
+
+        test("are named so in the tooltips, the menus and the page's line, and taken with their own modifier", async ({ page }) => {
+            await openDesigner(page);
+            await expect(page.getByRole("button", { name: `Copy the code (${system.keys.copy})` })).toBeVisible();
+            await expect(page.getByText(`${system.keys.load}, or a paste into the code field, loads a nickname code.`)).toBeVisible();
+            await code(page).click({ button: "right" });
+            await expect(page.getByRole("menuitem", { name: `Copy link ${system.keys.link}` })).toBeVisible();
+            await page.keyboard.press("Escape");
+
+            // The other modifier does nothing (its Z would be this browser's own undo, so the copy key tells).
+            await typeName(page, "abc");
+            await page.evaluate(() => navigator.clipboard.writeText("untouched"));
+            await page.keyboard.press(`${system.other}+Shift+C`);
+            await page.keyboard.press(`${system.command}+z`);
+            await expect(code(page)).toHaveValue("Ȩηtȩr α ηick");
+            expect(await page.evaluate(() => navigator.clipboard.readText())).toBe("untouched");
+            await page.keyboard.press(`${system.command}+Shift+z`);
+            await expect(code(page)).toHaveValue("abc");
+            await page.keyboard.press(`${system.command}+Shift+C`);
+            await expect(page.getByText("Copied")).toBeVisible();
+            expect(await page.evaluate(() => navigator.clipboard.readText())).toBe("abc");
+        });
+    });

@@ -27,7 +27,7 @@ import { CodeLoader, type CodeSource } from "./load_code";
 import { notePhrases } from "./load_notes";
 import { signText } from "./sign_texts";
 import { PageAddress } from "./page_address";
-import { PageKeys } from "./page_keys";
+import { PageKeys, shortcutText } from "./page_keys";
 
 // The finger layout: a narrow screen, or a screen touched rather than pointed at.
 export const FingerLayout = "(max-width: 599px), (pointer: coarse)";
@@ -178,9 +178,9 @@ export class DesignerView {
         this.sharing.onFailed = (error) => edit(d.showNote(m.NotePhrase.CopyFailed, [error]));
         this.preview.element.addEventListener("contextmenu", (event) =>
             ContextMenu.openAt(event, [
-                { text: tr("designer::SharingActions", "Save picture…"), shortcut: "Ctrl+S", run: () => this.sharing.savePicture() },
-                { text: tr("designer::SharingActions", "Copy picture"), shortcut: "Ctrl+Shift+I", run: () => this.sharing.copyPicture() },
-                { text: tr("designer::SharingActions", "Copy link"), shortcut: "Ctrl+Shift+L", run: () => this.sharing.copyLink() },
+                { text: tr("designer::SharingActions", "Save picture…"), shortcut: shortcutText("savePicture"), run: () => this.sharing.savePicture() },
+                { text: tr("designer::SharingActions", "Copy picture"), shortcut: shortcutText("copyPicture"), run: () => this.sharing.copyPicture() },
+                { text: tr("designer::SharingActions", "Copy link"), shortcut: shortcutText("copyLink"), run: () => this.sharing.copyLink() },
                 this.codeLoader.menuItem(),
             ]),
         );
@@ -189,9 +189,9 @@ export class DesignerView {
         this.codeField.input.addEventListener("contextmenu", (event) => {
             if (matchMedia(FingerLayout).matches) return;
             ContextMenu.openAt(event, [
-                { text: tr("designer::SharingActions", "Copy code"), shortcut: "Ctrl+Shift+C", run: () => this.sharing.copyCode() },
+                { text: tr("designer::SharingActions", "Copy code"), shortcut: shortcutText("copyCode"), run: () => this.sharing.copyCode() },
                 this.codeLoader.menuItem(),
-                { text: tr("designer::SharingActions", "Copy link"), shortcut: "Ctrl+Shift+L", run: () => this.sharing.copyLink() },
+                { text: tr("designer::SharingActions", "Copy link"), shortcut: shortcutText("copyLink"), run: () => this.sharing.copyLink() },
             ]);
         });
         new PageKeys({

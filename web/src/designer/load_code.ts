@@ -1,10 +1,11 @@
 // Loading a nickname code without the keys: the phone's button and the wide page's menus read the
 // clipboard where the browser lets a page do so; where it does not (the player refused, or the browser
 // has no such reading), a small field takes the code by a paste or by typing. What they load, and the
-// notes on it, are Ctrl+Shift+V's.
+// notes on it, are the loading key's.
 import type { MenuItem } from "../shared/context_menu";
 import { element } from "../shared/dom";
 import { tr } from "../shared/texts";
+import { shortcutText } from "./page_keys";
 
 export function loadCodeCaption(): string {
     return tr("designer::DesignerWindow", "Paste nickname code");
@@ -14,13 +15,13 @@ export function loadCodeCaption(): string {
 // button for a finger, the key on a wide screen.
 export function loadCodeLine(finger: boolean): string {
     if (finger) return tr("Page", "The “%1” button loads a code from the clipboard.", loadCodeCaption());
-    return tr("Page", "Ctrl+Shift+V, or a paste into the code field, loads a nickname code.");
+    return tr("Page", "%1, or a paste into the code field, loads a nickname code.", shortcutText("loadCode"));
 }
 
 // The note on a code pasted into the name field as text.
 export function codePastedAsTextNote(finger: boolean): string {
     if (finger) return tr("Page", "looks like a nickname code: the “%1” button loads it", loadCodeCaption());
-    return tr("designer::DesignerWindow", "looks like a nickname code: %1 loads it", "Ctrl+Shift+V");
+    return tr("designer::DesignerWindow", "looks like a nickname code: %1 loads it", shortcutText("loadCode"));
 }
 
 // Where the text came from, for the note when it holds no code.
@@ -37,7 +38,7 @@ export class CodeLoader {
 
     // The item that loads a code, for a context menu.
     menuItem(): MenuItem {
-        return { text: loadCodeCaption(), shortcut: "Ctrl+Shift+V", run: () => this.load() };
+        return { text: loadCodeCaption(), shortcut: shortcutText("loadCode"), run: () => this.load() };
     }
 
     load(): void {
