@@ -7,7 +7,8 @@ import { serveSite } from "../../web/build/serve.cjs";
 export { expect };
 
 const site = process.env.ZENTIK_SITE;
-if (!site) throw new Error("ZENTIK_SITE names no site: run the tests through ctest, or set it to build-*/web/site");
+if (!site)
+    throw new Error("ZENTIK_SITE names no site: run the tests through ctest, or set it to build-*/web/site");
 
 export const test = base.extend<{}, { siteAddress: string }>({
     siteAddress: [

@@ -25,14 +25,21 @@ worker.addEventListener("activate", (event) => {
     event.waitUntil(
         caches
             .keys()
-            .then((names) => Promise.all(names.filter((name) => name.startsWith("zentik-") && name !== cacheName).map((name) => caches.delete(name))))
+            .then((names) =>
+                Promise.all(
+                    names
+                        .filter((name) => name.startsWith("zentik-") && name !== cacheName)
+                        .map((name) => caches.delete(name)),
+                ),
+            )
             .then(() => worker.clients.claim()),
     );
 });
 
 // What a page's message asks to keep: { keep: [address, ...] }, anything else keeps nothing.
 function keptUrls(data: unknown): string[] {
-    if (typeof data !== "object" || data === null || !("keep" in data) || !Array.isArray(data.keep)) return [];
+    if (typeof data !== "object" || data === null || !("keep" in data) || !Array.isArray(data.keep))
+        return [];
     return data.keep.filter((url): url is string => typeof url === "string");
 }
 
@@ -41,7 +48,11 @@ function keptUrls(data: unknown): string[] {
 worker.addEventListener("message", (event) => {
     const urls = keptUrls(event.data);
     const own = urls.filter((url) => new URL(url).origin === worker.location.origin);
-    event.waitUntil(caches.open(cacheName).then((cache) => Promise.all(own.map((url) => cache.add(url).catch(() => undefined)))));
+    event.waitUntil(
+        caches
+            .open(cacheName)
+            .then((cache) => Promise.all(own.map((url) => cache.add(url).catch(() => undefined)))),
+    );
 });
 
 worker.addEventListener("fetch", (event) => {

@@ -27,6 +27,11 @@ export class BrightenButton {
         if (letters === this.letters) return;
         this.letters = letters;
         setHiddenKeepingFocus(this.button, letters === "");
-        this.button.title = this.tip.textContent = tr("designer::BrightenButton", "Brightens the letters that are hard to read on the panel: %1 (%2)", letters, shortcutText("brighten"));
+        this.button.title = this.tip.textContent = tr(
+            "designer::BrightenButton",
+            "Brightens the letters that are hard to read on the panel: %1 (%2)",
+            letters,
+            shortcutText("brighten"),
+        );
     }
 }

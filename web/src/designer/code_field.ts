@@ -7,7 +7,10 @@ export class CodeField {
     onCopy: () => void = () => {};
     onLoad: (text: string) => void = () => {};
 
-    constructor(readonly input: HTMLInputElement, copyButton: HTMLButtonElement) {
+    constructor(
+        readonly input: HTMLInputElement,
+        copyButton: HTMLButtonElement,
+    ) {
         const name = tr("designer::DesignerWindow", "Nickname code for the game");
         input.setAttribute("aria-label", name);
         input.title = name;

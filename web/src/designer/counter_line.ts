@@ -15,7 +15,10 @@ export class CounterLine {
     private signTimer: number | undefined;
     private room = 0;
 
-    constructor(private readonly line: HTMLElement, private readonly limit: number) {
+    constructor(
+        private readonly line: HTMLElement,
+        private readonly limit: number,
+    ) {
         line.title = tr("designer::CounterLine", "Length of the nickname code");
         // A phone turned or a window resized gives a sign another room.
         const designer = line.parentElement!;
@@ -39,7 +42,8 @@ export class CounterLine {
         window.clearTimeout(this.signTimer);
         // The line keeps the height the count had (two lines of it on a narrow phone), so that a sign on
         // one moves nothing under it.
-        if (this.sign === undefined) this.line.style.minHeight = `${this.line.getBoundingClientRect().height}px`;
+        if (this.sign === undefined)
+            this.line.style.minHeight = `${this.line.getBoundingClientRect().height}px`;
         this.sign = sign;
         this.show(sign);
         this.signTimer = window.setTimeout(() => this.onSignTimeUp(), SignMs);
@@ -75,12 +79,15 @@ export class CounterLine {
     // a character (an emoji included).
     private elided(text: string): string {
         const characters = [...new Intl.Segmenter().segment(text)].map((part) => part.segment);
-        const keeping = (kept: number) => characters.slice(0, Math.ceil(kept / 2)).join("") + "…" + characters.slice(characters.length - Math.floor(kept / 2)).join("");
+        const keeping = (kept: number) =>
+            characters.slice(0, Math.ceil(kept / 2)).join("") +
+            "…" +
+            characters.slice(characters.length - Math.floor(kept / 2)).join("");
         let fitting = 0;
-        for (let low = 1, high = characters.length - 1; low <= high; ) {
+        for (let low = 1, high = characters.length - 1; low <= high;) {
             const kept = (low + high) >> 1;
             this.line.textContent = keeping(kept);
-            if (this.fits()) (fitting = kept), (low = kept + 1);
+            if (this.fits()) ((fitting = kept), (low = kept + 1));
             else high = kept - 1;
         }
         return keeping(fitting);

@@ -4,7 +4,9 @@
 export function followCounterButtons(row: HTMLElement, buttons: readonly HTMLElement[]): void {
     const window = row.parentElement!;
     const measure = () => {
-        const left = Math.min(...buttons.map((button) => (button.offsetWidth > 0 ? button.offsetLeft : row.clientWidth)));
+        const left = Math.min(
+            ...buttons.map((button) => (button.offsetWidth > 0 ? button.offsetLeft : row.clientWidth)),
+        );
         window.style.setProperty("--counter-buttons-width", `${row.clientWidth - left}px`);
     };
     const observer = new ResizeObserver(measure);

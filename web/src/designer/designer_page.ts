@@ -39,7 +39,11 @@ void withModel(
         await nextTask();
         const fonts = new PreviewFonts(model, model.previewFontPixelSize);
         const start = language() === "ru" ? model.startNickname : model.englishStartNickname;
-        const firstFont = fonts.font({ face: model.FontFace.ArialUnicodeMS.value, bold: false, italic: false });
+        const firstFont = fonts.font({
+            face: model.FontFace.ArialUnicodeMS.value,
+            bold: false,
+            italic: false,
+        });
         // A font that cannot be had leaves the system's in its place.
         const fontLoaded = fonts.load(firstFont, start).catch(() => undefined);
         await Promise.race([fontLoaded, new Promise((done) => setTimeout(done, FontWaitMs))]);

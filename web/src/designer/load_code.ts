@@ -21,7 +21,11 @@ export function loadCodeLine(finger: boolean): string {
 // The note on a code pasted into the name field as text.
 export function codePastedAsTextNote(finger: boolean): string {
     if (finger) return tr("Page", "looks like a nickname code: the “%1” button loads it", loadCodeCaption());
-    return tr("designer::DesignerWindow", "looks like a nickname code: %1 loads it", shortcutText("loadCode"));
+    return tr(
+        "designer::DesignerWindow",
+        "looks like a nickname code: %1 loads it",
+        shortcutText("loadCode"),
+    );
 }
 
 // Where the text came from, for the note when it holds no code.
@@ -57,12 +61,27 @@ export class CodeLoader {
     // Escape and Cancel close it. Closing, the dialog gives the focus back to where it was.
     private openField(): void {
         if (this.field?.open) return;
-        const input = element("input", { type: "text", id: "paste-code-field", autocomplete: "off", spellcheck: false });
+        const input = element("input", {
+            type: "text",
+            id: "paste-code-field",
+            autocomplete: "off",
+            spellcheck: false,
+        });
         input.setAttribute("autocapitalize", "off");
-        const label = element("label", { htmlFor: input.id, id: "paste-code-label" }, tr("Page", "Paste the nickname code here"));
+        const label = element(
+            "label",
+            { htmlFor: input.id, id: "paste-code-label" },
+            tr("Page", "Paste the nickname code here"),
+        );
         const load = element("button", { type: "submit", className: "push" }, tr("Page", "Load"));
         const cancel = element("button", { type: "button", className: "push" }, tr("Page", "Cancel"));
-        const form = element("form", {}, label, input, element("div", { className: "paste-code-buttons" }, load, cancel));
+        const form = element(
+            "form",
+            {},
+            label,
+            input,
+            element("div", { className: "paste-code-buttons" }, load, cancel),
+        );
         const dialog = element("dialog", { className: "paste-code" }, form);
         dialog.setAttribute("aria-labelledby", label.id);
         let loaded: string | undefined;

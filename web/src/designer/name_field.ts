@@ -13,7 +13,11 @@ export class NameField {
     private text: string;
     private selectionWhenLeft = { start: 0, end: 0 };
 
-    constructor(readonly input: HTMLInputElement, private readonly model: DesignerModel, text: string) {
+    constructor(
+        readonly input: HTMLInputElement,
+        private readonly model: DesignerModel,
+        text: string,
+    ) {
         this.text = text;
         input.value = text;
         input.addEventListener("beforeinput", (event) => {
@@ -46,8 +50,14 @@ export class NameField {
     insertSymbol(symbol: string): boolean {
         const focused = document.activeElement === this.input;
         const length = this.text.length;
-        const start = Math.min(focused ? (this.input.selectionStart ?? length) : this.selectionWhenLeft.start, length);
-        const end = Math.min(focused ? (this.input.selectionEnd ?? length) : this.selectionWhenLeft.end, length);
+        const start = Math.min(
+            focused ? (this.input.selectionStart ?? length) : this.selectionWhenLeft.start,
+            length,
+        );
+        const end = Math.min(
+            focused ? (this.input.selectionEnd ?? length) : this.selectionWhenLeft.end,
+            length,
+        );
         const after = this.text.slice(0, start) + symbol + this.text.slice(end);
         const held = this.model.holdNameEdit(this.text, after, start + symbol.length);
         this.input.focus();

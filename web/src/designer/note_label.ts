@@ -43,7 +43,8 @@ export class NoteLabel {
         const phrases = this.phrases;
         for (let shown = phrases.length; shown > 0; --shown) {
             const kept = phrases.slice(0, shown);
-            if (shown < phrases.length) kept.push(tr("designer::NoteLabel", "%1 more in the tooltip", phrases.length - shown));
+            if (shown < phrases.length)
+                kept.push(tr("designer::NoteLabel", "%1 more in the tooltip", phrases.length - shown));
             this.shown.textContent = sentence(kept);
             if (chooseLines(this.element, this.shown)) return;
         }

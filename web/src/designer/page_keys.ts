@@ -51,7 +51,9 @@ const mac = onMac();
 export function shortcutText(action: KeyAction): string {
     const shortcut = Shortcuts.find((candidate) => candidate.action === action);
     if (!shortcut) throw new Error(`no key for ${action}`);
-    return mac ? `${shortcut.shift ? "⇧" : ""}⌘${shortcut.key}` : `Ctrl+${shortcut.shift ? "Shift+" : ""}${shortcut.key}`;
+    return mac
+        ? `${shortcut.shift ? "⇧" : ""}⌘${shortcut.key}`
+        : `Ctrl+${shortcut.shift ? "Shift+" : ""}${shortcut.key}`;
 }
 
 // How long after the loading key its paste may come.
@@ -68,7 +70,9 @@ export class PageKeys {
     private keyPressed(event: KeyboardEvent): void {
         if (!(mac ? event.metaKey : event.ctrlKey) || event.altKey || event.key.length !== 1) return;
         const key = event.key.toUpperCase();
-        const shortcut = Shortcuts.find((candidate) => candidate.key === key && candidate.shift === event.shiftKey);
+        const shortcut = Shortcuts.find(
+            (candidate) => candidate.key === key && candidate.shift === event.shiftKey,
+        );
         if (!shortcut) return;
         if (shortcut.action === "loadCode") {
             this.loadingPasteUntil = performance.now() + PasteWaitMs; // the paste follows

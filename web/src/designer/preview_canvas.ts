@@ -63,14 +63,17 @@ export class PreviewCanvas {
         await picture.decode();
         context.drawImage(picture, 0, 0, WholePicture.width, WholePicture.height);
         this.paintLabels(context);
-        return new Promise((resolve, reject) => canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error("no picture"))), "image/png"));
+        return new Promise((resolve, reject) =>
+            canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error("no picture"))), "image/png"),
+        );
     }
 
     // The band is drawn at the screen's pixels, at the scale the layout gives it.
     private fit(): void {
         this.scale = (this.band.getBoundingClientRect().width || Band.width) / Band.width;
         const density = this.density();
-        const width = Math.round(Band.width * density), height = Math.round(Band.height * density);
+        const width = Math.round(Band.width * density),
+            height = Math.round(Band.height * density);
         if (this.band.width !== width || this.band.height !== height) {
             this.band.width = width;
             this.band.height = height;
@@ -93,7 +96,12 @@ export class PreviewCanvas {
             context.strokeStyle = "#fff";
             context.lineWidth = 1;
             context.setLineDash([1, 1]);
-            context.strokeRect(this.content.frameLeft + 0.5, this.content.frameTop + 0.5, FrameSize - 1, FrameSize - 1);
+            context.strokeRect(
+                this.content.frameLeft + 0.5,
+                this.content.frameTop + 0.5,
+                FrameSize - 1,
+                FrameSize - 1,
+            );
             context.setLineDash([]);
         }
     }
@@ -127,7 +135,10 @@ class LabelPainter {
     private ascent = 0;
     private height = 0;
 
-    constructor(private readonly context: CanvasRenderingContext2D, private readonly fonts: PreviewFonts) {
+    constructor(
+        private readonly context: CanvasRenderingContext2D,
+        private readonly fonts: PreviewFonts,
+    ) {
         context.textBaseline = "alphabetic";
     }
 
@@ -151,7 +162,13 @@ class LabelPainter {
         context.rect(label.left, label.top, label.width, this.height);
         context.clip();
         context.fillText(label.caption, label.left, label.top + this.ascent);
-        if (label.underline) context.fillRect(label.left, label.top + this.ascent + 2, context.measureText(label.caption).width, 1);
+        if (label.underline)
+            context.fillRect(
+                label.left,
+                label.top + this.ascent + 2,
+                context.measureText(label.caption).width,
+                1,
+            );
         context.restore();
     }
 }

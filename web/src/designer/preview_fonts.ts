@@ -34,7 +34,17 @@ export function unpackLabels(packed: PackedLabels): Label[] {
     for (let k = 0; k < n.length; k += LabelFields) {
         const caption = packed.captions.slice(at, at + n[k + 8]);
         at += n[k + 8];
-        labels.push({ left: n[k], top: n[k + 1], width: n[k + 2], face: n[k + 3], bold: n[k + 4] !== 0, italic: n[k + 5] !== 0, underline: n[k + 6] !== 0, color: n[k + 7], caption });
+        labels.push({
+            left: n[k],
+            top: n[k + 1],
+            width: n[k + 2],
+            face: n[k + 3],
+            bold: n[k + 4] !== 0,
+            italic: n[k + 5] !== 0,
+            underline: n[k + 6] !== 0,
+            color: n[k + 7],
+            caption,
+        });
     }
     return labels;
 }
@@ -47,7 +57,10 @@ export class PreviewFonts {
     private readonly requested = new Set<string>(); // the fonts whose faces were asked for
     private readonly loadedFaces = new Set<FontFace>();
 
-    constructor(model: DesignerModel, private readonly pixelSize: number) {
+    constructor(
+        model: DesignerModel,
+        private readonly pixelSize: number,
+    ) {
         this.families = new Map([
             [model.FontFace.ArialUnicodeMS.value, "Preview Sans"],
             [model.FontFace.ArialNarrow.value, "Preview Narrow"],
@@ -81,7 +94,10 @@ export class PreviewFonts {
         if (!metrics) {
             this.context.font = font;
             const measured = this.context.measureText("A");
-            metrics = { ascent: Math.round(measured.fontBoundingBoxAscent), descent: Math.round(measured.fontBoundingBoxDescent) };
+            metrics = {
+                ascent: Math.round(measured.fontBoundingBoxAscent),
+                descent: Math.round(measured.fontBoundingBoxDescent),
+            };
             this.fontMetrics.set(font, metrics);
         }
         return metrics;

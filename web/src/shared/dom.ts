@@ -23,10 +23,17 @@ export function setHiddenKeepingFocus(control: HTMLElement, hidden: boolean): vo
     const hadFocus = hidden && !control.hidden && control.contains(document.activeElement);
     control.hidden = hidden;
     if (!hadFocus) return;
-    const reachable = [...document.querySelectorAll<HTMLElement>("button, input, select, a[href], [tabindex='0']")].filter(
-        (candidate) => candidate.tabIndex >= 0 && !candidate.matches(":disabled") && candidate.checkVisibility({ visibilityProperty: true }),
+    const reachable = [
+        ...document.querySelectorAll<HTMLElement>("button, input, select, a[href], [tabindex='0']"),
+    ].filter(
+        (candidate) =>
+            candidate.tabIndex >= 0 &&
+            !candidate.matches(":disabled") &&
+            candidate.checkVisibility({ visibilityProperty: true }),
     );
-    const next = reachable.find((candidate) => control.compareDocumentPosition(candidate) & Node.DOCUMENT_POSITION_FOLLOWING);
+    const next = reachable.find(
+        (candidate) => control.compareDocumentPosition(candidate) & Node.DOCUMENT_POSITION_FOLLOWING,
+    );
     (next ?? reachable[0])?.focus({ preventScroll: true });
 }
 
@@ -40,10 +47,16 @@ export class ChoiceList<Value> {
     readonly select: HTMLSelectElement;
     onChange: (value: Value) => void = () => {};
 
-    constructor(id: string, name: string, private readonly choices: readonly Choice<Value>[]) {
+    constructor(
+        id: string,
+        name: string,
+        private readonly choices: readonly Choice<Value>[],
+    ) {
         this.select = element("select", { id, title: name });
         this.select.setAttribute("aria-label", name);
-        choices.forEach((choice, index) => this.select.append(element("option", { value: String(index) }, choice.text)));
+        choices.forEach((choice, index) =>
+            this.select.append(element("option", { value: String(index) }, choice.text)),
+        );
         this.select.addEventListener("change", () => this.onChange(this.value));
     }
 

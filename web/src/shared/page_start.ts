@@ -25,7 +25,10 @@ export function startPage(texts: () => PageTexts): void {
 }
 
 // Runs start, which loads the model and shows the page; a failure says why, in words, with a retry.
-export async function withModel<Model>(load: () => Promise<Model>, show: (model: Model) => void | Promise<void>): Promise<void> {
+export async function withModel<Model>(
+    load: () => Promise<Model>,
+    show: (model: Model) => void | Promise<void>,
+): Promise<void> {
     const failure = document.getElementById("load-failure")!;
     let model: Model;
     try {
@@ -33,7 +36,10 @@ export async function withModel<Model>(load: () => Promise<Model>, show: (model:
         model = await load();
     } catch (error) {
         const reason = error instanceof Error ? error.message : String(error);
-        failure.replaceChildren(tr("Page", "The page could not start (%1). Check your connection and try again.", reason), " ");
+        failure.replaceChildren(
+            tr("Page", "The page could not start (%1). Check your connection and try again.", reason),
+            " ",
+        );
         const retry = document.createElement("button");
         retry.type = "button";
         retry.textContent = tr("Page", "Try again");
@@ -62,8 +68,14 @@ function keepOffline(): void {
     navigator.serviceWorker.register("service_worker.js").catch(() => undefined);
     // What the page fetched before a worker was there to keep it (its pictures and fonts): once the page
     // has loaded, the worker keeps that too; what it fetches later passes through the worker.
-    const loaded = new Promise<void>((done) => (document.readyState === "complete" ? done() : window.addEventListener("load", () => done(), { once: true })));
+    const loaded = new Promise<void>((done) =>
+        document.readyState === "complete"
+            ? done()
+            : window.addEventListener("load", () => done(), { once: true }),
+    );
     void Promise.all([navigator.serviceWorker.ready, loaded]).then(([registration]) =>
-        registration.active?.postMessage({ keep: performance.getEntriesByType("resource").map((entry) => entry.name) }),
+        registration.active?.postMessage({
+            keep: performance.getEntriesByType("resource").map((entry) => entry.name),
+        }),
     );
 }

@@ -10,17 +10,26 @@ export class SpecialSymbolsPanel {
     private rows: HTMLElement[][] = [];
     private active: HTMLElement | undefined;
 
-    constructor(readonly panel: HTMLElement, private readonly lines: () => string[]) {
+    constructor(
+        readonly panel: HTMLElement,
+        private readonly lines: () => string[],
+    ) {
         this.list = placed(element("div", { id: "special-symbols", tabIndex: 0 }), "specialSymbolsEdit");
         this.list.setAttribute("role", "listbox");
-        this.list.setAttribute("aria-label", tr("designer::SpecialSymbolsPanel", "Special symbols for the nickname"));
+        this.list.setAttribute(
+            "aria-label",
+            tr("designer::SpecialSymbolsPanel", "Special symbols for the nickname"),
+        );
         panel.append(this.list);
         this.list.addEventListener("click", (event) => {
             const option = this.optionAt(event.target);
             if (!option) return;
             this.choose(option);
             // A finger has no double-click: its tap puts the symbol in.
-            if ((event as PointerEvent).pointerType === "touch" || (event as PointerEvent).pointerType === "pen")
+            if (
+                (event as PointerEvent).pointerType === "touch" ||
+                (event as PointerEvent).pointerType === "pen"
+            )
                 this.onSymbolChosen(option.textContent!);
         });
         this.list.addEventListener("dblclick", (event) => {
@@ -37,7 +46,11 @@ export class SpecialSymbolsPanel {
             "wheel",
             (event) => {
                 // The list has no room to scroll up and down: the wheel moves it along.
-                if (event.deltaX === 0 && this.list.scrollWidth > this.list.clientWidth && this.list.scrollHeight <= this.list.clientHeight) {
+                if (
+                    event.deltaX === 0 &&
+                    this.list.scrollWidth > this.list.clientWidth &&
+                    this.list.scrollHeight <= this.list.clientHeight
+                ) {
                     this.list.scrollLeft += event.deltaY;
                     event.preventDefault();
                 }
@@ -94,7 +107,12 @@ export class SpecialSymbolsPanel {
                 next = index > 0 ? at(row, index - 1) : row > 0 ? at(row - 1, Infinity) : undefined;
                 break;
             case "ArrowRight":
-                next = index + 1 < this.rows[row].length ? at(row, index + 1) : row + 1 < this.rows.length ? at(row + 1, 0) : undefined;
+                next =
+                    index + 1 < this.rows[row].length
+                        ? at(row, index + 1)
+                        : row + 1 < this.rows.length
+                          ? at(row + 1, 0)
+                          : undefined;
                 break;
             case "ArrowUp":
                 next = row > 0 ? at(row - 1, index) : undefined;
