@@ -2,7 +2,7 @@
 // "Saved: name.png") until the next edit, as the window's does, and for two seconds at most. The line is
 // a polite live region, so that a screen reader hears each. A sign stands on one line: one too long for it
 // gives way in its middle, as in the window, and its tooltip and a screen reader have it whole.
-import { element } from "../shared/dom";
+import { element, parentOf } from "../shared/dom";
 import { tr } from "../shared/texts";
 
 const SignMs = 2000;
@@ -21,7 +21,7 @@ export class CounterLine {
     ) {
         line.title = tr("designer::CounterLine", "Length of the nickname code");
         // A phone turned or a window resized gives a sign another room.
-        const designer = line.parentElement!;
+        const designer = parentOf(line);
         new ResizeObserver(() => {
             if (designer.clientWidth === this.room) return;
             this.room = designer.clientWidth;
@@ -87,8 +87,10 @@ export class CounterLine {
         for (let low = 1, high = characters.length - 1; low <= high;) {
             const kept = (low + high) >> 1;
             this.line.textContent = keeping(kept);
-            if (this.fits()) ((fitting = kept), (low = kept + 1));
-            else high = kept - 1;
+            if (this.fits()) {
+                fitting = kept;
+                low = kept + 1;
+            } else high = kept - 1;
         }
         return keeping(fitting);
     }

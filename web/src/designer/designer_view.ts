@@ -21,7 +21,7 @@ import { SpecialSymbolsPanel } from "./panels/special_symbols_panel";
 import { StylePanel } from "./panels/style_panel";
 import { SymbolPanel } from "./panels/symbol_panel";
 import { ContextMenu } from "../shared/context_menu";
-import { ChoiceList, placed } from "../shared/dom";
+import { ChoiceList, byId, childOf, placed } from "../shared/dom";
 import { tr } from "../shared/texts";
 import { CodeLoader, type CodeSource } from "./load_code";
 import { notePhrases } from "./load_notes";
@@ -31,10 +31,6 @@ import { PageKeys, shortcutText } from "./page_keys";
 
 // The finger layout: a narrow screen, or a screen touched rather than pointed at.
 export const FingerLayout = "(max-width: 599px), (pointer: coarse)";
-
-function byId<T extends HTMLElement>(id: string): T {
-    return document.getElementById(id) as T;
-}
 
 export class DesignerView {
     private readonly nameField: NameField;
@@ -55,8 +51,8 @@ export class DesignerView {
     private readonly codeField: CodeField;
     private readonly codeLoader: CodeLoader;
     private readonly sharing: Sharing;
-    private readonly undoButton = byId<HTMLButtonElement>("undo");
-    private readonly redoButton = byId<HTMLButtonElement>("redo");
+    private readonly undoButton = byId("undo", HTMLButtonElement);
+    private readonly redoButton = byId("redo", HTMLButtonElement);
     private readonly startCode: string;
     private address: PageAddress | undefined; // there once the page has opened the address it started with
     private readonly looks: Look[];
@@ -86,7 +82,7 @@ export class DesignerView {
         );
         this.sharing = new Sharing(model, design, this.preview);
 
-        const nameInput = byId<HTMLInputElement>("name");
+        const nameInput = byId("name", HTMLInputElement);
         nameInput.title = tr("designer::DesignerWindow", "Enter a name");
         nameInput.setAttribute("aria-label", nameInput.title);
         this.nameField = new NameField(nameInput, model, design.shown().text);
@@ -114,15 +110,18 @@ export class DesignerView {
         byId("operation").replaceWith(placed(this.operations.select, "operationBox"));
 
         this.counter = new CounterLine(byId("counter"), model.codeLimit);
-        this.fitButton = new FitButton(byId("fit"), model.codeLimit);
-        this.brightenButton = new BrightenButton(byId("brighten"));
+        this.fitButton = new FitButton(byId("fit", HTMLButtonElement), model.codeLimit);
+        this.brightenButton = new BrightenButton(byId("brighten", HTMLButtonElement));
         this.readabilityLine = new ReadabilityLine(byId("readability"), matchMedia(FingerLayout));
-        followCounterButtons(byId("fit").parentElement!, [byId("brighten"), byId("fit")]);
+        followCounterButtons(childOf(byId("window"), ".counter-row", HTMLElement), [
+            byId("brighten"),
+            byId("fit"),
+        ]);
         this.note = new NoteLabel(byId("note"));
         byId("result-label").textContent = tr("designer::DesignerWindow", "Result:");
         byId("result-label").title = tr("designer::DesignerWindow", "Result");
-        this.codeField = new CodeField(byId("code"), byId("copy-code"));
-        this.codeLoader = new CodeLoader(byId("load-code"));
+        this.codeField = new CodeField(byId("code", HTMLInputElement), byId("copy-code", HTMLButtonElement));
+        this.codeLoader = new CodeLoader(byId("load-code", HTMLButtonElement));
         this.undoButton.textContent = tr("designer::HistoryActions", "Undo");
         this.redoButton.textContent = tr("designer::HistoryActions", "Redo");
     }

@@ -7,6 +7,7 @@
 // and the frame are drawn (each label is clipped to its own box).
 import type { Label, PreviewFonts } from "./preview_fonts";
 import { cssColor } from "../shared/colors";
+import { childOf, context2d } from "../shared/dom";
 
 interface Area {
     left: number;
@@ -40,7 +41,7 @@ export class PreviewCanvas {
         private readonly fonts: PreviewFonts,
         private readonly pictureAddress: (density: number) => string,
     ) {
-        this.band = element.querySelector("canvas")!;
+        this.band = childOf(element, "canvas", HTMLCanvasElement);
         new ResizeObserver(() => this.fit()).observe(element);
         this.followDensity();
     }
@@ -56,7 +57,7 @@ export class PreviewCanvas {
         const canvas = document.createElement("canvas");
         canvas.width = Math.round(PanelArea.width * density);
         canvas.height = Math.round(PanelArea.height * density);
-        const context = canvas.getContext("2d")!;
+        const context = context2d(canvas);
         context.setTransform(density, 0, 0, density, -PanelArea.left * density, -PanelArea.top * density);
         const picture = new Image();
         picture.src = this.pictureAddress(density > 1 ? 2 : 1);
@@ -86,7 +87,7 @@ export class PreviewCanvas {
     }
 
     private paint(): void {
-        const context = this.band.getContext("2d")!;
+        const context = context2d(this.band);
         const density = this.band.width / Band.width;
         context.setTransform(1, 0, 0, 1, 0, 0);
         context.clearRect(0, 0, this.band.width, this.band.height);

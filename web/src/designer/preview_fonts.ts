@@ -2,6 +2,7 @@
 // faces the page carries, whose letters are as wide (see the site's CSS), and the system's own fonts
 // for what neither holds (emoji, scripts the page carries no font for).
 import type { DesignerModel, Measure, PackedLabels } from "./designer_model";
+import { context2d } from "../shared/dom";
 
 // After the designed face: the faces the desktop falls back on for what it lacks (ȩ of the start
 // nickname, say), named, which a browser finds far sooner than by searching the system for the
@@ -66,7 +67,7 @@ export class PreviewFonts {
             [model.FontFace.ArialNarrow.value, "Preview Narrow"],
             [model.FontFace.LucidaSansUnicode.value, "Preview Wide"],
         ]);
-        this.context = document.createElement("canvas").getContext("2d")!;
+        this.context = context2d(document.createElement("canvas"));
     }
 
     // The CSS font of a label or slot.

@@ -1,6 +1,7 @@
 // What both pages do first: the language and the page's own texts, the model from WebAssembly (saying in
 // words what failed, with a retry), and the offline copy of the site.
 import { chooseLanguage, tr } from "./texts";
+import { byId, childOf } from "./dom";
 
 export interface PageTexts {
     manifest: string; // the page's name in the site's manifests: "designer", "picker"
@@ -29,7 +30,7 @@ export async function withModel<Model>(
     load: () => Promise<Model>,
     show: (model: Model) => void | Promise<void>,
 ): Promise<void> {
-    const failure = document.getElementById("load-failure")!;
+    const failure = byId("load-failure");
     let model: Model;
     try {
         if (typeof WebAssembly !== "object") throw new Error(tr("Page", "this browser has no WebAssembly"));
@@ -58,7 +59,7 @@ export async function withModel<Model>(
 // Shows the page's controls, which stay hidden while it starts; a page that must focus one calls it
 // first, since a hidden control takes no focus.
 export function markShown(): void {
-    document.querySelector("main")!.setAttribute("aria-busy", "false");
+    childOf(document, "main", HTMLElement).setAttribute("aria-busy", "false");
 }
 
 // The site's files kept by a service worker of its own, so that a second visit opens at once and the

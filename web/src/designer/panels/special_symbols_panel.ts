@@ -26,20 +26,17 @@ export class SpecialSymbolsPanel {
             if (!option) return;
             this.choose(option);
             // A finger has no double-click: its tap puts the symbol in.
-            if (
-                (event as PointerEvent).pointerType === "touch" ||
-                (event as PointerEvent).pointerType === "pen"
-            )
-                this.onSymbolChosen(option.textContent!);
+            if (event.pointerType === "touch" || event.pointerType === "pen")
+                this.onSymbolChosen(option.textContent);
         });
         this.list.addEventListener("dblclick", (event) => {
             const option = this.optionAt(event.target);
-            if (option) this.onSymbolChosen(option.textContent!);
+            if (option) this.onSymbolChosen(option.textContent);
         });
         this.list.addEventListener("keydown", (event) => this.keyPressed(event));
         this.list.addEventListener("copy", (event) => {
             if (!this.active) return;
-            event.clipboardData?.setData("text/plain", this.active.textContent!);
+            event.clipboardData?.setData("text/plain", this.active.textContent);
             event.preventDefault();
         });
         this.list.addEventListener(
@@ -97,9 +94,10 @@ export class SpecialSymbolsPanel {
     }
 
     private keyPressed(event: KeyboardEvent): void {
-        if (!this.active) return;
-        const row = this.rows.findIndex((options) => options.includes(this.active!));
-        const index = this.rows[row].indexOf(this.active);
+        const active = this.active;
+        if (!active) return;
+        const row = this.rows.findIndex((options) => options.includes(active));
+        const index = this.rows[row].indexOf(active);
         const at = (r: number, i: number) => this.rows[r][Math.max(0, Math.min(i, this.rows[r].length - 1))];
         let next: HTMLElement | undefined;
         switch (event.key) {
@@ -128,7 +126,7 @@ export class SpecialSymbolsPanel {
                 break;
             case "Enter":
                 event.preventDefault();
-                this.onSymbolChosen(this.active.textContent!);
+                this.onSymbolChosen(active.textContent);
                 return;
             default:
                 return;
