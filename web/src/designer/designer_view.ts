@@ -258,7 +258,10 @@ export class DesignerView {
     private changed(change: Change): void {
         const c = this.model.Change;
         if (change === c.None) return;
-        if (change === c.Preview) return this.showPreview();
+        if (change === c.Preview) {
+            this.showPreview();
+            return;
+        }
         if (change === c.Design) this.showDesign();
         this.showMessages();
     }

@@ -27,7 +27,9 @@ export class NameField {
                 this.onUndo(event.inputType === "historyRedo");
             }
         });
-        input.addEventListener("input", (event) => this.edited((event as InputEvent).inputType ?? ""));
+        input.addEventListener("input", (event) =>
+            this.edited(event instanceof InputEvent ? event.inputType : ""),
+        );
         input.addEventListener("paste", (event) => {
             const pasted = event.clipboardData?.getData("text/plain") ?? "";
             // Said once the paste has gone in, which as an edit would take the note away.

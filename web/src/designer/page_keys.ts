@@ -42,6 +42,7 @@ const Shortcuts: readonly Shortcut[] = [
 // What the browser says of its system: userAgentData where it has that, its platform otherwise.
 function onMac(): boolean {
     const data = (navigator as Navigator & { userAgentData?: { platform: string } }).userAgentData;
+    // eslint-disable-next-line @typescript-eslint/no-deprecated -- what browsers without userAgentData still say
     return /^mac/i.test(data?.platform || navigator.platform);
 }
 

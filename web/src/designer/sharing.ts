@@ -32,7 +32,7 @@ export class Sharing {
         const picture = this.preview.panelPicture();
         navigator.clipboard.write([new ClipboardItem({ "image/png": picture })]).then(
             () => this.onDone(this.model.Sign.PictureCopied, ""),
-            (error) => this.failed(error),
+            (error: unknown) => this.failed(error),
         );
     }
 
@@ -49,14 +49,14 @@ export class Sharing {
                 setTimeout(() => URL.revokeObjectURL(address), 60_000);
                 this.onDone(this.model.Sign.PictureSaved, name);
             },
-            (error) => this.failed(error),
+            (error: unknown) => this.failed(error),
         );
     }
 
     private copyText(text: string, sign: Sign): void {
         navigator.clipboard.writeText(text).then(
             () => this.onDone(sign, ""),
-            (error) => {
+            (error: unknown) => {
                 // Where the browser keeps its clipboard API from the page, the older way may still copy.
                 if (copyByCommand(text)) this.onDone(sign, "");
                 else this.failed(error);
@@ -80,6 +80,7 @@ function copyByCommand(text: string): boolean {
     field.select();
     let copied = false;
     try {
+        // eslint-disable-next-line @typescript-eslint/no-deprecated -- the fallback where the clipboard API is refused
         copied = document.execCommand("copy");
     } finally {
         field.remove();

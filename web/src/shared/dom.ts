@@ -68,7 +68,7 @@ export function setHiddenKeepingFocus(control: HTMLElement, hidden: boolean): vo
     const next = reachable.find(
         (candidate) => control.compareDocumentPosition(candidate) & Node.DOCUMENT_POSITION_FOLLOWING,
     );
-    (next ?? reachable[0])?.focus({ preventScroll: true });
+    (next ?? reachable.at(0))?.focus({ preventScroll: true });
 }
 
 export interface Choice<Value> {

@@ -20,11 +20,16 @@ export function languageFor(preferred: readonly string[]): string {
 
 // Chooses the page's language from the browser's preferred ones and marks the document with it.
 export function chooseLanguage(
-    preferred: readonly string[] = navigator.languages ?? [navigator.language],
+    preferred: readonly string[] = navigator.languages.length > 0
+        ? navigator.languages
+        : [navigator.language],
 ): string {
     currentCode = languageFor(preferred);
     const translations = texts[currentCode];
-    current = translations === undefined ? undefined : JSON.parse(translations);
+    current =
+        translations === undefined
+            ? undefined
+            : (JSON.parse(translations) as Record<string, string | string[]>);
     document.documentElement.lang = currentCode.replace("_", "-");
     return currentCode;
 }
@@ -75,8 +80,8 @@ function pluralForm(count: number): number {
 }
 
 function withArguments(text: string, args: (string | number)[]): string {
-    return text.replace(/%(\d)/g, (whole, n: string) => {
-        const arg = args[Number(n) - 1];
+    return text.replace(/%([1-9])/g, (whole, n: string) => {
+        const arg = args.at(Number(n) - 1);
         return arg === undefined ? whole : String(arg);
     });
 }
