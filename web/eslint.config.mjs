@@ -38,5 +38,9 @@ export default tseslint.config(
         files: ["web/playwright.config.ts", "tests/web/**/*.ts"],
         extends: [js.configs.recommended, ...tseslint.configs.strict],
         languageOptions: { globals: globals.node },
+        rules: {
+            // In a test an element or value that is not there fails the test where it is used, as it should.
+            "@typescript-eslint/no-non-null-assertion": "off",
+        },
     },
 );

@@ -10,8 +10,9 @@ const site = process.env.ZENTIK_SITE;
 if (!site)
     throw new Error("ZENTIK_SITE names no site: run the tests through ctest, or set it to build-*/web/site");
 
-export const test = base.extend<{}, { siteAddress: string }>({
+export const test = base.extend<Record<never, never>, { siteAddress: string }>({
     siteAddress: [
+        // eslint-disable-next-line no-empty-pattern -- Playwright reads a fixture's needs from this pattern
         async ({}, use) => {
             const server = await serveSite(site);
             await use(`http://127.0.0.1:${server.address().port}/`);
