@@ -1,5 +1,5 @@
-// The pages' linter: typescript-eslint's strict type-checked rules over the pages' scripts (each file
-// checked against the tsconfig that builds it), ESLint's recommended rules over the build's own scripts.
+// The pages' linter: typescript-eslint's strict type-checked rules over the pages' scripts and tests (each
+// file checked against its own tsconfig), ESLint's recommended rules over the build's own scripts.
 // Run from the repository's root, as web/build/check_style.sh does.
 import js from "@eslint/js";
 import globals from "globals";
@@ -10,11 +10,11 @@ const web = import.meta.dirname;
 export default tseslint.config(
     { ignores: ["web/node_modules/", "build*/", "web/test-results/"] },
     {
-        files: ["web/src/**/*.ts"],
+        files: ["web/src/**/*.ts", "web/playwright.config.ts", "tests/web/**/*.ts"],
         extends: [js.configs.recommended, ...tseslint.configs.strictTypeChecked],
         languageOptions: {
             parserOptions: {
-                project: ["./tsconfig.json", "./tsconfig.worker.json"],
+                project: ["./tsconfig.json", "./tsconfig.worker.json", "./tsconfig.tests.json"],
                 tsconfigRootDir: web,
             },
         },
@@ -36,8 +36,6 @@ export default tseslint.config(
     },
     {
         files: ["web/playwright.config.ts", "tests/web/**/*.ts"],
-        extends: [js.configs.recommended, ...tseslint.configs.strict],
-        languageOptions: { globals: globals.node },
         rules: {
             // In a test an element or value that is not there fails the test where it is used, as it should.
             "@typescript-eslint/no-non-null-assertion": "off",

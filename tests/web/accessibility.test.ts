@@ -129,7 +129,7 @@ async function liveRegions(page: Page): Promise<{ live: string; text: string }[]
         node.role?.value === "StaticText"
             ? node.ignored
                 ? ""
-                : String(node.name?.value ?? "")
+                : (node.name?.value ?? "")
             : (node.childIds ?? []).map((id) => text(byId.get(id)!)).join("");
     return nodes.flatMap((node) => {
         const live = node.properties?.find((property) => property.name === "live");

@@ -173,7 +173,6 @@ test.describe("the designer on a wide screen", () => {
 
     test("Ctrl+Shift+V and a paste into the code field load a code, with a note on what was left out", async ({
         page,
-        context,
     }) => {
         await page.evaluate(() => navigator.clipboard.writeText("$o$mab$l$F00cd"));
         await page.keyboard.press("Control+Shift+V");
@@ -200,7 +199,6 @@ test.describe("the designer on a wide screen", () => {
         await expect(page.getByRole("status")).toHaveText(
             "Looks like a nickname code: Ctrl+Shift+V loads it",
         );
-        void context;
     });
 
     test("the code field's and the preview's menus load a code, from the mouse and from the keyboard", async ({

@@ -1,6 +1,8 @@
 // The model as the page runs it, compiled to WebAssembly: a few cases through the module, against the
 // values the model's own tests hold, so that the page's build of the model answers as the desktop's.
 import { expect, test } from "./fixtures";
+import type createModel from "../../web/src/designer/designer_model";
+import type { Design, DesignerModel } from "../../web/src/designer/designer_model";
 
 test.beforeEach(async ({ page }) => {
     await page.goto("designer.html");
@@ -99,11 +101,15 @@ const rows: Row[] = [
 for (const row of rows)
     test(row.what, async ({ page }) => {
         const result = await page.evaluate(async (body) => {
-            const create = (await import(`${location.origin}/designer_model.js`)).default;
-            const m = await create();
+            const module = (await import(`${location.origin}/designer_model.js`)) as {
+                default: typeof createModel;
+            };
+            const m = await module.default();
             const d = new m.Design(() => 10, "ab");
             try {
-                return new Function("m", "d", body)(m, d);
+                // eslint-disable-next-line @typescript-eslint/no-implied-eval -- a row's body is text: only text passes into the page
+                const run = new Function("m", "d", body) as (m: DesignerModel, d: Design) => unknown;
+                return run(m, d);
             } finally {
                 d.delete();
             }

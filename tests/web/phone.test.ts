@@ -38,7 +38,7 @@ async function controlSizes(page: Page): Promise<{ name: string; width: number; 
             .map((control) => {
                 const box = (control.closest("label") ?? control).getBoundingClientRect();
                 return {
-                    name: control.getAttribute("aria-label") ?? control.textContent ?? control.id,
+                    name: control.getAttribute("aria-label") ?? control.textContent,
                     width: box.width,
                     height: box.height,
                 };
@@ -237,7 +237,7 @@ for (const language of ["de", "uk"])
                 const found: string[] = [];
                 for (const tile of document.querySelectorAll<HTMLElement>(".look-tile")) {
                     const name = tile.querySelector<HTMLElement>(".look-name")!;
-                    const text = name.textContent!;
+                    const text = name.textContent;
                     const box = name.getBoundingClientRect(),
                         tick = tile.querySelector(".tick")!.getBoundingClientRect(),
                         outer = tile.getBoundingClientRect();

@@ -5,7 +5,6 @@ import { code, expect, openDesigner, test } from "./fixtures";
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-// @ts-expect-error: the server is plain JavaScript
 import { serveSite } from "../../web/build/serve.cjs";
 
 test.describe("languages", () => {
@@ -48,7 +47,7 @@ test.describe("languages", () => {
         },
     ];
     for (const { preferred, title, counter, start } of cases)
-        test(`${preferred.join(", ")}`, async ({ page }) => {
+        test(preferred.join(", "), async ({ page }) => {
             await page.addInitScript(
                 (languages) => Object.defineProperty(navigator, "languages", { get: () => languages }),
                 preferred,
@@ -196,7 +195,7 @@ test("each page has a manifest in its language, with the programs' icons", async
     await openDesigner(page);
     const address = await page.locator("link[rel=manifest]").getAttribute("href");
     expect(address).toBe("manifests/designer.ru.webmanifest");
-    const manifest = await (await request.get(address!)).json();
+    const manifest = (await (await request.get(address!)).json()) as { icons: { src: string }[] };
     expect(manifest).toMatchObject({
         name: "Конструктор ников — Zentik",
         start_url: "../designer.html",

@@ -26,7 +26,7 @@ async function textsCut(page: Page): Promise<string[]> {
                     if (!element.offsetParent || !element.getClientRects().length) continue;
                     const text =
                         element instanceof HTMLSelectElement
-                            ? element.selectedOptions[0]?.text
+                            ? element.selectedOptions.item(0)?.text
                             : [...element.childNodes]
                                   .filter((node) => node.nodeType === Node.TEXT_NODE)
                                   .map((node) => node.textContent)

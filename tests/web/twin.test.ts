@@ -44,7 +44,7 @@ async function shownControls(page: Page) {
                 const style = getComputedStyle(control);
                 const context = document.createElement("canvas").getContext("2d")!;
                 context.font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
-                const caption = control.selectedOptions[0]?.text ?? "";
+                const caption = control.selectedOptions.item(0)?.text ?? "";
                 const room =
                     control.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
                 return context.measureText(caption).width > room + 0.5
@@ -90,9 +90,10 @@ for (const language of languages) {
             viewport: { width: 800, height: 700 },
         });
         const page = await context.newPage();
-        const states: Record<string, State> = JSON.parse(
-            readFileSync(join(folder, `boxes-${language}.json`), "utf8"),
-        );
+        const states = JSON.parse(readFileSync(join(folder, `boxes-${language}.json`), "utf8")) as Record<
+            string,
+            State
+        >;
         const faults: string[] = [];
         for (const [stateName, state] of Object.entries(states)) {
             await page.goto(`designer.html${state.code ? "#" + encodeURIComponent(state.code) : ""}`);
