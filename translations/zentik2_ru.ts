@@ -73,8 +73,9 @@
     </message>
     <message>
         <location filename="../web/page_texts.h" line="12"/>
-        <source>Ctrl+Shift+V, or a paste into the code field, loads a nickname code.</source>
-        <translation>Ctrl+Shift+V или вставка в поле кода загружает код ника.</translation>
+        <source>%1, or a paste into the code field, loads a nickname code.</source>
+        <extracomment>%1: the key that loads a code, such as Ctrl+Shift+V</extracomment>
+        <translation>%1 или вставка в поле кода загружает код ника.</translation>
     </message>
     <message>
         <location filename="../web/page_texts.h" line="13"/>

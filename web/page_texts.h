@@ -9,7 +9,8 @@ inline const char* const PageTexts[] = {
     QT_TRANSLATE_NOOP("Page", "Colour code picker"),
     QT_TRANSLATE_NOOP("Page", "type a nickname, colour it, see it as the game shows it, and copy its code."),
     QT_TRANSLATE_NOOP("Page", "pick a colour and get its three-digit code."),
-    QT_TRANSLATE_NOOP("Page", "Ctrl+Shift+V, or a paste into the code field, loads a nickname code."),
+    //: %1: the key that loads a code, such as Ctrl+Shift+V
+    QT_TRANSLATE_NOOP("Page", "%1, or a paste into the code field, loads a nickname code."),
     QT_TRANSLATE_NOOP("Page", "The page could not start (%1). Check your connection and try again."),
     QT_TRANSLATE_NOOP("Page", "this browser has no WebAssembly"),
     QT_TRANSLATE_NOOP("Page", "Try again"),

@@ -16,7 +16,14 @@ export default defineConfig({
         launchOptions: {
             executablePath: process.env.ZENTIK_CHROMIUM ?? "/usr/bin/chromium",
             // Quiet on a machine without a network or a sandbox to spare: no background connections.
-            args: ["--no-sandbox", "--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run", "--disable-quic"],
+            args: [
+                "--no-sandbox",
+                "--disable-background-networking",
+                "--disable-component-update",
+                "--disable-sync",
+                "--no-first-run",
+                "--disable-quic",
+            ],
         },
         viewport: { width: 800, height: 700 },
         locale: "en-GB",

@@ -10,17 +10,35 @@ async function violations(page: Page, targetSize = false): Promise<string[]> {
     await page.addScriptTag({ path: axeScript });
     const result = await page.evaluate(
         (targetSize) =>
-            (window as unknown as { axe: { run: (options: object) => Promise<{ violations: { id: string; nodes: { target: string[] }[] }[] }> } }).axe.run({
+            (
+                window as unknown as {
+                    axe: {
+                        run: (
+                            options: object,
+                        ) => Promise<{ violations: { id: string; nodes: { target: string[] }[] }[] }>;
+                    };
+                }
+            ).axe.run({
                 rules: { "target-size": { enabled: targetSize } },
             }),
         targetSize,
     );
-    return result.violations.map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(" ")).join(", ")}`);
+    return result.violations.map(
+        (violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(" ")).join(", ")}`,
+    );
 }
 
 const layouts = [
     { name: "wide", options: { viewport: { width: 900, height: 700 } } },
-    { name: "phone", options: { viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true } },
+    {
+        name: "phone",
+        options: {
+            viewport: { width: 360, height: 640 },
+            deviceScaleFactor: 2,
+            isMobile: true,
+            hasTouch: true,
+        },
+    },
 ];
 
 for (const layout of layouts)
@@ -28,8 +46,13 @@ for (const layout of layouts)
         test.describe(`${layout.name}, ${locale}`, () => {
             test.use({ ...layout.options, locale });
 
-            test("axe finds nothing on any panel, nor with a note and the fit button showing", async ({ page }) => {
-                await openDesigner(page, "#%24F0x%24F00a%24F0Fb%2400Fc%240FFd%24FF0e%24F80f%24808g%24088h%24880i%24aaaj");
+            test("axe finds nothing on any panel, nor with a note and the fit button showing", async ({
+                page,
+            }) => {
+                await openDesigner(
+                    page,
+                    "#%24F0x%24F00a%24F0Fb%2400Fc%240FFd%24FF0e%24F80f%24808g%24088h%24880i%24aaaj",
+                );
                 const operations = page.getByRole("combobox").first();
                 const count = await operations.locator("option").count();
                 for (let index = 0; index < count; ++index) {
@@ -90,27 +113,42 @@ test("a screen reader meets the window's controls in its order, named", async ({
 // The live regions the accessibility tree holds, each with how politely it speaks and what it says now
 // (what a screen reader would read of it: no text hidden from it).
 async function liveRegions(page: Page): Promise<{ live: string; text: string }[]> {
-    type Node = { nodeId: string; ignored: boolean; role?: { value: string }; name?: { value: string }; childIds?: string[]; properties?: { name: string; value: { value: unknown } }[] };
+    type Node = {
+        nodeId: string;
+        ignored: boolean;
+        role?: { value: string };
+        name?: { value: string };
+        childIds?: string[];
+        properties?: { name: string; value: { value: unknown } }[];
+    };
     const session = await page.context().newCDPSession(page);
     const nodes = ((await session.send("Accessibility.getFullAXTree")) as { nodes: Node[] }).nodes;
     await session.detach();
     const byId = new Map(nodes.map((node) => [node.nodeId, node]));
     const text = (node: Node): string =>
-        node.role?.value === "StaticText" ? (node.ignored ? "" : String(node.name?.value ?? "")) : (node.childIds ?? []).map((id) => text(byId.get(id)!)).join("");
+        node.role?.value === "StaticText"
+            ? node.ignored
+                ? ""
+                : (node.name?.value ?? "")
+            : (node.childIds ?? []).map((id) => text(byId.get(id)!)).join("");
     return nodes.flatMap((node) => {
         const live = node.properties?.find((property) => property.name === "live");
         return live ? [{ live: String(live.value.value), text: text(node) }] : [];
     });
 }
 
-test("the counter's line and the readability line are polite live regions: the warning, the letters and each sign are heard", async ({ page }) => {
+test("the counter's line and the readability line are polite live regions: the warning, the letters and each sign are heard", async ({
+    page,
+}) => {
     await openDesigner(page, "#%24F00a%24F0Fb%2400Fc%240FFd%24FF0e%24F80f%24808g%24088h%24880i%24aaaj");
-    await expect.poll(() => liveRegions(page)).toEqual(
-        expect.arrayContaining([
-            { live: "polite", text: "2 letters are hard to read on the panel" },
-            { live: "polite", text: "Warning! Character limit exceeded (50/45)" },
-        ]),
-    );
+    await expect
+        .poll(() => liveRegions(page))
+        .toEqual(
+            expect.arrayContaining([
+                { live: "polite", text: "2 letters are hard to read on the panel" },
+                { live: "polite", text: "Warning! Character limit exceeded (50/45)" },
+            ]),
+        );
     await page.keyboard.press("Control+Shift+C");
     await expect.poll(() => liveRegions(page)).toContainEqual({ live: "polite", text: "Copied" });
 });

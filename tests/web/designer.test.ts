@@ -41,15 +41,21 @@ test.describe("the designer on a wide screen", () => {
     test("a solid fill, a gradient and a single symbol colour the code", async ({ page }) => {
         await typeName(page, "ZentikNickname!");
         await chooseOperation(page, "Gradient fill");
-        await page.getByRole("combobox", { name: "Number of gradient colours" }).selectOption({ label: "3 stops" });
+        await page
+            .getByRole("combobox", { name: "Number of gradient colours" })
+            .selectOption({ label: "3 stops" });
         await page.getByLabel("Colour of gradient stop 1").fill("#ff0000");
         await page.getByLabel("Colour of gradient stop 2").fill("#ffff00");
         await page.getByLabel("Colour of gradient stop 3").fill("#0000ff");
-        await expect(code(page)).toHaveValue("$F00Z$F20e$F40n$F60t$F90i$FB0k$FD0N$FF0i$DD2c$BB4k$996n$669a$44Bm$22De$00F!");
+        await expect(code(page)).toHaveValue(
+            "$F00Z$F20e$F40n$F60t$F90i$FB0k$FD0N$FF0i$DD2c$BB4k$996n$669a$44Bm$22De$00F!",
+        );
         await expect(counter(page)).toHaveText("Warning! Character limit exceeded (75/45)");
 
         const fit = page.getByRole("button", { name: "Fit in 45" });
-        await expect(fit).toHaveAccessibleDescription("Replaces the colours with the closest ones whose code fits in 45 characters (Ctrl+Shift+F)");
+        await expect(fit).toHaveAccessibleDescription(
+            "Replaces the colours with the closest ones whose code fits in 45 characters (Ctrl+Shift+F)",
+        );
         await fit.click();
         await expect(code(page)).toHaveValue("$F30Zen$F81ti$gk$EE3Nic$9A6kn$768a$44Bm$11Ee!");
         await expect(fit).toBeHidden();
@@ -70,14 +76,18 @@ test.describe("the designer on a wide screen", () => {
         await expect(page.getByTitle("Colour code of the symbol")).toHaveText("$00F");
     });
 
-    test("the letters the dark panel swallows are counted, named, and brightened in one step", async ({ page }) => {
+    test("the letters the dark panel swallows are counted, named, and brightened in one step", async ({
+        page,
+    }) => {
         const line = page.getByText(/^\d+ letters? (is|are) hard to read on the panel$/); // not Brighten's description
         const brighten = page.getByRole("button", { name: "Brighten" });
         await expect(line).toBeHidden(); // the start nickname reads well
         await expect(brighten).toBeHidden();
         await openDesigner(page, "#%2400FBlue%24F00Red");
         await expect(line).toHaveText("4 letters are hard to read on the panel");
-        await expect(brighten).toHaveAccessibleDescription("Brightens the letters that are hard to read on the panel: Blue (Ctrl+Shift+B)");
+        await expect(brighten).toHaveAccessibleDescription(
+            "Brightens the letters that are hard to read on the panel: Blue (Ctrl+Shift+B)",
+        );
         await brighten.click();
         await expect(code(page)).toHaveValue("$04FBlue$F00Red");
         await expect(page.locator("#counter")).toHaveText("Brightened for the panel (15/45)");
@@ -127,7 +137,9 @@ test.describe("the designer on a wide screen", () => {
         await expect(code(page)).toHaveValue("[x]Name");
     });
 
-    test("a look applies plainly, fitted with Shift, and the gradient panel then holds its stops", async ({ page }) => {
+    test("a look applies plainly, fitted with Shift, and the gradient panel then holds its stops", async ({
+        page,
+    }) => {
         await typeName(page, "Rainbow nickname of thirty");
         await chooseOperation(page, "Looks");
         const rainbow = page.getByRole("button", { name: "Rainbow", exact: true });
@@ -159,7 +171,9 @@ test.describe("the designer on a wide screen", () => {
         await expect(code(page)).toHaveValue("$F00abc");
     });
 
-    test("Ctrl+Shift+V and a paste into the code field load a code, with a note on what was left out", async ({ page, context }) => {
+    test("Ctrl+Shift+V and a paste into the code field load a code, with a note on what was left out", async ({
+        page,
+    }) => {
         await page.evaluate(() => navigator.clipboard.writeText("$o$mab$l$F00cd"));
         await page.keyboard.press("Control+Shift+V");
         await expect(page.getByRole("textbox", { name: "Enter a name" })).toHaveValue("abcd");
@@ -182,12 +196,18 @@ test.describe("the designer on a wide screen", () => {
         await name.fill("");
         await name.press("Control+V");
         await expect(name).toHaveValue("$F00Red");
-        await expect(page.getByRole("status")).toHaveText("Looks like a nickname code: Ctrl+Shift+V loads it");
-        void context;
+        await expect(page.getByRole("status")).toHaveText(
+            "Looks like a nickname code: Ctrl+Shift+V loads it",
+        );
     });
 
-    test("the code field's and the preview's menus load a code, from the mouse and from the keyboard", async ({ page }) => {
-        for (const [menuOf, loaded] of [[code(page), "$F00Red"], [page.getByRole("img", { name: "Nickname preview" }), "$00FBlue"]] as const) {
+    test("the code field's and the preview's menus load a code, from the mouse and from the keyboard", async ({
+        page,
+    }) => {
+        for (const [menuOf, loaded] of [
+            [code(page), "$F00Red"],
+            [page.getByRole("img", { name: "Nickname preview" }), "$00FBlue"],
+        ] as const) {
             await page.evaluate((text) => navigator.clipboard.writeText(text), loaded);
             await menuOf.click({ button: "right" });
             await page.getByRole("menuitem", { name: "Paste nickname code Ctrl+Shift+V" }).click();
@@ -233,14 +253,32 @@ test.describe("the designer on a wide screen", () => {
         await expect.poll(() => band.evaluate((canvas: HTMLCanvasElement) => canvas.width)).toBe(400);
         // Zoomed to 125 %: the density grows and the window's width in CSS pixels shrinks with it.
         const session = await context.newCDPSession(page);
-        await session.send("Emulation.setDeviceMetricsOverride", { width: 640, height: 560, deviceScaleFactor: 1.25, mobile: false });
+        await session.send("Emulation.setDeviceMetricsOverride", {
+            width: 640,
+            height: 560,
+            deviceScaleFactor: 1.25,
+            mobile: false,
+        });
         await expect.poll(() => band.evaluate((canvas: HTMLCanvasElement) => canvas.width)).toBe(500);
     });
 
     test("the keyboard alone reaches every control in order, and Tab leaves the page", async ({ page }) => {
-        const focused = () => page.evaluate(() => document.activeElement?.getAttribute("aria-label") ?? document.activeElement?.textContent ?? "");
+        const focused = () =>
+            page.evaluate(
+                () =>
+                    document.activeElement?.getAttribute("aria-label") ??
+                    document.activeElement?.textContent ??
+                    "",
+            );
         // From the name field, where the page starts.
-        for (const control of ["Choice of operation", "Reset all", "RandomColor", "Nickname code for the game", "Copy the code (Ctrl+Shift+C)", "Colour code picker"]) {
+        for (const control of [
+            "Choice of operation",
+            "Reset all",
+            "RandomColor",
+            "Nickname code for the game",
+            "Copy the code (Ctrl+Shift+C)",
+            "Colour code picker",
+        ]) {
             await page.keyboard.press("Tab");
             expect(await focused()).toBe(control);
         }
@@ -276,7 +314,12 @@ test.describe("the counter's line and the buttons above it", () => {
             },
             count: "Character limit (18/45)",
         },
-        { sign: "Copied", make: (page: Page) => page.keyboard.press("Control+Shift+C"), edit: (page: Page) => page.keyboard.press("Control+z"), count: "Character limit (12/45)" },
+        {
+            sign: "Copied",
+            make: (page: Page) => page.keyboard.press("Control+Shift+C"),
+            edit: (page: Page) => page.keyboard.press("Control+z"),
+            count: "Character limit (12/45)",
+        },
     ];
     for (const { sign, make, edit, count } of signs)
         test(`"${sign}" stands until the next edit, which gives the count back at once`, async ({ page }) => {
@@ -289,7 +332,9 @@ test.describe("the counter's line and the buttons above it", () => {
             await expect(line(page)).toHaveText(count);
         });
 
-    test("a sign too long for the line gives way in its middle within the window, whole in its tooltip and to a screen reader", async ({ page }) => {
+    test("a sign too long for the line gives way in its middle within the window, whole in its tooltip and to a screen reader", async ({
+        page,
+    }) => {
         const whole = `Saved: ${"W".repeat(45)}.png`;
         await page.getByRole("textbox", { name: "Enter a name" }).fill("W".repeat(45));
         await page.keyboard.press("Control+s");
@@ -297,7 +342,8 @@ test.describe("the counter's line and the buttons above it", () => {
         await expect(shown).toHaveText(/^Saved: W+…W+\.png$/);
         await expect(shown).toHaveAttribute("title", whole);
         await expect(line(page)).toMatchAriaSnapshot(`- paragraph: "${whole}"`);
-        const window = (await page.locator("#window").boundingBox())!, box = (await line(page).boundingBox())!;
+        const window = (await page.locator("#window").boundingBox())!,
+            box = (await line(page).boundingBox())!;
         expect(box.x + box.width).toBeLessThanOrEqual(window.x + 392.5); // the window's right margin
     });
 
@@ -316,9 +362,13 @@ test.describe("the counter's line and the buttons above it", () => {
         await expect(code(page)).toHaveValue("$00FBlue$F00Red");
     });
 
-    test("the keyboard's focus shows which letters Brighten takes and why Fit in 45 cannot; Fit, disabled, is reached and does nothing", async ({ page }) => {
+    test("the keyboard's focus shows which letters Brighten takes and why Fit in 45 cannot; Fit, disabled, is reached and does nothing", async ({
+        page,
+    }) => {
         await openDesigner(page, `#%24w%2400F${"W".repeat(44)}`); // dark, and over 45 by its text and style alone
-        const letters = page.getByText(`Brightens the letters that are hard to read on the panel: ${"W".repeat(44)} (Ctrl+Shift+B)`);
+        const letters = page.getByText(
+            `Brightens the letters that are hard to read on the panel: ${"W".repeat(44)} (Ctrl+Shift+B)`,
+        );
         const reason = page.getByText("Cannot fit: the text and its styles alone are over 45 characters");
         await expect(letters).toBeHidden();
         await page.getByRole("button", { name: "RandomColor" }).focus();
@@ -343,8 +393,15 @@ test.describe("the counter's line and the buttons above it", () => {
 const noteLink = "#%24l%5Btarget%5Da%24i%24tb%24q%24F0x";
 for (const language of ["de", "ru"])
     for (const openedAt of [800, 360])
-        test(`the note from a link shows whole in ${language}, opened ${openedAt} pixels wide`, async ({ browser, baseURL }) => {
-            const context = await browser.newContext({ baseURL, locale: language, viewport: { width: openedAt, height: 700 } });
+        test(`the note from a link shows whole in ${language}, opened ${openedAt} pixels wide`, async ({
+            browser,
+            baseURL,
+        }) => {
+            const context = await browser.newContext({
+                baseURL,
+                locale: language,
+                viewport: { width: openedAt, height: 700 },
+            });
             const page = await context.newPage();
             await openDesigner(page, noteLink);
             await page.setViewportSize({ width: 800, height: 700 });
@@ -352,9 +409,68 @@ for (const language of ["de", "ru"])
             expect(whole).not.toBe("");
             const note = page.locator("#note");
             await expect
-                .poll(() => note.locator("[data-part=shown]").evaluate((shown) => [shown.scrollWidth <= shown.clientWidth + 1, shown.scrollHeight <= shown.clientHeight + 1]))
+                .poll(() =>
+                    note
+                        .locator("[data-part=shown]")
+                        .evaluate((shown) => [
+                            shown.scrollWidth <= shown.clientWidth + 1,
+                            shown.scrollHeight <= shown.clientHeight + 1,
+                        ]),
+                )
                 .toEqual([true, true]);
             // What is left out is counted, and the tooltip gives all of it.
-            if ((await note.locator("[data-part=shown]").textContent()) !== whole) await expect(note).toHaveAttribute("title", whole);
+            if ((await note.locator("[data-part=shown]").textContent()) !== whole)
+                await expect(note).toHaveAttribute("title", whole);
             await context.close();
         });
+
+// On a Mac the page's keys take ⌘ where elsewhere they take Ctrl, and its texts name them as a Mac's menus do.
+const macUserAgent =
+    "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/140.0.0.0 Safari/537.36";
+for (const system of [
+    {
+        name: "a Mac",
+        userAgent: macUserAgent,
+        command: "Meta",
+        other: "Control",
+        keys: { copy: "⇧⌘C", load: "⇧⌘V", link: "⇧⌘L" },
+    },
+    {
+        name: "Linux",
+        userAgent: undefined,
+        command: "Control",
+        other: "Meta",
+        keys: { copy: "Ctrl+Shift+C", load: "Ctrl+Shift+V", link: "Ctrl+Shift+L" },
+    },
+])
+    test.describe(`the keys on ${system.name}`, () => {
+        test.use({ userAgent: system.userAgent });
+
+        test("are named so in the tooltips, the menus and the page's line, and taken with their own modifier", async ({
+            page,
+        }) => {
+            await openDesigner(page);
+            await expect(
+                page.getByRole("button", { name: `Copy the code (${system.keys.copy})` }),
+            ).toBeVisible();
+            await expect(
+                page.getByText(`${system.keys.load}, or a paste into the code field, loads a nickname code.`),
+            ).toBeVisible();
+            await code(page).click({ button: "right" });
+            await expect(page.getByRole("menuitem", { name: `Copy link ${system.keys.link}` })).toBeVisible();
+            await page.keyboard.press("Escape");
+
+            // The other modifier does nothing (its Z would be this browser's own undo, so the copy key tells).
+            await typeName(page, "abc");
+            await page.evaluate(() => navigator.clipboard.writeText("untouched"));
+            await page.keyboard.press(`${system.other}+Shift+C`);
+            await page.keyboard.press(`${system.command}+z`);
+            await expect(code(page)).toHaveValue("Ȩηtȩr α ηick");
+            expect(await page.evaluate(() => navigator.clipboard.readText())).toBe("untouched");
+            await page.keyboard.press(`${system.command}+Shift+z`);
+            await expect(code(page)).toHaveValue("abc");
+            await page.keyboard.press(`${system.command}+Shift+C`);
+            await expect(page.getByText("Copied")).toBeVisible();
+            expect(await page.evaluate(() => navigator.clipboard.readText())).toBe("abc");
+        });
+    });

@@ -1,16 +1,17 @@
 // What the pages' tests share: the site served on a free port of 127.0.0.1 for each worker, the base
 // address pointing there, and a designer opened as a player finds it (its model running, its fonts in).
 import { test as base, expect, type Page } from "@playwright/test";
-// @ts-expect-error: the server is plain JavaScript
 import { serveSite } from "../../web/build/serve.cjs";
 
 export { expect };
 
 const site = process.env.ZENTIK_SITE;
-if (!site) throw new Error("ZENTIK_SITE names no site: run the tests through ctest, or set it to build-*/web/site");
+if (!site)
+    throw new Error("ZENTIK_SITE names no site: run the tests through ctest, or set it to build-*/web/site");
 
-export const test = base.extend<{}, { siteAddress: string }>({
+export const test = base.extend<object, { siteAddress: string }>({
     siteAddress: [
+        // eslint-disable-next-line no-empty-pattern -- Playwright reads a fixture's needs from this pattern
         async ({}, use) => {
             const server = await serveSite(site);
             await use(`http://127.0.0.1:${server.address().port}/`);

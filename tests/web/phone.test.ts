@@ -7,7 +7,15 @@ import type { Page } from "@playwright/test";
 const phone = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 test.use(phone);
 
-const operations = ["Reset", "Solid fill", "Gradient fill", "Single symbol", "Text style", "Special symbols", "Looks"];
+const operations = [
+    "Reset",
+    "Solid fill",
+    "Gradient fill",
+    "Single symbol",
+    "Text style",
+    "Special symbols",
+    "Looks",
+];
 
 async function chooseOperation(page: Page, operation: string): Promise<void> {
     await page.getByRole("combobox", { name: "Choice of operation" }).selectOption({ label: operation });
@@ -19,10 +27,21 @@ async function controlSizes(page: Page): Promise<{ name: string; width: number; 
     return page.evaluate(() =>
         [...document.querySelectorAll<HTMLElement>("input, select, button, a, [role=option]")]
             .filter((control) => control.offsetParent !== null && control.getBoundingClientRect().width > 0)
-            .filter((control) => !(control instanceof HTMLInputElement && control.type === "color" && control.closest(".swatch") === null))
+            .filter(
+                (control) =>
+                    !(
+                        control instanceof HTMLInputElement &&
+                        control.type === "color" &&
+                        control.closest(".swatch") === null
+                    ),
+            )
             .map((control) => {
                 const box = (control.closest("label") ?? control).getBoundingClientRect();
-                return { name: control.getAttribute("aria-label") ?? control.textContent ?? control.id, width: box.width, height: box.height };
+                return {
+                    name: control.getAttribute("aria-label") ?? control.textContent,
+                    width: box.width,
+                    height: box.height,
+                };
             }),
     );
 }
@@ -33,10 +52,19 @@ test.describe("the designer on a phone", () => {
     test("is one column as wide as the screen, and every control takes a finger", async ({ page }) => {
         for (const operation of operations) {
             await chooseOperation(page, operation);
-            expect(await page.evaluate(() => document.documentElement.scrollWidth), `${operation}: no sideways scrolling`).toBeLessThanOrEqual(360);
+            expect(
+                await page.evaluate(() => document.documentElement.scrollWidth),
+                `${operation}: no sideways scrolling`,
+            ).toBeLessThanOrEqual(360);
             for (const control of await controlSizes(page)) {
-                expect(Math.round(control.width), `${operation}: width of ${control.name}`).toBeGreaterThanOrEqual(44);
-                expect(Math.round(control.height), `${operation}: height of ${control.name}`).toBeGreaterThanOrEqual(44);
+                expect(
+                    Math.round(control.width),
+                    `${operation}: width of ${control.name}`,
+                ).toBeGreaterThanOrEqual(44);
+                expect(
+                    Math.round(control.height),
+                    `${operation}: height of ${control.name}`,
+                ).toBeGreaterThanOrEqual(44);
             }
         }
     });
@@ -46,7 +74,9 @@ test.describe("the designer on a phone", () => {
         const box = (await preview.boundingBox())!;
         expect(box.width).toBeGreaterThan(330);
         // The band the nickname is drawn in has a pixel of its own for each of the screen's.
-        const pixels = await preview.locator("canvas").evaluate((canvas: HTMLCanvasElement) => [canvas.width, canvas.getBoundingClientRect().width]);
+        const pixels = await preview
+            .locator("canvas")
+            .evaluate((canvas: HTMLCanvasElement) => [canvas.width, canvas.getBoundingClientRect().width]);
         expect(pixels[0]).toBe(Math.round(pixels[1] * 3));
     });
 
@@ -79,13 +109,25 @@ test.describe("the designer on a phone", () => {
     // The count may take two lines on a phone (the warning does in English), a sign never more than one.
     const signs = [
         { design: "", name: "W".repeat(45), keys: "Control+s", sign: "Saved: " },
-        { design: "#%24F00a%24F0Fb%2400Fc%240FFd%24FF0e%24F80f%24808g%24088h%24880i%24aaaj", name: "", keys: "Control+Shift+C", sign: "Copied" },
+        {
+            design: "#%24F00a%24F0Fb%2400Fc%240FFd%24FF0e%24F80f%24808g%24088h%24880i%24aaaj",
+            name: "",
+            keys: "Control+Shift+C",
+            sign: "Copied",
+        },
     ];
     for (const { design, name, keys, sign } of signs)
-        test(`a sign keeps to one line: nothing under it moves, nor does the page widen (${keys})`, async ({ page }) => {
+        test(`a sign keeps to one line: nothing under it moves, nor does the page widen (${keys})`, async ({
+            page,
+        }) => {
             if (design) await openDesigner(page, design);
             if (name) await page.getByRole("textbox", { name: "Enter a name" }).fill(name);
-            const places = () => Promise.all([code(page), page.getByRole("button", { name: "Undo" })].map((control) => control.boundingBox()));
+            const places = () =>
+                Promise.all(
+                    [code(page), page.getByRole("button", { name: "Undo" })].map((control) =>
+                        control.boundingBox(),
+                    ),
+                );
             const before = await places();
             await page.keyboard.press(keys);
             await expect(page.locator("#counter")).toContainText(sign);
@@ -93,9 +135,13 @@ test.describe("the designer on a phone", () => {
             expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBeLessThanOrEqual(360);
         });
 
-    test("a tap on the disabled Fit in 45 shows why, and the readability line names the letters Brighten would take", async ({ page }) => {
+    test("a tap on the disabled Fit in 45 shows why, and the readability line names the letters Brighten would take", async ({
+        page,
+    }) => {
         await openDesigner(page, `#%24w%2400F${"W".repeat(44)}`); // dark, and over 45 by its text and style alone
-        await expect(page.getByText(`44 letters are hard to read on the panel: ${"W".repeat(44)}`)).toBeVisible();
+        await expect(
+            page.getByText(`44 letters are hard to read on the panel: ${"W".repeat(44)}`),
+        ).toBeVisible();
         const reason = page.getByText("Cannot fit: the text and its styles alone are over 45 characters");
         await expect(reason).toBeHidden();
         // Forced: Playwright would wait for the button to be enabled, as a finger does not.
@@ -113,7 +159,9 @@ test.describe("loading a code on a phone", () => {
 
     test("the button loads the clipboard's code at once, and the notes name it", async ({ page }) => {
         await openDesigner(page);
-        await expect(page.locator("#page-line")).toContainText("The “Paste nickname code” button loads a code from the clipboard.");
+        await expect(page.locator("#page-line")).toContainText(
+            "The “Paste nickname code” button loads a code from the clipboard.",
+        );
         await page.evaluate(() => navigator.clipboard.writeText("$o$mab$l$F00cd"));
         await loadButton(page).tap();
         await expect(code(page)).toHaveValue("$oab$F00cd");
@@ -125,7 +173,9 @@ test.describe("loading a code on a phone", () => {
         await name.fill("");
         await name.press("Control+V");
         await expect(name).toHaveValue("$F00Red");
-        await expect(page.getByRole("status")).toHaveText("Looks like a nickname code: the “Paste nickname code” button loads it");
+        await expect(page.getByRole("status")).toHaveText(
+            "Looks like a nickname code: the “Paste nickname code” button loads it",
+        );
     });
 
     test.describe("where the browser keeps the clipboard from the page", () => {
@@ -133,7 +183,9 @@ test.describe("loading a code on a phone", () => {
 
         test("a field opens, takes a paste or a typed code, and gives the focus back", async ({ page }) => {
             await openDesigner(page);
-            const field = page.getByRole("dialog", { name: "Paste the nickname code here" }).getByRole("textbox", { name: "Paste the nickname code here" });
+            const field = page
+                .getByRole("dialog", { name: "Paste the nickname code here" })
+                .getByRole("textbox", { name: "Paste the nickname code here" });
             await loadButton(page).tap();
             await expect(field).toBeFocused();
             await page.evaluate(() => navigator.clipboard.writeText("$F0Red"));
@@ -164,29 +216,48 @@ test.describe("loading a code on a phone", () => {
 // whole on one line, never under its tick, each caption whole, nothing wider than the screen.
 for (const language of ["de", "uk"])
     for (const width of [360, 640])
-        test(`the looks in ${language} at ${width} pixels show every name and caption whole`, async ({ browser, baseURL }) => {
-            const context = await browser.newContext({ ...phone, baseURL, locale: language, viewport: { width, height: 640 } });
+        test(`the looks in ${language} at ${width} pixels show every name and caption whole`, async ({
+            browser,
+            baseURL,
+        }) => {
+            const context = await browser.newContext({
+                ...phone,
+                baseURL,
+                locale: language,
+                viewport: { width, height: 640 },
+            });
             const page = await context.newPage();
             await openDesigner(page);
             await page.getByRole("textbox").first().fill("ab"); // every look fits it: every tile has its tick
-            await page.getByRole("combobox").first().selectOption({ index: operations.indexOf("Looks") });
+            await page
+                .getByRole("combobox")
+                .first()
+                .selectOption({ index: operations.indexOf("Looks") });
             const problems = await page.evaluate((width) => {
                 const found: string[] = [];
                 for (const tile of document.querySelectorAll<HTMLElement>(".look-tile")) {
                     const name = tile.querySelector<HTMLElement>(".look-name")!;
-                    const text = name.textContent!;
-                    const box = name.getBoundingClientRect(), tick = tile.querySelector(".tick")!.getBoundingClientRect(), outer = tile.getBoundingClientRect();
+                    const text = name.textContent;
+                    const box = name.getBoundingClientRect(),
+                        tick = tile.querySelector(".tick")!.getBoundingClientRect(),
+                        outer = tile.getBoundingClientRect();
                     const range = document.createRange();
                     range.selectNodeContents(name);
                     if (range.getClientRects().length !== 1) found.push(`${text} takes more than one line`);
                     if (name.scrollWidth > name.clientWidth) found.push(`${text} is cut`);
                     if (tick.width === 0) found.push(`${text} has no tick`);
                     if (box.right > tick.left) found.push(`${text} runs under its tick`);
-                    if (box.left < outer.left || outer.right > width) found.push(`${text} runs past its tile or the screen`);
+                    if (box.left < outer.left || outer.right > width)
+                        found.push(`${text} runs past its tile or the screen`);
                 }
                 for (const button of document.querySelectorAll<HTMLElement>(".apply-fitted")) {
-                    if (button.scrollWidth > button.clientWidth + 1 || button.scrollHeight > button.clientHeight + 1) found.push(`"${button.textContent}" cuts its caption`);
-                    if (button.getBoundingClientRect().right > width) found.push(`"${button.textContent}" runs past the screen`);
+                    if (
+                        button.scrollWidth > button.clientWidth + 1 ||
+                        button.scrollHeight > button.clientHeight + 1
+                    )
+                        found.push(`"${button.textContent}" cuts its caption`);
+                    if (button.getBoundingClientRect().right > width)
+                        found.push(`"${button.textContent}" runs past the screen`);
                 }
                 if (document.documentElement.scrollWidth > width) found.push("the page scrolls sideways");
                 return found;
@@ -197,12 +268,20 @@ for (const language of ["de", "uk"])
 
 // On a slow line the first paint already has the phone's layout, the picture scaled to the column as it
 // stays, and a quiet sign over it says that the page is loading until the design shows.
-test("on a slow line the phone's layout is the first painted, with a sign that the page loads", async ({ browser, baseURL }) => {
+test("on a slow line the phone's layout is the first painted, with a sign that the page loads", async ({
+    browser,
+    baseURL,
+}) => {
     const context = await browser.newContext({ ...phone, baseURL });
     const page = await context.newPage();
     const line = await context.newCDPSession(page);
     await line.send("Network.enable");
-    await line.send("Network.emulateNetworkConditions", { offline: false, latency: 150, downloadThroughput: 200_000, uploadThroughput: 100_000 });
+    await line.send("Network.emulateNetworkConditions", {
+        offline: false,
+        latency: 150,
+        downloadThroughput: 200_000,
+        uploadThroughput: 100_000,
+    });
     // The model is held back, so that the page stays loading for as long as the test looks.
     let release = () => {};
     const held = new Promise<void>((done) => (release = done));
@@ -217,19 +296,31 @@ test("on a slow line the phone's layout is the first painted, with a sign that t
             const preview = document.getElementById("preview")!.getBoundingClientRect();
             const picture = document.querySelector(".preview-picture")!.getBoundingClientRect();
             const scale = picture.width / 400;
-            const offsets = [picture.left + 20 * scale - preview.left, picture.top + 132 * scale - preview.top, preview.right - (picture.left + 380 * scale), preview.bottom - (picture.top + 304 * scale)];
-            return { panel: offsets.map((offset) => Math.round(offset) || 0), width: document.documentElement.scrollWidth };
+            const offsets = [
+                picture.left + 20 * scale - preview.left,
+                picture.top + 132 * scale - preview.top,
+                preview.right - (picture.left + 380 * scale),
+                preview.bottom - (picture.top + 304 * scale),
+            ];
+            return {
+                panel: offsets.map((offset) => Math.round(offset) || 0),
+                width: document.documentElement.scrollWidth,
+            };
         });
     const phoneLayout = { panel: [0, 0, 0, 0], width: 360 };
     await page.goto("designer.html", { waitUntil: "commit" });
-    await expect.poll(() => page.evaluate(() => performance.getEntriesByType("paint").length)).toBeGreaterThan(0);
+    await expect
+        .poll(() => page.evaluate(() => performance.getEntriesByType("paint").length))
+        .toBeGreaterThan(0);
     expect(await layout()).toEqual(phoneLayout);
     const sign = page.locator("#loading");
     await expect(page.locator("main")).toHaveAttribute("aria-busy", "true");
     await expect(sign).toBeVisible();
     await expect(sign).toHaveText("Loading…"); // in words once the page's script runs
     await page.emulateMedia({ reducedMotion: "reduce" });
-    expect(await sign.evaluate((element) => getComputedStyle(element, "::before").animationName)).toBe("none");
+    expect(await sign.evaluate((element) => getComputedStyle(element, "::before").animationName)).toBe(
+        "none",
+    );
 
     release();
     await expect(page.locator("main")).toHaveAttribute("aria-busy", "false");

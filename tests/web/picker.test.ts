@@ -7,7 +7,7 @@ test.beforeEach(async ({ page }) => {
     await expect(page.locator("main")).toHaveAttribute("aria-busy", "false");
 });
 
-test("a colour gives its three-digit code; the field starts at \"code\" and takes typing", async ({ page }) => {
+test('a colour gives its three-digit code; the field starts at "code" and takes typing', async ({ page }) => {
     const codeField = page.getByRole("textbox", { name: "Colour code" });
     await expect(page).toHaveTitle("Colour code picker — Zentik");
     await expect(codeField).toHaveValue("code");
@@ -59,9 +59,27 @@ test("Tab goes from the field to the button and the link, then out to the page",
 // screen reader reads them as a list, and they select and copy as the card shows them.
 const cardCodes = ["$i", "$L", "$s", "$w", "$n", "$m", "$g", "$o", "$z", "$t", "$$"];
 const cards = [
-    { locale: "en-GB", link: "More ZT functions >>", name: "Formatting codes", first: "$i: italic", last: "$$: write a dollar sign" },
-    { locale: "ru-RU", link: "Дополнительные функции ZT >>", name: "Коды оформления", first: "$i: курсив", last: "$$: написать знак доллара" },
-    { locale: "de-DE", link: "Weitere ZT-Funktionen >>", name: "Formatierungscodes", first: "$i: kursiv", last: "$$: ein Dollarzeichen schreiben" },
+    {
+        locale: "en-GB",
+        link: "More ZT functions >>",
+        name: "Formatting codes",
+        first: "$i: italic",
+        last: "$$: write a dollar sign",
+    },
+    {
+        locale: "ru-RU",
+        link: "Дополнительные функции ZT >>",
+        name: "Коды оформления",
+        first: "$i: курсив",
+        last: "$$: написать знак доллара",
+    },
+    {
+        locale: "de-DE",
+        link: "Weitere ZT-Funktionen >>",
+        name: "Formatierungscodes",
+        first: "$i: kursiv",
+        last: "$$: ein Dollarzeichen schreiben",
+    },
 ];
 for (const card of cards)
     test.describe(card.locale, () => {
@@ -78,7 +96,9 @@ for (const card of cards)
             await page.mouse.move(to.x + to.width - 1, to.y + to.height / 2, { steps: 5 });
             await page.mouse.up();
             await page.keyboard.press("Control+C");
-            const copied = (await page.evaluate(() => navigator.clipboard.readText())).split(/\n+/).map((line) => line.trim());
+            const copied = (await page.evaluate(() => navigator.clipboard.readText()))
+                .split(/\n+/)
+                .map((line) => line.trim());
             expect(copied).toEqual(await lines.allTextContents());
         });
     });
@@ -94,11 +114,13 @@ test("the card's lines stand whole on it in every language", async ({ browser, b
         await expect(lines).toHaveCount(11);
         const overflowing = await lines.evaluateAll((items) => {
             const card = document.getElementById("card")!.getBoundingClientRect();
-            return items.filter((line) => {
-                const text = document.createRange();
-                text.selectNodeContents(line);
-                return text.getBoundingClientRect().right > card.left + (card.width * 218) / 225;
-            }).map((line) => line.textContent);
+            return items
+                .filter((line) => {
+                    const text = document.createRange();
+                    text.selectNodeContents(line);
+                    return text.getBoundingClientRect().right > card.left + (card.width * 218) / 225;
+                })
+                .map((line) => line.textContent);
         });
         expect(overflowing, locale).toEqual([]);
         await context.close();
@@ -116,14 +138,22 @@ test.describe("in Russian", () => {
 test.describe("on a phone", () => {
     test.use({ viewport: { width: 360, height: 640 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
     test("the controls take a finger and the card shows whole", async ({ page }) => {
-        for (const control of [page.getByRole("button", { name: "Colour", exact: true }), page.getByRole("textbox", { name: "Colour code" }), page.getByRole("button", { name: "More ZT functions >>" })]) {
+        for (const control of [
+            page.getByRole("button", { name: "Colour", exact: true }),
+            page.getByRole("textbox", { name: "Colour code" }),
+            page.getByRole("button", { name: "More ZT functions >>" }),
+        ]) {
             const box = (await control.boundingBox())!;
             expect(box.height).toBeGreaterThanOrEqual(44);
             expect(box.width).toBeGreaterThanOrEqual(44);
         }
         await page.getByRole("button", { name: "More ZT functions >>" }).tap();
         const card = page.getByRole("list", { name: "Formatting codes" });
-        const [box, last, window] = [(await card.boundingBox())!, (await card.getByRole("listitem").last().boundingBox())!, (await page.locator("#window").boundingBox())!];
+        const [box, last, window] = [
+            (await card.boundingBox())!,
+            (await card.getByRole("listitem").last().boundingBox())!,
+            (await page.locator("#window").boundingBox())!,
+        ];
         expect(box.width).toBeGreaterThan(300);
         expect(box.x + box.width).toBeLessThanOrEqual(360);
         expect(last.y + last.height).toBeLessThanOrEqual(window.y + window.height);
@@ -139,7 +169,15 @@ const links = [
     { address: "designer.html", link: "Colour code picker" },
 ];
 const fingerLayouts = [
-    { name: "on a phone", options: { viewport: { width: 360, height: 640 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true } },
+    {
+        name: "on a phone",
+        options: {
+            viewport: { width: 360, height: 640 },
+            deviceScaleFactor: 3,
+            isMobile: true,
+            hasTouch: true,
+        },
+    },
     { name: "in a narrow window", options: { viewport: { width: 500, height: 700 } } },
 ];
 for (const layout of fingerLayouts)

@@ -5,21 +5,53 @@ import { code, expect, openDesigner, test } from "./fixtures";
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-// @ts-expect-error: the server is plain JavaScript
 import { serveSite } from "../../web/build/serve.cjs";
 
 test.describe("languages", () => {
     const cases = [
-        { preferred: ["de-AT"], title: "Nickname-Designer — Zentik", counter: "Zeichenlimit (12/45)", start: "Ȩηtȩr α ηick" },
-        { preferred: ["uk", "ru"], title: "Конструктор ніків — Zentik", counter: "Ліміт знаків (12/45)", start: "Ȩηtȩr α ηick" },
-        { preferred: ["ru-RU"], title: "Конструктор ников — Zentik", counter: "Лимит знаков (11/45)", start: "Ввȩдитȩ ηик" },
-        { preferred: ["pt-PT"], title: "Criador de nicks — Zentik", counter: "Limite de caracteres (12/45)", start: "Ȩηtȩr α ηick" },
-        { preferred: ["nl", "fr"], title: "Créateur de pseudos — Zentik", counter: "Limite de caractères (12/45)", start: "Ȩηtȩr α ηick" },
-        { preferred: ["nl"], title: "Nickname designer — Zentik", counter: "Character limit (12/45)", start: "Ȩηtȩr α ηick" },
+        {
+            preferred: ["de-AT"],
+            title: "Nickname-Designer — Zentik",
+            counter: "Zeichenlimit (12/45)",
+            start: "Ȩηtȩr α ηick",
+        },
+        {
+            preferred: ["uk", "ru"],
+            title: "Конструктор ніків — Zentik",
+            counter: "Ліміт знаків (12/45)",
+            start: "Ȩηtȩr α ηick",
+        },
+        {
+            preferred: ["ru-RU"],
+            title: "Конструктор ников — Zentik",
+            counter: "Лимит знаков (11/45)",
+            start: "Ввȩдитȩ ηик",
+        },
+        {
+            preferred: ["pt-PT"],
+            title: "Criador de nicks — Zentik",
+            counter: "Limite de caracteres (12/45)",
+            start: "Ȩηtȩr α ηick",
+        },
+        {
+            preferred: ["nl", "fr"],
+            title: "Créateur de pseudos — Zentik",
+            counter: "Limite de caractères (12/45)",
+            start: "Ȩηtȩr α ηick",
+        },
+        {
+            preferred: ["nl"],
+            title: "Nickname designer — Zentik",
+            counter: "Character limit (12/45)",
+            start: "Ȩηtȩr α ηick",
+        },
     ];
     for (const { preferred, title, counter, start } of cases)
-        test(`${preferred.join(", ")}`, async ({ page }) => {
-            await page.addInitScript((languages) => Object.defineProperty(navigator, "languages", { get: () => languages }), preferred);
+        test(preferred.join(", "), async ({ page }) => {
+            await page.addInitScript(
+                (languages) => Object.defineProperty(navigator, "languages", { get: () => languages }),
+                preferred,
+            );
             await openDesigner(page);
             await expect(page).toHaveTitle(title);
             await expect(page.getByText(counter)).toBeVisible();
@@ -28,7 +60,9 @@ test.describe("languages", () => {
 });
 
 test.describe("a design's link", () => {
-    test("opens the design, follows each edit without a step of the browser's history, and survives a reload", async ({ page }) => {
+    test("opens the design, follows each edit without a step of the browser's history, and survives a reload", async ({
+        page,
+    }) => {
         await openDesigner(page, "#%24F00Red");
         await expect(code(page)).toHaveValue("$F00Red");
         const steps = await page.evaluate(() => history.length);
@@ -44,7 +78,11 @@ test.describe("a design's link", () => {
         await expect(page).toHaveURL(/designer\.html$/);
     });
 
-    test("opens the same design in another browser, and an edited fragment loads in place", async ({ page, browser, baseURL }) => {
+    test("opens the same design in another browser, and an edited fragment loads in place", async ({
+        page,
+        browser,
+        baseURL,
+    }) => {
         await openDesigner(page, "#%24F00Red%2400FBlue");
         const other = await browser.newContext({ baseURL });
         const otherPage = await other.newPage();
@@ -107,7 +145,10 @@ test.describe("a design's link", () => {
     // In a browser of its own that limits how often a page may change its address, as browsers do and
     // the tests' browser otherwise does not.
     test("follows a held key to its last edit", async ({ playwright, launchOptions, baseURL }) => {
-        const browser = await playwright.chromium.launch({ ...launchOptions, ignoreDefaultArgs: ["--disable-ipc-flooding-protection"] });
+        const browser = await playwright.chromium.launch({
+            ...launchOptions,
+            ignoreDefaultArgs: ["--disable-ipc-flooding-protection"],
+        });
         try {
             const page = await browser.newPage({ baseURL });
             await openDesigner(page, "#%24F00Red");
@@ -127,14 +168,23 @@ test.describe("a design's link", () => {
     });
 });
 
-test("nothing of a design is kept: no storage, no cookies, and the worker's cache holds the site's files alone", async ({ page }) => {
+test("nothing of a design is kept: no storage, no cookies, and the worker's cache holds the site's files alone", async ({
+    page,
+}) => {
     await openDesigner(page, "#%24F00Secret");
     await page.getByRole("textbox", { name: "Enter a name" }).pressSequentially("More");
     await page.evaluate(() => navigator.serviceWorker.ready);
     const kept = await page.evaluate(async () => {
         const cached: string[] = [];
-        for (const name of await caches.keys()) for (const request of await (await caches.open(name)).keys()) cached.push(request.url);
-        return { local: localStorage.length, session: sessionStorage.length, cookies: document.cookie, databases: (await indexedDB.databases()).length, cached };
+        for (const name of await caches.keys())
+            for (const request of await (await caches.open(name)).keys()) cached.push(request.url);
+        return {
+            local: localStorage.length,
+            session: sessionStorage.length,
+            cookies: document.cookie,
+            databases: (await indexedDB.databases()).length,
+            cached,
+        };
     });
     expect(kept).toMatchObject({ local: 0, session: 0, cookies: "", databases: 0 });
     expect(kept.cached.filter((url) => /Secret|%24|#/.test(url))).toEqual([]);
@@ -145,9 +195,14 @@ test("each page has a manifest in its language, with the programs' icons", async
     await openDesigner(page);
     const address = await page.locator("link[rel=manifest]").getAttribute("href");
     expect(address).toBe("manifests/designer.ru.webmanifest");
-    const manifest = await (await request.get(address!)).json();
-    expect(manifest).toMatchObject({ name: "Конструктор ников — Zentik", start_url: "../designer.html", display: "standalone" });
-    for (const icon of manifest.icons) expect((await request.get(new URL(icon.src, new URL(address!, page.url())).href)).ok()).toBe(true);
+    const manifest = (await (await request.get(address!)).json()) as { icons: { src: string }[] };
+    expect(manifest).toMatchObject({
+        name: "Конструктор ников — Zentik",
+        start_url: "../designer.html",
+        display: "standalone",
+    });
+    for (const icon of manifest.icons)
+        expect((await request.get(new URL(icon.src, new URL(address!, page.url())).href)).ok()).toBe(true);
 });
 
 test("the site's first page names both programs", async ({ page }) => {
@@ -170,7 +225,10 @@ test.describe("the site kept by its worker", () => {
         rmSync(site, { recursive: true, force: true });
     });
 
-    test("opens without a network once visited, and takes a new version when one is published", async ({ page, context }) => {
+    test("opens without a network once visited, and takes a new version when one is published", async ({
+        page,
+        context,
+    }) => {
         const address = `http://127.0.0.1:${server.address().port}/designer.html`;
         await page.goto(address);
         await expect(page.locator("main")).toHaveAttribute("aria-busy", "false");
@@ -186,7 +244,10 @@ test.describe("the site kept by its worker", () => {
 
         // A new version: another worker (its version changes with the site) and another page.
         const worker = join(site, "service_worker.js");
-        writeFileSync(worker, readFileSync(worker, "utf8").replace(/zentik-[0-9a-f]{12}/, "zentik-000000000000"));
+        writeFileSync(
+            worker,
+            readFileSync(worker, "utf8").replace(/zentik-[0-9a-f]{12}/, "zentik-000000000000"),
+        );
         for (const suffix of [".br", ".gz"]) rmSync(worker + suffix, { force: true });
         const html = join(site, "designer.html");
         writeFileSync(html, readFileSync(html, "utf8").replace("<main", '<p id="new-version">new</p><main'));
@@ -197,7 +258,10 @@ test.describe("the site kept by its worker", () => {
         }).toPass({ timeout: 20_000 });
     });
 
-    test("keeps every face the preview and the controls may use, also those a first visit never used", async ({ page, context }) => {
+    test("keeps every face the preview and the controls may use, also those a first visit never used", async ({
+        page,
+        context,
+    }) => {
         // A machine without the designed faces or their stand-ins, as a phone is: the site's own come.
         const css = join(site, "designer.css");
         writeFileSync(css, readFileSync(css, "utf8").replace(/local\("[^"]*"\),\s*/g, ""));
@@ -208,13 +272,30 @@ test.describe("the site kept by its worker", () => {
         await context.setOffline(true);
         await page.reload();
         await expect(page.locator("main")).toHaveAttribute("aria-busy", "false");
-        await page.getByRole("combobox", { name: "Choice of operation" }).selectOption({ label: "Text style" });
+        await page
+            .getByRole("combobox", { name: "Choice of operation" })
+            .selectOption({ label: "Text style" });
         const boxes = ["Bold", "Italic", "Wide", "Narrow"];
-        for (const ticked of [["Bold"], ["Italic"], ["Bold", "Italic"], ["Wide"], ["Wide", "Italic"], ["Narrow"], ["Narrow", "Italic"]])
-            for (const box of boxes) await page.getByRole("checkbox", { name: box }).setChecked(ticked.includes(box));
+        for (const ticked of [
+            ["Bold"],
+            ["Italic"],
+            ["Bold", "Italic"],
+            ["Wide"],
+            ["Wide", "Italic"],
+            ["Narrow"],
+            ["Narrow", "Italic"],
+        ])
+            for (const box of boxes)
+                await page.getByRole("checkbox", { name: box }).setChecked(ticked.includes(box));
         // Every face of the site's fonts came from the worker's copy, none fell back to another.
         await expect
-            .poll(() => page.evaluate(() => [...document.fonts].filter((face) => face.status !== "loaded").map((face) => `${face.family} ${face.weight} ${face.style}: ${face.status}`)))
+            .poll(() =>
+                page.evaluate(() =>
+                    [...document.fonts]
+                        .filter((face) => face.status !== "loaded")
+                        .map((face) => `${face.family} ${face.weight} ${face.style}: ${face.status}`),
+                ),
+            )
             .toEqual([]);
         await context.setOffline(false);
     });

@@ -17,21 +17,42 @@ async function textsCut(page: Page): Promise<string[]> {
                 const found: string[] = [];
                 const window = document.getElementById("window")!.getBoundingClientRect();
                 const inside = (box: DOMRect, outer: DOMRect) =>
-                    box.left >= outer.left - 0.5 && box.right <= outer.right + 0.5 && box.top >= outer.top - 0.5 && box.bottom <= outer.bottom + 0.5;
+                    box.left >= outer.left - 0.5 &&
+                    box.right <= outer.right + 0.5 &&
+                    box.top >= outer.top - 0.5 &&
+                    box.bottom <= outer.bottom + 0.5;
                 const measure = document.createElement("canvas").getContext("2d")!;
                 for (const element of document.querySelectorAll<HTMLElement>("#window *")) {
                     if (!element.offsetParent || !element.getClientRects().length) continue;
-                    const text = element instanceof HTMLSelectElement ? element.selectedOptions[0]?.text : [...element.childNodes].filter((node) => node.nodeType === Node.TEXT_NODE).map((node) => node.textContent).join("").trim();
-                    if (!text || element.closest(".visually-hidden, #special-symbols, [aria-hidden=true]")) continue;
+                    const text =
+                        element instanceof HTMLSelectElement
+                            ? element.selectedOptions.item(0)?.text
+                            : [...element.childNodes]
+                                  .filter((node) => node.nodeType === Node.TEXT_NODE)
+                                  .map((node) => node.textContent)
+                                  .join("")
+                                  .trim();
+                    if (!text || element.closest(".visually-hidden, #special-symbols, [aria-hidden=true]"))
+                        continue;
                     const box = element.getBoundingClientRect();
                     const outer = element.closest(".panel")?.getBoundingClientRect() ?? window;
-                    if (!inside(box, outer)) found.push(`panel ${panel}: "${text}" runs past its ${element.closest(".panel") ? "panel" : "window"}`);
-                    if (element instanceof HTMLButtonElement && element.scrollWidth > element.clientWidth + 1) found.push(`panel ${panel}: button "${text}" cuts its caption`);
-                    if (element instanceof HTMLParagraphElement && getComputedStyle(element).overflowY === "hidden" && element.scrollHeight > element.clientHeight + 1) found.push(`panel ${panel}: "${text}" is cut at its foot`);
+                    if (!inside(box, outer))
+                        found.push(
+                            `panel ${panel}: "${text}" runs past its ${element.closest(".panel") ? "panel" : "window"}`,
+                        );
+                    if (element instanceof HTMLButtonElement && element.scrollWidth > element.clientWidth + 1)
+                        found.push(`panel ${panel}: button "${text}" cuts its caption`);
+                    if (
+                        element instanceof HTMLParagraphElement &&
+                        getComputedStyle(element).overflowY === "hidden" &&
+                        element.scrollHeight > element.clientHeight + 1
+                    )
+                        found.push(`panel ${panel}: "${text}" is cut at its foot`);
                     if (element instanceof HTMLSelectElement) {
                         measure.font = getComputedStyle(element).font;
                         // The list's arrow takes about 20 pixels of its width.
-                        if (measure.measureText(text).width > element.clientWidth - 20) found.push(`panel ${panel}: list "${text}" cuts its item`);
+                        if (measure.measureText(text).width > element.clientWidth - 20)
+                            found.push(`panel ${panel}: list "${text}" cuts its item`);
                     }
                 }
                 return found;
@@ -44,10 +65,18 @@ async function textsCut(page: Page): Promise<string[]> {
 for (const density of [1, 2])
     for (const language of languages)
         test(`${language} at ${density}x`, async ({ browser, baseURL }) => {
-            const context = await browser.newContext({ baseURL, locale: language, deviceScaleFactor: density, viewport: { width: 800, height: 700 } });
+            const context = await browser.newContext({
+                baseURL,
+                locale: language,
+                deviceScaleFactor: density,
+                viewport: { width: 800, height: 700 },
+            });
             const page = await context.newPage();
             // Over the limit, so that the fit button and the longer counter show too.
-            await openDesigner(page, "#%24F00a%24F0Fb%2400Fc%240FFd%24FF0e%24F80f%24808g%24088h%24880i%24aaaj");
+            await openDesigner(
+                page,
+                "#%24F00a%24F0Fb%2400Fc%240FFd%24FF0e%24F80f%24808g%24088h%24880i%24aaaj",
+            );
             expect(await textsCut(page)).toEqual([]);
             await page.setViewportSize({ width: 360, height: 640 });
             expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBeLessThanOrEqual(360);

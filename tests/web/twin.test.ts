@@ -44,36 +44,56 @@ async function shownControls(page: Page) {
                 const style = getComputedStyle(control);
                 const context = document.createElement("canvas").getContext("2d")!;
                 context.font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
-                const caption = control.selectedOptions[0]?.text ?? "";
-                const room = control.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
-                return context.measureText(caption).width > room + 0.5 ? `"${caption}" is wider than its list` : "";
+                const caption = control.selectedOptions.item(0)?.text ?? "";
+                const room =
+                    control.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+                return context.measureText(caption).width > room + 0.5
+                    ? `"${caption}" is wider than its list`
+                    : "";
             }
             const shown = control.querySelector<HTMLElement>('[data-part="shown"]') ?? control;
             if (["auto", "scroll"].includes(getComputedStyle(shown).overflowX)) return ""; // it scrolls to show the rest
-            if (shown.scrollWidth > shown.clientWidth + 1) return `"${shown.textContent}" runs out to the side`;
+            if (shown.scrollWidth > shown.clientWidth + 1)
+                return `"${shown.textContent}" runs out to the side`;
             if (shown.scrollHeight > shown.clientHeight + 1) return `"${shown.textContent}" runs out below`;
             return "";
         };
-        return [...document.querySelectorAll<HTMLElement>("[data-place]")]
-            // A line that says nothing is there for a screen reader alone, as the window's is hidden.
-            .filter((control) => control.checkVisibility({ visibilityProperty: true }))
-            .filter((control) => !(control instanceof HTMLParagraphElement) || (control.querySelector('[data-part="shown"]') ?? control).textContent !== "")
-            .map((control) => {
-                const box = control.getBoundingClientRect();
-                return {
-                    name: control.dataset.place!,
-                    box: [box.x - window.x, box.y - window.y, box.width, box.height],
-                    cut: cut(control),
-                };
-            });
+        return (
+            [...document.querySelectorAll<HTMLElement>("[data-place]")]
+                // A line that says nothing is there for a screen reader alone, as the window's is hidden.
+                .filter((control) => control.checkVisibility({ visibilityProperty: true }))
+                .filter(
+                    (control) =>
+                        !(control instanceof HTMLParagraphElement) ||
+                        (control.querySelector('[data-part="shown"]') ?? control).textContent !== "",
+                )
+                .map((control) => {
+                    const box = control.getBoundingClientRect();
+                    return {
+                        name: control.dataset.place!,
+                        box: [box.x - window.x, box.y - window.y, box.width, box.height],
+                        cut: cut(control),
+                    };
+                })
+        );
     });
 }
 
 for (const language of languages) {
-    test(`the page shows the window's controls where the window does, in ${language}`, async ({ browser, baseURL }) => {
-        const context = await browser.newContext({ baseURL, locale: language.replace("_", "-"), viewport: { width: 800, height: 700 } });
+    test(`the page shows the window's controls where the window does, in ${language}`, async ({
+        browser,
+        baseURL,
+    }) => {
+        const context = await browser.newContext({
+            baseURL,
+            locale: language.replace("_", "-"),
+            viewport: { width: 800, height: 700 },
+        });
         const page = await context.newPage();
-        const states: Record<string, State> = JSON.parse(readFileSync(join(folder, `boxes-${language}.json`), "utf8"));
+        const states = JSON.parse(readFileSync(join(folder, `boxes-${language}.json`), "utf8")) as Record<
+            string,
+            State
+        >;
         const faults: string[] = [];
         for (const [stateName, state] of Object.entries(states)) {
             await page.goto(`designer.html${state.code ? "#" + encodeURIComponent(state.code) : ""}`);
@@ -82,7 +102,9 @@ for (const language of languages) {
             const operation = page.locator("[data-place='operationBox']");
             await operation.selectOption({ index: state.operation });
             if (state.focusFirstTile) await page.locator("[data-place='lookTile1']").focus();
-            await page.evaluate(() => new Promise((shown) => requestAnimationFrame(() => requestAnimationFrame(shown))));
+            await page.evaluate(
+                () => new Promise((shown) => requestAnimationFrame(() => requestAnimationFrame(shown))),
+            );
             const shown = new Map((await shownControls(page)).map((control) => [control.name, control]));
             for (const control of state.controls) {
                 if (WindowOnly.has(control.name)) continue;
@@ -93,11 +115,14 @@ for (const language of languages) {
                 }
                 const apart = control.box.map((value, k) => Math.abs(value - onPage.box[k]));
                 if (apart.some((distance) => distance > 1))
-                    faults.push(`${stateName}: ${control.name} at ${onPage.box.map(Math.round).join(",")} where the window has ${control.box.join(",")}`);
+                    faults.push(
+                        `${stateName}: ${control.name} at ${onPage.box.map(Math.round).join(",")} where the window has ${control.box.join(",")}`,
+                    );
             }
             const inWindow = new Set(state.controls.map((control) => control.name));
             for (const onPage of shown.values()) {
-                if (!inWindow.has(onPage.name) && onPage.name !== "counterButtons") faults.push(`${stateName}: ${onPage.name} shows, the window's does not`);
+                if (!inWindow.has(onPage.name) && onPage.name !== "counterButtons")
+                    faults.push(`${stateName}: ${onPage.name} shows, the window's does not`);
                 if (onPage.cut) faults.push(`${stateName}: ${onPage.name}: ${onPage.cut}`);
             }
         }

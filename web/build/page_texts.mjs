@@ -26,10 +26,16 @@ function literal(text) {
 // Every (context, source, disambiguation) the sources under the folders or in the files ask for.
 export function textsAskedFor(places) {
     const asked = new Map();
-    for (const file of places.flatMap((place) => (statSync(place).isDirectory() ? sourceFiles(place) : [place])))
-        for (const [, as, rawContext, rawSource, rawDisambiguation] of readFileSync(file, "utf8").matchAll(trCall)) {
-            const context = literal(rawContext), source = literal(rawSource);
-            const disambiguation = as === "As" && rawDisambiguation !== undefined ? literal(rawDisambiguation) : "";
+    for (const file of places.flatMap((place) =>
+        statSync(place).isDirectory() ? sourceFiles(place) : [place],
+    ))
+        for (const [, as, rawContext, rawSource, rawDisambiguation] of readFileSync(file, "utf8").matchAll(
+            trCall,
+        )) {
+            const context = literal(rawContext),
+                source = literal(rawSource);
+            const disambiguation =
+                as === "As" && rawDisambiguation !== undefined ? literal(rawDisambiguation) : "";
             asked.set(messageKey(context, source, disambiguation), { context, source, file });
         }
     return asked;
@@ -38,7 +44,10 @@ export function textsAskedFor(places) {
 // The pages' own texts, as web/page_texts.h gives them to lupdate.
 function pageTextsForLupdate(header) {
     const texts = new Set();
-    const pattern = new RegExp(String.raw`QT_TRANSLATE_NOOP\(\s*${stringLiteral}\s*,\s*${stringLiteral}\s*\)`, "g");
+    const pattern = new RegExp(
+        String.raw`QT_TRANSLATE_NOOP\(\s*${stringLiteral}\s*,\s*${stringLiteral}\s*\)`,
+        "g",
+    );
     for (const [, context, source] of readFileSync(header, "utf8").matchAll(pattern))
         texts.add(messageKey(literal(context), literal(source)));
     return texts;

@@ -46,12 +46,19 @@ function serveSite(site, port = 0, onSent = undefined) {
         // Checked again on every use, and answered "not modified" while it is the same.
         const stat = statSync(file);
         const tag = `"${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}"`;
-        const headers = { "Content-Type": types[extname(file)] ?? "application/octet-stream", "Cache-Control": "no-cache", ETag: tag, Vary: "Accept-Encoding" };
+        const headers = {
+            "Content-Type": types[extname(file)] ?? "application/octet-stream",
+            "Cache-Control": "no-cache",
+            ETag: tag,
+            Vary: "Accept-Encoding",
+        };
         if (request.headers["if-none-match"] === tag) {
             response.writeHead(304, headers).end();
             return;
         }
-        const accepted = (request.headers["accept-encoding"] ?? "").split(",").map((part) => part.split(";")[0].trim());
+        const accepted = (request.headers["accept-encoding"] ?? "")
+            .split(",")
+            .map((part) => part.split(";")[0].trim());
         const copy = encodings.find(([suffix, name]) => accepted.includes(name) && existsSync(file + suffix));
         if (copy) {
             file += copy[0];

@@ -22,7 +22,9 @@ function element(xml, name) {
 // order Qt gives the language's plural forms.
 function translationText(translation, numerus) {
     if (!numerus) return translation.text;
-    return [...translation.inner.matchAll(/<numerusform>([\s\S]*?)<\/numerusform>/g)].map(([, form]) => unescapeXml(form));
+    return [...translation.inner.matchAll(/<numerusform>([\s\S]*?)<\/numerusform>/g)].map(([, form]) =>
+        unescapeXml(form),
+    );
 }
 
 // The key a message is found by: its context, its source text and its disambiguation, as Qt's
@@ -40,10 +42,14 @@ export function readTranslationFile(path) {
         const name = element(context, "name").text;
         for (const [, attributes, message] of context.matchAll(/<message(\s[^>]*)?>([\s\S]*?)<\/message>/g)) {
             const translation = element(message, "translation");
-            if (!translation || /type="(unfinished|vanished|obsolete)"/.test(translation.attributes)) continue;
+            if (!translation || /type="(unfinished|vanished|obsolete)"/.test(translation.attributes))
+                continue;
             const comment = element(message, "comment")?.text ?? "";
             const numerus = /numerus="yes"/.test(attributes ?? "");
-            messages.set(messageKey(name, element(message, "source").text, comment), translationText(translation, numerus));
+            messages.set(
+                messageKey(name, element(message, "source").text, comment),
+                translationText(translation, numerus),
+            );
         }
     }
     return messages;

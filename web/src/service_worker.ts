@@ -4,11 +4,15 @@
 // own; a new version takes over as soon as it is installed, and the old cache goes.
 declare const SITE_VERSION: string;
 declare const SITE_CORE: string[];
+// The worker's global scope: the WebWorker library's `self` is any worker's, so this module (the export
+// makes it one) declares its own.
+declare const self: ServiceWorkerGlobalScope;
+export {};
 
-const worker = globalThis as unknown as ServiceWorkerGlobalScope;
+const worker = self;
 const cacheName = `zentik-${SITE_VERSION}`;
 
-worker.addEventListener("install", (event: ExtendableEvent) => {
+worker.addEventListener("install", (event) => {
     event.waitUntil(
         caches
             .open(cacheName)
@@ -17,24 +21,41 @@ worker.addEventListener("install", (event: ExtendableEvent) => {
     );
 });
 
-worker.addEventListener("activate", (event: ExtendableEvent) => {
+worker.addEventListener("activate", (event) => {
     event.waitUntil(
         caches
             .keys()
-            .then((names) => Promise.all(names.filter((name) => name.startsWith("zentik-") && name !== cacheName).map((name) => caches.delete(name))))
+            .then((names) =>
+                Promise.all(
+                    names
+                        .filter((name) => name.startsWith("zentik-") && name !== cacheName)
+                        .map((name) => caches.delete(name)),
+                ),
+            )
             .then(() => worker.clients.claim()),
     );
 });
 
+// What a page's message asks to keep: { keep: [address, ...] }, anything else keeps nothing.
+function keptUrls(data: unknown): string[] {
+    if (typeof data !== "object" || data === null || !("keep" in data) || !Array.isArray(data.keep))
+        return [];
+    return data.keep.filter((url): url is string => typeof url === "string");
+}
+
 // A page tells what it fetched before the worker was there (its pictures and fonts); the worker keeps
 // them too, mostly from the browser's own cache.
-worker.addEventListener("message", (event: ExtendableMessageEvent) => {
-    const urls = (event.data?.keep ?? []) as string[];
+worker.addEventListener("message", (event) => {
+    const urls = keptUrls(event.data);
     const own = urls.filter((url) => new URL(url).origin === worker.location.origin);
-    event.waitUntil(caches.open(cacheName).then((cache) => Promise.all(own.map((url) => cache.add(url).catch(() => undefined)))));
+    event.waitUntil(
+        caches
+            .open(cacheName)
+            .then((cache) => Promise.all(own.map((url) => cache.add(url).catch(() => undefined)))),
+    );
 });
 
-worker.addEventListener("fetch", (event: FetchEvent) => {
+worker.addEventListener("fetch", (event) => {
     const request = event.request;
     if (request.method !== "GET" || new URL(request.url).origin !== worker.location.origin) return;
     event.respondWith(

@@ -3,6 +3,7 @@
 import { setHiddenKeepingFocus } from "../shared/dom";
 import { tr } from "../shared/texts";
 import { addFocusTip } from "./focus_tip";
+import { shortcutText } from "./page_keys";
 
 export class BrightenButton {
     onBrighten: () => void = () => {};
@@ -26,6 +27,11 @@ export class BrightenButton {
         if (letters === this.letters) return;
         this.letters = letters;
         setHiddenKeepingFocus(this.button, letters === "");
-        this.button.title = this.tip.textContent = tr("designer::BrightenButton", "Brightens the letters that are hard to read on the panel: %1 (%2)", letters, "Ctrl+Shift+B");
+        this.button.title = this.tip.textContent = tr(
+            "designer::BrightenButton",
+            "Brightens the letters that are hard to read on the panel: %1 (%2)",
+            letters,
+            shortcutText("brighten"),
+        );
     }
 }

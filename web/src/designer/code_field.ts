@@ -1,16 +1,20 @@
 // The code field: the nickname code, read-only, scrolled to its start after each change, with a button
 // that copies it; a paste into it loads a nickname code.
 import { tr } from "../shared/texts";
+import { shortcutText } from "./page_keys";
 
 export class CodeField {
     onCopy: () => void = () => {};
     onLoad: (text: string) => void = () => {};
 
-    constructor(readonly input: HTMLInputElement, copyButton: HTMLButtonElement) {
+    constructor(
+        readonly input: HTMLInputElement,
+        copyButton: HTMLButtonElement,
+    ) {
         const name = tr("designer::DesignerWindow", "Nickname code for the game");
         input.setAttribute("aria-label", name);
         input.title = name;
-        const copy = tr("designer::SharingActions", "Copy the code (%1)", "Ctrl+Shift+C");
+        const copy = tr("designer::SharingActions", "Copy the code (%1)", shortcutText("copyCode"));
         copyButton.title = copy;
         copyButton.setAttribute("aria-label", copy);
         copyButton.addEventListener("click", () => this.onCopy());

@@ -2,7 +2,7 @@
 // "Saved: name.png") until the next edit, as the window's does, and for two seconds at most. The line is
 // a polite live region, so that a screen reader hears each. A sign stands on one line: one too long for it
 // gives way in its middle, as in the window, and its tooltip and a screen reader have it whole.
-import { element } from "../shared/dom";
+import { element, parentOf } from "../shared/dom";
 import { tr } from "../shared/texts";
 
 const SignMs = 2000;
@@ -15,10 +15,13 @@ export class CounterLine {
     private signTimer: number | undefined;
     private room = 0;
 
-    constructor(private readonly line: HTMLElement, private readonly limit: number) {
+    constructor(
+        private readonly line: HTMLElement,
+        private readonly limit: number,
+    ) {
         line.title = tr("designer::CounterLine", "Length of the nickname code");
         // A phone turned or a window resized gives a sign another room.
-        const designer = line.parentElement!;
+        const designer = parentOf(line);
         new ResizeObserver(() => {
             if (designer.clientWidth === this.room) return;
             this.room = designer.clientWidth;
@@ -39,7 +42,8 @@ export class CounterLine {
         window.clearTimeout(this.signTimer);
         // The line keeps the height the count had (two lines of it on a narrow phone), so that a sign on
         // one moves nothing under it.
-        if (this.sign === undefined) this.line.style.minHeight = `${this.line.getBoundingClientRect().height}px`;
+        if (this.sign === undefined)
+            this.line.style.minHeight = `${this.line.getBoundingClientRect().height}px`;
         this.sign = sign;
         this.show(sign);
         this.signTimer = window.setTimeout(() => this.onSignTimeUp(), SignMs);
@@ -75,13 +79,18 @@ export class CounterLine {
     // a character (an emoji included).
     private elided(text: string): string {
         const characters = [...new Intl.Segmenter().segment(text)].map((part) => part.segment);
-        const keeping = (kept: number) => characters.slice(0, Math.ceil(kept / 2)).join("") + "…" + characters.slice(characters.length - Math.floor(kept / 2)).join("");
+        const keeping = (kept: number) =>
+            characters.slice(0, Math.ceil(kept / 2)).join("") +
+            "…" +
+            characters.slice(characters.length - Math.floor(kept / 2)).join("");
         let fitting = 0;
-        for (let low = 1, high = characters.length - 1; low <= high; ) {
+        for (let low = 1, high = characters.length - 1; low <= high;) {
             const kept = (low + high) >> 1;
             this.line.textContent = keeping(kept);
-            if (this.fits()) (fitting = kept), (low = kept + 1);
-            else high = kept - 1;
+            if (this.fits()) {
+                fitting = kept;
+                low = kept + 1;
+            } else high = kept - 1;
         }
         return keeping(fitting);
     }

@@ -1,19 +1,39 @@
 // The designer's model, compiled to WebAssembly (web/module/designer_module.cpp says what it gives).
 // Enumerations are opaque values, compared by identity.
 
-export interface FontFace { readonly value: number }
-export interface Style { readonly value: number }
-export interface EditKind { readonly value: number }
-export interface Change { readonly value: number }
-export interface LoadSource { readonly value: number }
-export interface Sign { readonly value: number }
-export interface NotePhrase { readonly value: number }
+export interface FontFace {
+    readonly value: number;
+}
+export interface Style {
+    readonly value: number;
+}
+export interface EditKind {
+    readonly value: number;
+}
+export interface Change {
+    readonly value: number;
+}
+export interface LoadSource {
+    readonly value: number;
+}
+export interface Sign {
+    readonly value: number;
+}
+export interface NotePhrase {
+    readonly value: number;
+}
 
 // A colour laid out 0x00BBGGRR.
 export type Color = number;
 
 // Measures text in a preview font: its width in whole pixels.
-export type Measure = (text: string, face: FontFace, bold: boolean, italic: boolean, underline: boolean) => number;
+export type Measure = (
+    text: string,
+    face: FontFace,
+    bold: boolean,
+    italic: boolean,
+    underline: boolean,
+) => number;
 
 // The labels to paint, packed: for each, its left, top, width, face (a FontFace's value), bold,
 // italic, underline (0 or 1), colour and the length of its caption; the captions one after another.
@@ -64,7 +84,14 @@ export interface Design {
     setText(text: string, kind: EditKind): Change;
     setStyle(style: Style, on: boolean): Change;
     paintSegment(segmentCount: number, k: number, color: Color): Change;
-    paintGradientStop(stopCount: number, runLength: number, k: number, previous: Color, picked: Color, next: Color): Change;
+    paintGradientStop(
+        stopCount: number,
+        runLength: number,
+        k: number,
+        previous: Color,
+        picked: Color,
+        next: Color,
+    ): Change;
     paintSymbol(number: number, color: Color): Change;
     paintRandomColors(): Change;
     reset(): Change;
@@ -88,7 +115,15 @@ export interface DesignerModel {
     EditKind: { Typing: EditKind; Paste: EditKind; SymbolInsertion: EditKind; Other: EditKind };
     Change: { None: Change; Design: Change; Preview: Change; Messages: Change };
     LoadSource: { Clipboard: LoadSource; CommandLine: LoadSource; PastedText: LoadSource };
-    Sign: { None: Sign; Fitted: Sign; Brightened: Sign; CodeCopied: Sign; LinkCopied: Sign; PictureCopied: Sign; PictureSaved: Sign };
+    Sign: {
+        None: Sign;
+        Fitted: Sign;
+        Brightened: Sign;
+        CodeCopied: Sign;
+        LinkCopied: Sign;
+        PictureCopied: Sign;
+        PictureSaved: Sign;
+    };
     NotePhrase: {
         StyleAfterFirstSymbol: NotePhrase;
         Capitals: NotePhrase;

@@ -6,7 +6,7 @@ import { DesignerView, FingerLayout } from "./designer_view";
 import { loadCodeLine } from "./load_code";
 import { PreviewFonts } from "./preview_fonts";
 import { markShown, startPage, withModel } from "../shared/page_start";
-import { element } from "../shared/dom";
+import { byId, element } from "../shared/dom";
 import { language, tr } from "../shared/texts";
 
 // How long the page waits for the preview's font before it measures with what it has (it measures again
@@ -31,7 +31,7 @@ startPage(() => ({
     },
 }));
 // Over the picture until the design shows.
-document.getElementById("loading")!.textContent = tr("Page", "Loading…");
+byId("loading").textContent = tr("Page", "Loading…");
 
 void withModel(
     () => createModel(),
@@ -39,7 +39,11 @@ void withModel(
         await nextTask();
         const fonts = new PreviewFonts(model, model.previewFontPixelSize);
         const start = language() === "ru" ? model.startNickname : model.englishStartNickname;
-        const firstFont = fonts.font({ face: model.FontFace.ArialUnicodeMS.value, bold: false, italic: false });
+        const firstFont = fonts.font({
+            face: model.FontFace.ArialUnicodeMS.value,
+            bold: false,
+            italic: false,
+        });
         // A font that cannot be had leaves the system's in its place.
         const fontLoaded = fonts.load(firstFont, start).catch(() => undefined);
         await Promise.race([fontLoaded, new Promise((done) => setTimeout(done, FontWaitMs))]);

@@ -21,20 +21,16 @@ import { SpecialSymbolsPanel } from "./panels/special_symbols_panel";
 import { StylePanel } from "./panels/style_panel";
 import { SymbolPanel } from "./panels/symbol_panel";
 import { ContextMenu } from "../shared/context_menu";
-import { ChoiceList, placed } from "../shared/dom";
+import { ChoiceList, byId, childOf, placed } from "../shared/dom";
 import { tr } from "../shared/texts";
 import { CodeLoader, type CodeSource } from "./load_code";
 import { notePhrases } from "./load_notes";
 import { signText } from "./sign_texts";
 import { PageAddress } from "./page_address";
-import { PageKeys } from "./page_keys";
+import { PageKeys, shortcutText } from "./page_keys";
 
 // The finger layout: a narrow screen, or a screen touched rather than pointed at.
 export const FingerLayout = "(max-width: 599px), (pointer: coarse)";
-
-function byId<T extends HTMLElement>(id: string): T {
-    return document.getElementById(id) as T;
-}
 
 export class DesignerView {
     private readonly nameField: NameField;
@@ -55,15 +51,19 @@ export class DesignerView {
     private readonly codeField: CodeField;
     private readonly codeLoader: CodeLoader;
     private readonly sharing: Sharing;
-    private readonly undoButton = byId<HTMLButtonElement>("undo");
-    private readonly redoButton = byId<HTMLButtonElement>("redo");
+    private readonly undoButton = byId("undo", HTMLButtonElement);
+    private readonly redoButton = byId("redo", HTMLButtonElement);
     private readonly startCode: string;
     private address: PageAddress | undefined; // there once the page has opened the address it started with
     private readonly looks: Look[];
     private frameLeft: number | null = null; // where the frame round the chosen symbol stands
     private signShown = 0; // the view model's number of the sign on the counter's line
 
-    constructor(private readonly model: DesignerModel, private readonly design: Design, private readonly fonts: PreviewFonts) {
+    constructor(
+        private readonly model: DesignerModel,
+        private readonly design: Design,
+        private readonly fonts: PreviewFonts,
+    ) {
         // The swatches show the same few codes over and over.
         const codes = new Map<number, string>();
         const codeOf = (color: number) => {
@@ -75,10 +75,14 @@ export class DesignerView {
 
         const preview = byId("preview");
         preview.setAttribute("aria-label", tr("designer::DesignerWindow", "Nickname preview"));
-        this.preview = new PreviewCanvas(preview, fonts, (density) => `pictures/designer_background${density > 1 ? "@2x" : ""}.jpg`);
+        this.preview = new PreviewCanvas(
+            preview,
+            fonts,
+            (density) => `pictures/designer_background${density > 1 ? "@2x" : ""}.jpg`,
+        );
         this.sharing = new Sharing(model, design, this.preview);
 
-        const nameInput = byId<HTMLInputElement>("name");
+        const nameInput = byId("name", HTMLInputElement);
         nameInput.title = tr("designer::DesignerWindow", "Enter a name");
         nameInput.setAttribute("aria-label", nameInput.title);
         this.nameField = new NameField(nameInput, model, design.shown().text);
@@ -88,7 +92,9 @@ export class DesignerView {
         this.gradientPanel = new GradientPanel(byId("gradient-panel"), model.defaultColor, codeOf);
         this.symbolPanel = new SymbolPanel(byId("symbol-panel"), model.defaultColor, codeOf);
         this.stylePanel = new StylePanel(byId("style-panel"), model);
-        this.specialSymbolsPanel = new SpecialSymbolsPanel(byId("special-symbols-panel"), () => model.specialSymbolLines());
+        this.specialSymbolsPanel = new SpecialSymbolsPanel(byId("special-symbols-panel"), () =>
+            model.specialSymbolLines(),
+        );
         this.looks = model.looks();
         this.looksPanel = new LooksPanel(byId("looks-panel"), model.codeLimit, this.looks);
         // The operation list's items, in its order, each with the panel it shows.
@@ -104,15 +110,18 @@ export class DesignerView {
         byId("operation").replaceWith(placed(this.operations.select, "operationBox"));
 
         this.counter = new CounterLine(byId("counter"), model.codeLimit);
-        this.fitButton = new FitButton(byId("fit"), model.codeLimit);
-        this.brightenButton = new BrightenButton(byId("brighten"));
+        this.fitButton = new FitButton(byId("fit", HTMLButtonElement), model.codeLimit);
+        this.brightenButton = new BrightenButton(byId("brighten", HTMLButtonElement));
         this.readabilityLine = new ReadabilityLine(byId("readability"), matchMedia(FingerLayout));
-        followCounterButtons(byId("fit").parentElement!, [byId("brighten"), byId("fit")]);
+        followCounterButtons(childOf(byId("window"), ".counter-row", HTMLElement), [
+            byId("brighten"),
+            byId("fit"),
+        ]);
         this.note = new NoteLabel(byId("note"));
         byId("result-label").textContent = tr("designer::DesignerWindow", "Result:");
         byId("result-label").title = tr("designer::DesignerWindow", "Result");
-        this.codeField = new CodeField(byId("code"), byId("copy-code"));
-        this.codeLoader = new CodeLoader(byId("load-code"));
+        this.codeField = new CodeField(byId("code", HTMLInputElement), byId("copy-code", HTMLButtonElement));
+        this.codeLoader = new CodeLoader(byId("load-code", HTMLButtonElement));
         this.undoButton.textContent = tr("designer::HistoryActions", "Undo");
         this.redoButton.textContent = tr("designer::HistoryActions", "Redo");
     }
@@ -141,7 +150,8 @@ export class DesignerView {
 
     private connect(): void {
         const edit = (change: Change) => this.changed(change);
-        const m = this.model, d = this.design;
+        const m = this.model,
+            d = this.design;
         this.nameField.onChange = (text, kind: EditKind) => edit(d.setText(text, kind));
         this.nameField.onUndo = (redo) => edit(redo ? d.redo() : d.undo());
         this.nameField.onCodePasted = () => edit(d.showNote(m.NotePhrase.CodePastedAsText, []));
@@ -157,7 +167,8 @@ export class DesignerView {
         this.stylePanel.onToggled = (style, ticked) => edit(d.setStyle(style, ticked));
         this.specialSymbolsPanel.onSymbolChosen = (symbol) => {
             // A full field takes nothing more: said, since the list shows no change of its own.
-            if (!this.nameField.insertSymbol(symbol)) edit(d.showNote(m.NotePhrase.NameFull, [String(m.maxSymbols)]));
+            if (!this.nameField.insertSymbol(symbol))
+                edit(d.showNote(m.NotePhrase.NameFull, [String(m.maxSymbols)]));
         };
         this.looksPanel.onLookChosen = (look, fitted) => {
             edit(d.applyLook(look, fitted));
@@ -178,9 +189,21 @@ export class DesignerView {
         this.sharing.onFailed = (error) => edit(d.showNote(m.NotePhrase.CopyFailed, [error]));
         this.preview.element.addEventListener("contextmenu", (event) =>
             ContextMenu.openAt(event, [
-                { text: tr("designer::SharingActions", "Save picture…"), shortcut: "Ctrl+S", run: () => this.sharing.savePicture() },
-                { text: tr("designer::SharingActions", "Copy picture"), shortcut: "Ctrl+Shift+I", run: () => this.sharing.copyPicture() },
-                { text: tr("designer::SharingActions", "Copy link"), shortcut: "Ctrl+Shift+L", run: () => this.sharing.copyLink() },
+                {
+                    text: tr("designer::SharingActions", "Save picture…"),
+                    shortcut: shortcutText("savePicture"),
+                    run: () => this.sharing.savePicture(),
+                },
+                {
+                    text: tr("designer::SharingActions", "Copy picture"),
+                    shortcut: shortcutText("copyPicture"),
+                    run: () => this.sharing.copyPicture(),
+                },
+                {
+                    text: tr("designer::SharingActions", "Copy link"),
+                    shortcut: shortcutText("copyLink"),
+                    run: () => this.sharing.copyLink(),
+                },
                 this.codeLoader.menuItem(),
             ]),
         );
@@ -189,9 +212,17 @@ export class DesignerView {
         this.codeField.input.addEventListener("contextmenu", (event) => {
             if (matchMedia(FingerLayout).matches) return;
             ContextMenu.openAt(event, [
-                { text: tr("designer::SharingActions", "Copy code"), shortcut: "Ctrl+Shift+C", run: () => this.sharing.copyCode() },
+                {
+                    text: tr("designer::SharingActions", "Copy code"),
+                    shortcut: shortcutText("copyCode"),
+                    run: () => this.sharing.copyCode(),
+                },
                 this.codeLoader.menuItem(),
-                { text: tr("designer::SharingActions", "Copy link"), shortcut: "Ctrl+Shift+L", run: () => this.sharing.copyLink() },
+                {
+                    text: tr("designer::SharingActions", "Copy link"),
+                    shortcut: shortcutText("copyLink"),
+                    run: () => this.sharing.copyLink(),
+                },
             ]);
         });
         new PageKeys({
@@ -211,19 +242,26 @@ export class DesignerView {
         // site keeps a design nowhere but in addresses): set as the link is followed, by a click, a tap,
         // a middle click or its menu, so that it holds the design of that moment.
         const carryDesign = (event: Event) => {
-            const link = event.target instanceof Element ? event.target.closest<HTMLAnchorElement>('a[href^="picker.html"]') : null;
+            const link =
+                event.target instanceof Element
+                    ? event.target.closest<HTMLAnchorElement>('a[href^="picker.html"]')
+                    : null;
             if (!link) return;
             this.address?.flush();
             link.href = `picker.html${location.hash}`;
         };
-        for (const type of ["pointerdown", "click", "auxclick", "contextmenu"]) document.addEventListener(type, carryDesign, true);
+        for (const type of ["pointerdown", "click", "auxclick", "contextmenu"])
+            document.addEventListener(type, carryDesign, true);
     }
 
     // The one place the page follows the view model: what changed decides what is shown again.
     private changed(change: Change): void {
         const c = this.model.Change;
         if (change === c.None) return;
-        if (change === c.Preview) return this.showPreview();
+        if (change === c.Preview) {
+            this.showPreview();
+            return;
+        }
         if (change === c.Design) this.showDesign();
         this.showMessages();
     }
@@ -237,7 +275,8 @@ export class DesignerView {
     }
 
     private showPanel(panel: HTMLElement): void {
-        for (const shown of document.querySelectorAll<HTMLElement>("#panels > .panel")) shown.hidden = shown !== panel;
+        for (const shown of document.querySelectorAll<HTMLElement>("#panels > .panel"))
+            shown.hidden = shown !== panel;
         if (panel.id === "special-symbols-panel") this.specialSymbolsPanel.shown();
         this.showFrame();
     }
@@ -252,9 +291,15 @@ export class DesignerView {
 
     private showPreview(): void {
         const packed = this.design.labels();
-        const shadows = unpackLabels(packed.shadows), glyphs = unpackLabels(packed.glyphs);
+        const shadows = unpackLabels(packed.shadows),
+            glyphs = unpackLabels(packed.glyphs);
         const framed = !this.symbolPanel.panel.hidden;
-        this.preview.show({ shadows, glyphs, frameLeft: framed ? this.frameLeft : null, frameTop: this.model.previewTop });
+        this.preview.show({
+            shadows,
+            glyphs,
+            frameLeft: framed ? this.frameLeft : null,
+            frameTop: this.model.previewTop,
+        });
         // A font that was not there yet measured the text with another: once it is, measure again.
         this.fonts.loadFor(glyphs).then(
             (arrived) => {

@@ -4,6 +4,7 @@
 import { setHiddenKeepingFocus } from "../shared/dom";
 import { tr } from "../shared/texts";
 import { addFocusTip } from "./focus_tip";
+import { shortcutText } from "./page_keys";
 
 export class FitButton {
     onFit: () => void = () => {};
@@ -11,7 +12,10 @@ export class FitButton {
     private enabled?: boolean;
     private readonly tip: HTMLElement;
 
-    constructor(private readonly button: HTMLButtonElement, private readonly limit: number) {
+    constructor(
+        private readonly button: HTMLButtonElement,
+        private readonly limit: number,
+    ) {
         // Named by its caption, which a player who speaks to the page says; the tooltip tells the rest.
         button.textContent = tr("designer::FitButton", "Fit in %1", limit);
         this.tip = addFocusTip(button);
@@ -32,7 +36,16 @@ export class FitButton {
         if (canFit) this.button.removeAttribute("aria-disabled");
         else this.button.setAttribute("aria-disabled", "true");
         this.button.title = this.tip.textContent = canFit
-            ? tr("designer::FitButton", "Replaces the colours with the closest ones whose code fits in %1 characters (%2)", this.limit, "Ctrl+Shift+F")
-            : tr("designer::FitButton", "Cannot fit: the text and its styles alone are over %1 characters", this.limit);
+            ? tr(
+                  "designer::FitButton",
+                  "Replaces the colours with the closest ones whose code fits in %1 characters (%2)",
+                  this.limit,
+                  shortcutText("fit"),
+              )
+            : tr(
+                  "designer::FitButton",
+                  "Cannot fit: the text and its styles alone are over %1 characters",
+                  this.limit,
+              );
     }
 }

@@ -13,7 +13,11 @@ export class NameField {
     private text: string;
     private selectionWhenLeft = { start: 0, end: 0 };
 
-    constructor(readonly input: HTMLInputElement, private readonly model: DesignerModel, text: string) {
+    constructor(
+        readonly input: HTMLInputElement,
+        private readonly model: DesignerModel,
+        text: string,
+    ) {
         this.text = text;
         input.value = text;
         input.addEventListener("beforeinput", (event) => {
@@ -23,7 +27,9 @@ export class NameField {
                 this.onUndo(event.inputType === "historyRedo");
             }
         });
-        input.addEventListener("input", (event) => this.edited((event as InputEvent).inputType ?? ""));
+        input.addEventListener("input", (event) =>
+            this.edited(event instanceof InputEvent ? event.inputType : ""),
+        );
         input.addEventListener("paste", (event) => {
             const pasted = event.clipboardData?.getData("text/plain") ?? "";
             // Said once the paste has gone in, which as an edit would take the note away.
@@ -46,8 +52,14 @@ export class NameField {
     insertSymbol(symbol: string): boolean {
         const focused = document.activeElement === this.input;
         const length = this.text.length;
-        const start = Math.min(focused ? (this.input.selectionStart ?? length) : this.selectionWhenLeft.start, length);
-        const end = Math.min(focused ? (this.input.selectionEnd ?? length) : this.selectionWhenLeft.end, length);
+        const start = Math.min(
+            focused ? (this.input.selectionStart ?? length) : this.selectionWhenLeft.start,
+            length,
+        );
+        const end = Math.min(
+            focused ? (this.input.selectionEnd ?? length) : this.selectionWhenLeft.end,
+            length,
+        );
         const after = this.text.slice(0, start) + symbol + this.text.slice(end);
         const held = this.model.holdNameEdit(this.text, after, start + symbol.length);
         this.input.focus();

@@ -4,6 +4,7 @@
 // screen reader reads each note as it comes.
 import { tr } from "../shared/texts";
 import { chooseLines, refitOnResize } from "./line_fitting";
+import { childOf } from "../shared/dom";
 
 // The phrases as one sentence that begins with a capital.
 function sentence(phrases: readonly string[]): string {
@@ -17,8 +18,8 @@ export class NoteLabel {
     private phrases: readonly string[] = []; // those of the note shown, for choosing its lines again
 
     constructor(private readonly element: HTMLElement) {
-        this.shown = element.querySelector("[data-part=shown]")!;
-        this.whole = element.querySelector("[data-part=whole]")!;
+        this.shown = childOf(element, "[data-part=shown]", HTMLElement);
+        this.whole = childOf(element, "[data-part=whole]", HTMLElement);
         refitOnResize(element, () => this.fitPhrases());
     }
 
@@ -43,7 +44,8 @@ export class NoteLabel {
         const phrases = this.phrases;
         for (let shown = phrases.length; shown > 0; --shown) {
             const kept = phrases.slice(0, shown);
-            if (shown < phrases.length) kept.push(tr("designer::NoteLabel", "%1 more in the tooltip", phrases.length - shown));
+            if (shown < phrases.length)
+                kept.push(tr("designer::NoteLabel", "%1 more in the tooltip", phrases.length - shown));
             this.shown.textContent = sentence(kept);
             if (chooseLines(this.element, this.shown)) return;
         }

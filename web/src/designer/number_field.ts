@@ -28,7 +28,12 @@ export class NumberField {
         for (const button of [up, down]) button.setAttribute("aria-hidden", "true");
         up.addEventListener("click", () => this.stepBy(1));
         down.addEventListener("click", () => this.stepBy(-1));
-        this.element = element("span", { className: "number-field" }, this.input, element("span", { className: "steps" }, up, down));
+        this.element = element(
+            "span",
+            { className: "number-field" },
+            this.input,
+            element("span", { className: "steps" }, up, down),
+        );
 
         this.input.addEventListener("beforeinput", (event) => {
             const data = event.data ?? "";

@@ -18,7 +18,10 @@ export class PageAddress {
     private writes = Burst; // what the budget allows now
     private refilledAt = performance.now();
 
-    constructor(private readonly startCode: string, private readonly fragmentOf: (code: string) => string) {
+    constructor(
+        private readonly startCode: string,
+        private readonly fragmentOf: (code: string) => string,
+    ) {
         const flush = () => this.flush();
         window.addEventListener("pagehide", flush);
         document.addEventListener("visibilitychange", flush);
@@ -26,7 +29,8 @@ export class PageAddress {
 
     // The address for the design with this code, written now unless the budget is spent.
     follow(code: string): void {
-        this.wanted = code === this.startCode ? location.pathname + location.search : `#${this.fragmentOf(code)}`;
+        this.wanted =
+            code === this.startCode ? location.pathname + location.search : `#${this.fragmentOf(code)}`;
         if (this.timer === undefined) this.write();
     }
 
@@ -43,7 +47,8 @@ export class PageAddress {
         const refills = Math.floor((now - this.refilledAt) / RefillMs);
         this.writes = Math.min(Burst, this.writes + refills);
         this.refilledAt = this.writes === Burst ? now : this.refilledAt + refills * RefillMs;
-        if (this.writes === 0) this.timer = window.setTimeout(() => this.write(), this.refilledAt + RefillMs - now);
+        if (this.writes === 0)
+            this.timer = window.setTimeout(() => this.write(), this.refilledAt + RefillMs - now);
         else if (this.put()) --this.writes;
     }
 

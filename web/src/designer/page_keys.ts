@@ -1,7 +1,9 @@
 // The designer's keys, wherever the focus is on the page (the name field's own undo included): the
-// history, Fit in 45, Brighten, copying the code, the link and the picture, saving the picture, and Ctrl+Shift+V,
-// which loads the nickname code the clipboard holds. A page gets the clipboard only with a paste, so
-// Ctrl+Shift+V marks the paste it makes as one that loads.
+// history, Fit in 45, Brighten, copying the code, the link and the picture, saving the picture, and the
+// key that loads the nickname code the clipboard holds. A page gets the clipboard only with a paste, so
+// that key marks the paste it makes as one that loads. One table holds them all: the keys dispatch from
+// it, and every tooltip, menu item and note names its key from it. On a Mac they take ⌘ where elsewhere
+// they take Ctrl, and say so as a Mac's menus do.
 export interface PageActions {
     undo(): void;
     redo(): void;
@@ -14,7 +16,48 @@ export interface PageActions {
     loadCode(text: string): void;
 }
 
-// How long after Ctrl+Shift+V its paste may come.
+export type KeyAction = keyof PageActions;
+
+// Each key goes with Ctrl (⌘ on a Mac), and Shift where it says; the first of an action's keys is the one
+// its texts name.
+interface Shortcut {
+    readonly action: KeyAction;
+    readonly key: string; // event.key of a Latin letter, in capitals
+    readonly shift: boolean;
+}
+
+const Shortcuts: readonly Shortcut[] = [
+    { action: "undo", key: "Z", shift: false },
+    { action: "redo", key: "Z", shift: true },
+    { action: "redo", key: "Y", shift: false },
+    { action: "fit", key: "F", shift: true },
+    { action: "brighten", key: "B", shift: true },
+    { action: "copyCode", key: "C", shift: true },
+    { action: "copyLink", key: "L", shift: true },
+    { action: "copyPicture", key: "I", shift: true },
+    { action: "savePicture", key: "S", shift: false },
+    { action: "loadCode", key: "V", shift: true },
+];
+
+// What the browser says of its system: userAgentData where it has that, its platform otherwise.
+function onMac(): boolean {
+    const data = (navigator as Navigator & { userAgentData?: { platform: string } }).userAgentData;
+    // eslint-disable-next-line @typescript-eslint/no-deprecated -- what browsers without userAgentData still say
+    return /^mac/i.test(data?.platform || navigator.platform);
+}
+
+const mac = onMac();
+
+// The key an action's texts name: "Ctrl+Shift+F", or on a Mac "⇧⌘F".
+export function shortcutText(action: KeyAction): string {
+    const shortcut = Shortcuts.find((candidate) => candidate.action === action);
+    if (!shortcut) throw new Error(`no key for ${action}`);
+    return mac
+        ? `${shortcut.shift ? "⇧" : ""}⌘${shortcut.key}`
+        : `Ctrl+${shortcut.shift ? "Shift+" : ""}${shortcut.key}`;
+}
+
+// How long after the loading key its paste may come.
 const PasteWaitMs = 1000;
 
 export class PageKeys {
@@ -26,23 +69,19 @@ export class PageKeys {
     }
 
     private keyPressed(event: KeyboardEvent): void {
-        if (!(event.ctrlKey || event.metaKey) || event.altKey) return;
-        const key = event.key.length === 1 ? event.key.toLowerCase() : event.key;
-        const shift = event.shiftKey;
-        const run = (action: () => void) => {
-            event.preventDefault();
-            event.stopPropagation();
-            action();
-        };
-        if (key === "z" && !shift) run(() => this.actions.undo());
-        else if ((key === "z" && shift) || (key === "y" && !shift)) run(() => this.actions.redo());
-        else if (key === "f" && shift) run(() => this.actions.fit());
-        else if (key === "b" && shift) run(() => this.actions.brighten());
-        else if (key === "c" && shift) run(() => this.actions.copyCode());
-        else if (key === "l" && shift) run(() => this.actions.copyLink());
-        else if (key === "i" && shift) run(() => this.actions.copyPicture());
-        else if (key === "s" && !shift) run(() => this.actions.savePicture());
-        else if (key === "v" && shift) this.loadingPasteUntil = performance.now() + PasteWaitMs; // the paste follows
+        if (!(mac ? event.metaKey : event.ctrlKey) || event.altKey || event.key.length !== 1) return;
+        const key = event.key.toUpperCase();
+        const shortcut = Shortcuts.find(
+            (candidate) => candidate.key === key && candidate.shift === event.shiftKey,
+        );
+        if (!shortcut) return;
+        if (shortcut.action === "loadCode") {
+            this.loadingPasteUntil = performance.now() + PasteWaitMs; // the paste follows
+            return;
+        }
+        event.preventDefault();
+        event.stopPropagation();
+        this.actions[shortcut.action]();
     }
 
     private pasted(event: ClipboardEvent): void {

@@ -7,6 +7,7 @@
 // and the frame are drawn (each label is clipped to its own box).
 import type { Label, PreviewFonts } from "./preview_fonts";
 import { cssColor } from "../shared/colors";
+import { childOf, context2d } from "../shared/dom";
 
 interface Area {
     left: number;
@@ -40,7 +41,7 @@ export class PreviewCanvas {
         private readonly fonts: PreviewFonts,
         private readonly pictureAddress: (density: number) => string,
     ) {
-        this.band = element.querySelector("canvas")!;
+        this.band = childOf(element, "canvas", HTMLCanvasElement);
         new ResizeObserver(() => this.fit()).observe(element);
         this.followDensity();
     }
@@ -56,21 +57,24 @@ export class PreviewCanvas {
         const canvas = document.createElement("canvas");
         canvas.width = Math.round(PanelArea.width * density);
         canvas.height = Math.round(PanelArea.height * density);
-        const context = canvas.getContext("2d")!;
+        const context = context2d(canvas);
         context.setTransform(density, 0, 0, density, -PanelArea.left * density, -PanelArea.top * density);
         const picture = new Image();
         picture.src = this.pictureAddress(density > 1 ? 2 : 1);
         await picture.decode();
         context.drawImage(picture, 0, 0, WholePicture.width, WholePicture.height);
         this.paintLabels(context);
-        return new Promise((resolve, reject) => canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error("no picture"))), "image/png"));
+        return new Promise((resolve, reject) =>
+            canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error("no picture"))), "image/png"),
+        );
     }
 
     // The band is drawn at the screen's pixels, at the scale the layout gives it.
     private fit(): void {
         this.scale = (this.band.getBoundingClientRect().width || Band.width) / Band.width;
         const density = this.density();
-        const width = Math.round(Band.width * density), height = Math.round(Band.height * density);
+        const width = Math.round(Band.width * density),
+            height = Math.round(Band.height * density);
         if (this.band.width !== width || this.band.height !== height) {
             this.band.width = width;
             this.band.height = height;
@@ -83,7 +87,7 @@ export class PreviewCanvas {
     }
 
     private paint(): void {
-        const context = this.band.getContext("2d")!;
+        const context = context2d(this.band);
         const density = this.band.width / Band.width;
         context.setTransform(1, 0, 0, 1, 0, 0);
         context.clearRect(0, 0, this.band.width, this.band.height);
@@ -93,7 +97,12 @@ export class PreviewCanvas {
             context.strokeStyle = "#fff";
             context.lineWidth = 1;
             context.setLineDash([1, 1]);
-            context.strokeRect(this.content.frameLeft + 0.5, this.content.frameTop + 0.5, FrameSize - 1, FrameSize - 1);
+            context.strokeRect(
+                this.content.frameLeft + 0.5,
+                this.content.frameTop + 0.5,
+                FrameSize - 1,
+                FrameSize - 1,
+            );
             context.setLineDash([]);
         }
     }
@@ -127,7 +136,10 @@ class LabelPainter {
     private ascent = 0;
     private height = 0;
 
-    constructor(private readonly context: CanvasRenderingContext2D, private readonly fonts: PreviewFonts) {
+    constructor(
+        private readonly context: CanvasRenderingContext2D,
+        private readonly fonts: PreviewFonts,
+    ) {
         context.textBaseline = "alphabetic";
     }
 
@@ -151,7 +163,13 @@ class LabelPainter {
         context.rect(label.left, label.top, label.width, this.height);
         context.clip();
         context.fillText(label.caption, label.left, label.top + this.ascent);
-        if (label.underline) context.fillRect(label.left, label.top + this.ascent + 2, context.measureText(label.caption).width, 1);
+        if (label.underline)
+            context.fillRect(
+                label.left,
+                label.top + this.ascent + 2,
+                context.measureText(label.caption).width,
+                1,
+            );
         context.restore();
     }
 }

@@ -2,6 +2,7 @@
 // faces the page carries, whose letters are as wide (see the site's CSS), and the system's own fonts
 // for what neither holds (emoji, scripts the page carries no font for).
 import type { DesignerModel, Measure, PackedLabels } from "./designer_model";
+import { context2d } from "../shared/dom";
 
 // After the designed face: the faces the desktop falls back on for what it lacks (ȩ of the start
 // nickname, say), named, which a browser finds far sooner than by searching the system for the
@@ -34,7 +35,17 @@ export function unpackLabels(packed: PackedLabels): Label[] {
     for (let k = 0; k < n.length; k += LabelFields) {
         const caption = packed.captions.slice(at, at + n[k + 8]);
         at += n[k + 8];
-        labels.push({ left: n[k], top: n[k + 1], width: n[k + 2], face: n[k + 3], bold: n[k + 4] !== 0, italic: n[k + 5] !== 0, underline: n[k + 6] !== 0, color: n[k + 7], caption });
+        labels.push({
+            left: n[k],
+            top: n[k + 1],
+            width: n[k + 2],
+            face: n[k + 3],
+            bold: n[k + 4] !== 0,
+            italic: n[k + 5] !== 0,
+            underline: n[k + 6] !== 0,
+            color: n[k + 7],
+            caption,
+        });
     }
     return labels;
 }
@@ -47,13 +58,16 @@ export class PreviewFonts {
     private readonly requested = new Set<string>(); // the fonts whose faces were asked for
     private readonly loadedFaces = new Set<FontFace>();
 
-    constructor(model: DesignerModel, private readonly pixelSize: number) {
+    constructor(
+        model: DesignerModel,
+        private readonly pixelSize: number,
+    ) {
         this.families = new Map([
             [model.FontFace.ArialUnicodeMS.value, "Preview Sans"],
             [model.FontFace.ArialNarrow.value, "Preview Narrow"],
             [model.FontFace.LucidaSansUnicode.value, "Preview Wide"],
         ]);
-        this.context = document.createElement("canvas").getContext("2d")!;
+        this.context = context2d(document.createElement("canvas"));
     }
 
     // The CSS font of a label or slot.
@@ -81,7 +95,10 @@ export class PreviewFonts {
         if (!metrics) {
             this.context.font = font;
             const measured = this.context.measureText("A");
-            metrics = { ascent: Math.round(measured.fontBoundingBoxAscent), descent: Math.round(measured.fontBoundingBoxDescent) };
+            metrics = {
+                ascent: Math.round(measured.fontBoundingBoxAscent),
+                descent: Math.round(measured.fontBoundingBoxDescent),
+            };
             this.fontMetrics.set(font, metrics);
         }
         return metrics;

@@ -9,7 +9,10 @@ export class ReadabilityLine {
     private letters = 0;
     private named = "";
 
-    constructor(private readonly element: HTMLElement, private readonly finger: MediaQueryList) {
+    constructor(
+        private readonly element: HTMLElement,
+        private readonly finger: MediaQueryList,
+    ) {
         refitOnResize(element, () => chooseLines(element));
         finger.addEventListener("change", () => this.show());
     }
@@ -33,7 +36,11 @@ export class ReadabilityLine {
         const count =
             this.letters === 1
                 ? tr("designer::ReadabilityLine", "1 letter is hard to read on the panel")
-                : trCount("designer::ReadabilityLine", "%n letters are hard to read on the panel", this.letters);
+                : trCount(
+                      "designer::ReadabilityLine",
+                      "%n letters are hard to read on the panel",
+                      this.letters,
+                  );
         this.element.textContent = this.finger.matches ? tr("Page", "%1: %2", count, this.named) : count;
         chooseLines(this.element);
     }

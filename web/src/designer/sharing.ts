@@ -8,7 +8,11 @@ export class Sharing {
     onDone: (sign: Sign, detail: string) => void = () => {};
     onFailed: (error: string) => void = () => {};
 
-    constructor(private readonly model: DesignerModel, private readonly design: Design, private readonly preview: PreviewCanvas) {}
+    constructor(
+        private readonly model: DesignerModel,
+        private readonly design: Design,
+        private readonly preview: PreviewCanvas,
+    ) {}
 
     // The page's address with the design in its fragment.
     link(): string {
@@ -26,29 +30,33 @@ export class Sharing {
 
     copyPicture(): void {
         const picture = this.preview.panelPicture();
-        navigator.clipboard
-            .write([new ClipboardItem({ "image/png": picture })])
-            .then(() => this.onDone(this.model.Sign.PictureCopied, ""), (error) => this.failed(error));
+        navigator.clipboard.write([new ClipboardItem({ "image/png": picture })]).then(
+            () => this.onDone(this.model.Sign.PictureCopied, ""),
+            (error: unknown) => this.failed(error),
+        );
     }
 
     // A page writes no files: the browser downloads the picture, or asks where, as it is set to.
     savePicture(): void {
         const name = this.model.pictureFileName(this.design.shown().text);
-        this.preview.panelPicture().then((picture) => {
-            const address = URL.createObjectURL(picture);
-            const link = document.createElement("a");
-            link.href = address;
-            link.download = name;
-            link.click();
-            setTimeout(() => URL.revokeObjectURL(address), 60_000);
-            this.onDone(this.model.Sign.PictureSaved, name);
-        }, (error) => this.failed(error));
+        this.preview.panelPicture().then(
+            (picture) => {
+                const address = URL.createObjectURL(picture);
+                const link = document.createElement("a");
+                link.href = address;
+                link.download = name;
+                link.click();
+                setTimeout(() => URL.revokeObjectURL(address), 60_000);
+                this.onDone(this.model.Sign.PictureSaved, name);
+            },
+            (error: unknown) => this.failed(error),
+        );
     }
 
     private copyText(text: string, sign: Sign): void {
         navigator.clipboard.writeText(text).then(
             () => this.onDone(sign, ""),
-            (error) => {
+            (error: unknown) => {
                 // Where the browser keeps its clipboard API from the page, the older way may still copy.
                 if (copyByCommand(text)) this.onDone(sign, "");
                 else this.failed(error);
@@ -72,6 +80,7 @@ function copyByCommand(text: string): boolean {
     field.select();
     let copied = false;
     try {
+        // eslint-disable-next-line @typescript-eslint/no-deprecated -- the fallback where the clipboard API is refused
         copied = document.execCommand("copy");
     } finally {
         field.remove();

@@ -8,7 +8,12 @@ export function signText(model: DesignerModel, shown: Shown): string {
         case s.Fitted:
             return tr("designer::DesignerWindow", "Fitted in %1 (%2/%1)", model.codeLimit, shown.codeLength);
         case s.Brightened:
-            return tr("designer::DesignerWindow", "Brightened for the panel (%1/%2)", shown.codeLength, model.codeLimit);
+            return tr(
+                "designer::DesignerWindow",
+                "Brightened for the panel (%1/%2)",
+                shown.codeLength,
+                model.codeLimit,
+            );
         case s.CodeCopied:
             return tr("designer::SharingActions", "Copied");
         case s.LinkCopied:

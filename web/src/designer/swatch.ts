@@ -9,7 +9,11 @@ export class Swatch {
     private readonly code: HTMLElement;
     private current = 0;
 
-    constructor(name: string, color: number, private readonly codeOf: (color: number) => string) {
+    constructor(
+        name: string,
+        color: number,
+        private readonly codeOf: (color: number) => string,
+    ) {
         this.element = document.createElement("span");
         this.element.className = "swatch";
         this.input = document.createElement("input");

@@ -5,7 +5,7 @@
 import createModel from "./picker_model.js";
 import type { PickerModel } from "./picker_model";
 import { modelColor } from "../shared/colors";
-import { element } from "../shared/dom";
+import { byId, element } from "../shared/dom";
 import { tr } from "../shared/texts";
 import { startPage, withModel } from "../shared/page_start";
 
@@ -41,19 +41,15 @@ function cardLines(): HTMLLIElement[] {
     return lines.map((line) => element("li", {}, line));
 }
 
-function byId<T extends HTMLElement>(id: string): T {
-    return document.getElementById(id) as T;
-}
-
 void withModel(
     () => createModel(),
     (model: PickerModel) => {
         const window = byId("window");
         const cardList = byId("card-lines");
-        const colorButton = byId<HTMLButtonElement>("color-button");
-        const colorInput = byId<HTMLInputElement>("color-input");
-        const code = byId<HTMLInputElement>("code");
-        const cardLink = byId<HTMLButtonElement>("card-link");
+        const colorButton = byId("color-button", HTMLButtonElement);
+        const colorInput = byId("color-input", HTMLInputElement);
+        const code = byId("code", HTMLInputElement);
+        const cardLink = byId("card-link", HTMLButtonElement);
 
         // The card's lines are text in the page's language, over a picture of the card without them.
         byId("card-title").textContent = tr("picker::PickerWindow", "Formatting codes");

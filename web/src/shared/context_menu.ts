@@ -20,7 +20,11 @@ export class ContextMenu {
         this.menu = element("div", { className: "context-menu" });
         this.menu.setAttribute("role", "menu");
         for (const item of items) {
-            const button = element("button", { type: "button", tabIndex: -1 }, element("span", {}, item.text));
+            const button = element(
+                "button",
+                { type: "button", tabIndex: -1 },
+                element("span", {}, item.text),
+            );
             button.setAttribute("role", "menuitem");
             if (item.shortcut) button.append(element("span", { className: "shortcut" }, item.shortcut));
             button.addEventListener("click", () => {
@@ -30,7 +34,8 @@ export class ContextMenu {
             this.menu.append(button);
         }
         document.body.append(this.menu);
-        const width = this.menu.offsetWidth, height = this.menu.offsetHeight;
+        const width = this.menu.offsetWidth,
+            height = this.menu.offsetHeight;
         this.menu.style.left = `${Math.max(0, Math.min(x, window.scrollX + document.documentElement.clientWidth - width))}px`;
         this.menu.style.top = `${Math.max(0, Math.min(y, window.scrollY + document.documentElement.clientHeight - height))}px`;
         this.menu.addEventListener("keydown", (event) => this.keyPressed(event));

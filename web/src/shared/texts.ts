@@ -19,10 +19,17 @@ export function languageFor(preferred: readonly string[]): string {
 }
 
 // Chooses the page's language from the browser's preferred ones and marks the document with it.
-export function chooseLanguage(preferred: readonly string[] = navigator.languages ?? [navigator.language]): string {
+export function chooseLanguage(
+    preferred: readonly string[] = navigator.languages.length > 0
+        ? navigator.languages
+        : [navigator.language],
+): string {
     currentCode = languageFor(preferred);
     const translations = texts[currentCode];
-    current = translations === undefined ? undefined : JSON.parse(translations);
+    current =
+        translations === undefined
+            ? undefined
+            : (JSON.parse(translations) as Record<string, string | string[]>);
     document.documentElement.lang = currentCode.replace("_", "-");
     return currentCode;
 }
@@ -37,14 +44,24 @@ export function tr(context: string, source: string, ...args: (string | number)[]
 }
 
 // The same for a text the programs tell apart from another of the same words by a disambiguation.
-export function trAs(context: string, source: string, disambiguation: string, ...args: (string | number)[]): string {
+export function trAs(
+    context: string,
+    source: string,
+    disambiguation: string,
+    ...args: (string | number)[]
+): string {
     const text = current?.[`${context}\u0004${source}\u0004${disambiguation}`];
     return withArguments(typeof text === "string" ? text : source, args);
 }
 
 // A text that counts something, as Qt's tr() with a count: the language's form for the count, its "%n"
 // the count, its "%1"… the arguments.
-export function trCount(context: string, source: string, count: number, ...args: (string | number)[]): string {
+export function trCount(
+    context: string,
+    source: string,
+    count: number,
+    ...args: (string | number)[]
+): string {
     const forms = current?.[`${context}\u0004${source}\u0004`];
     const form = Array.isArray(forms) ? forms[Math.min(pluralForm(count), forms.length - 1)] : source;
     return withArguments(form.replace(/%n/g, String(count)), args);
@@ -56,13 +73,15 @@ export function trCount(context: string, source: string, count: number, ...args:
 function pluralForm(count: number): number {
     const rules = new Intl.PluralRules(currentCode.replace("_", "-"));
     const categories = rules.resolvedOptions().pluralCategories;
-    const order = ["zero", "one", "two", "few", "many", "other"].filter((category) => categories.includes(category as Intl.LDMLPluralRule));
+    const order = ["zero", "one", "two", "few", "many", "other"].filter((category) =>
+        categories.includes(category as Intl.LDMLPluralRule),
+    );
     return Math.max(0, order.indexOf(rules.select(count)));
 }
 
 function withArguments(text: string, args: (string | number)[]): string {
-    return text.replace(/%(\d)/g, (whole, n: string) => {
-        const arg = args[Number(n) - 1];
+    return text.replace(/%([1-9])/g, (whole, n: string) => {
+        const arg = args.at(Number(n) - 1);
         return arg === undefined ? whole : String(arg);
     });
 }

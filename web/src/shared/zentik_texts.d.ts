@@ -4,5 +4,5 @@ declare module "zentik:texts" {
     export const languages: string[];
     // Per language: a JSON text of the translation of each text the page asks for, by context, source and
     // disambiguation.
-    export const texts: Record<string, string>;
+    export const texts: Partial<Record<string, string>>;
 }

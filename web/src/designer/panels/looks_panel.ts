@@ -37,7 +37,11 @@ export class LooksPanel {
     onLookChosen: (look: number, fitted: boolean) => void = () => {};
     private readonly tiles: Tile[] = [];
 
-    constructor(readonly panel: HTMLElement, private readonly limit: number, looks: readonly Look[]) {
+    constructor(
+        readonly panel: HTMLElement,
+        private readonly limit: number,
+        looks: readonly Look[],
+    ) {
         const grid = element("div", { className: "look-tiles" });
         looks.forEach((look, index) => {
             const name = nameOf(look.name);
@@ -60,10 +64,17 @@ export class LooksPanel {
             button.addEventListener("contextmenu", (event) =>
                 ContextMenu.openAt(event, [
                     { text: tr("designer::LookTile", "Apply"), run: () => this.onLookChosen(index, false) },
-                    { text: tr("designer::LookTile", "Apply fitted"), run: () => this.onLookChosen(index, true) },
+                    {
+                        text: tr("designer::LookTile", "Apply fitted"),
+                        run: () => this.onLookChosen(index, true),
+                    },
                 ]),
             );
-            const fitted = element("button", { type: "button", className: "push apply-fitted" }, tr("designer::LookTile", "Apply fitted"));
+            const fitted = element(
+                "button",
+                { type: "button", className: "push apply-fitted" },
+                tr("designer::LookTile", "Apply fitted"),
+            );
             fitted.setAttribute("aria-describedby", nameId);
             fitted.addEventListener("click", () => this.onLookChosen(index, true));
             grid.append(element("span", { className: "look" }, button, fitted, state));
@@ -78,7 +89,9 @@ export class LooksPanel {
             if (fit === tile.fits) return;
             tile.fits = fit;
             tile.button.classList.toggle("fits", fit);
-            const state = fit ? tr("designer::LookTile", "fits in %1", this.limit) : tr("designer::LookTile", "over %1: Shift+click fits it", this.limit);
+            const state = fit
+                ? tr("designer::LookTile", "fits in %1", this.limit)
+                : tr("designer::LookTile", "over %1: Shift+click fits it", this.limit);
             tile.state.textContent = state;
             tile.button.title = tr("designer::LookTile", "%1: %2", tile.name, state);
         });

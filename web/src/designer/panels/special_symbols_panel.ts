@@ -10,34 +10,44 @@ export class SpecialSymbolsPanel {
     private rows: HTMLElement[][] = [];
     private active: HTMLElement | undefined;
 
-    constructor(readonly panel: HTMLElement, private readonly lines: () => string[]) {
+    constructor(
+        readonly panel: HTMLElement,
+        private readonly lines: () => string[],
+    ) {
         this.list = placed(element("div", { id: "special-symbols", tabIndex: 0 }), "specialSymbolsEdit");
         this.list.setAttribute("role", "listbox");
-        this.list.setAttribute("aria-label", tr("designer::SpecialSymbolsPanel", "Special symbols for the nickname"));
+        this.list.setAttribute(
+            "aria-label",
+            tr("designer::SpecialSymbolsPanel", "Special symbols for the nickname"),
+        );
         panel.append(this.list);
         this.list.addEventListener("click", (event) => {
             const option = this.optionAt(event.target);
             if (!option) return;
             this.choose(option);
             // A finger has no double-click: its tap puts the symbol in.
-            if ((event as PointerEvent).pointerType === "touch" || (event as PointerEvent).pointerType === "pen")
-                this.onSymbolChosen(option.textContent!);
+            if (event.pointerType === "touch" || event.pointerType === "pen")
+                this.onSymbolChosen(option.textContent);
         });
         this.list.addEventListener("dblclick", (event) => {
             const option = this.optionAt(event.target);
-            if (option) this.onSymbolChosen(option.textContent!);
+            if (option) this.onSymbolChosen(option.textContent);
         });
         this.list.addEventListener("keydown", (event) => this.keyPressed(event));
         this.list.addEventListener("copy", (event) => {
             if (!this.active) return;
-            event.clipboardData?.setData("text/plain", this.active.textContent!);
+            event.clipboardData?.setData("text/plain", this.active.textContent);
             event.preventDefault();
         });
         this.list.addEventListener(
             "wheel",
             (event) => {
                 // The list has no room to scroll up and down: the wheel moves it along.
-                if (event.deltaX === 0 && this.list.scrollWidth > this.list.clientWidth && this.list.scrollHeight <= this.list.clientHeight) {
+                if (
+                    event.deltaX === 0 &&
+                    this.list.scrollWidth > this.list.clientWidth &&
+                    this.list.scrollHeight <= this.list.clientHeight
+                ) {
                     this.list.scrollLeft += event.deltaY;
                     event.preventDefault();
                 }
@@ -84,9 +94,10 @@ export class SpecialSymbolsPanel {
     }
 
     private keyPressed(event: KeyboardEvent): void {
-        if (!this.active) return;
-        const row = this.rows.findIndex((options) => options.includes(this.active!));
-        const index = this.rows[row].indexOf(this.active);
+        const active = this.active;
+        if (!active) return;
+        const row = this.rows.findIndex((options) => options.includes(active));
+        const index = this.rows[row].indexOf(active);
         const at = (r: number, i: number) => this.rows[r][Math.max(0, Math.min(i, this.rows[r].length - 1))];
         let next: HTMLElement | undefined;
         switch (event.key) {
@@ -94,7 +105,12 @@ export class SpecialSymbolsPanel {
                 next = index > 0 ? at(row, index - 1) : row > 0 ? at(row - 1, Infinity) : undefined;
                 break;
             case "ArrowRight":
-                next = index + 1 < this.rows[row].length ? at(row, index + 1) : row + 1 < this.rows.length ? at(row + 1, 0) : undefined;
+                next =
+                    index + 1 < this.rows[row].length
+                        ? at(row, index + 1)
+                        : row + 1 < this.rows.length
+                          ? at(row + 1, 0)
+                          : undefined;
                 break;
             case "ArrowUp":
                 next = row > 0 ? at(row - 1, index) : undefined;
@@ -110,7 +126,7 @@ export class SpecialSymbolsPanel {
                 break;
             case "Enter":
                 event.preventDefault();
-                this.onSymbolChosen(this.active.textContent!);
+                this.onSymbolChosen(active.textContent);
                 return;
             default:
                 return;

@@ -22,11 +22,23 @@ export class SwatchPanel {
     protected readonly countList: ChoiceList<number>;
     protected readonly swatches: Swatch[] = [];
 
-    constructor(readonly panel: HTMLElement, design: SwatchPanelDesign, private readonly defaultColor: number, codeOf: (color: number) => string) {
+    constructor(
+        readonly panel: HTMLElement,
+        design: SwatchPanelDesign,
+        private readonly defaultColor: number,
+        codeOf: (color: number) => string,
+    ) {
         this.countList = new ChoiceList(design.countId, design.countName, design.countItems);
         const places = design.places;
         placed(this.countList.select, places.countBox);
-        const countLabel = placed(element("label", { htmlFor: design.countId, className: "count-label" }, tr("designer::SwatchPanel", "Variant:")), places.countLabel);
+        const countLabel = placed(
+            element(
+                "label",
+                { htmlFor: design.countId, className: "count-label" },
+                tr("designer::SwatchPanel", "Variant:"),
+            ),
+            places.countLabel,
+        );
         if (design.countHint) countLabel.title = design.countHint;
         const row = element("span", { className: "swatches" });
         for (let k = 1; k <= SwatchCount; ++k) {
@@ -38,7 +50,12 @@ export class SwatchPanel {
         panel.append(
             element("span", { className: "field count" }, countLabel, this.countList.select),
             placed(element("span", { className: "bevel" }), places.separator),
-            element("span", { className: "field colors" }, placed(element("span", { className: "caption" }, design.caption), places.caption), row),
+            element(
+                "span",
+                { className: "field colors" },
+                placed(element("span", { className: "caption" }, design.caption), places.caption),
+                row,
+            ),
         );
         this.countList.onChange = () => this.showSwatches();
         this.showSwatches();
