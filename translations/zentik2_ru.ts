@@ -194,6 +194,18 @@
         <source>%1: write a dollar sign</source>
         <translation>%1: написать знак доллара</translation>
     </message>
+    <message>
+        <location filename="../web/page_texts.h" line="56"/>
+        <source>Ctrl</source>
+        <extracomment>The Ctrl key, as the language&apos;s keyboards print it, in the page&apos;s keys (&quot;Ctrl+Shift+F&quot;)</extracomment>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="58"/>
+        <source>Shift</source>
+        <extracomment>The Shift key, as the language&apos;s keyboards print it, in the page&apos;s keys (&quot;Ctrl+Shift+F&quot;)</extracomment>
+        <translation>Shift</translation>
+    </message>
 </context>
 <context>
     <name>StartingDesign</name>

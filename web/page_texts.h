@@ -38,4 +38,8 @@ inline const char* const PageTexts[] = {
     QT_TRANSLATE_NOOP("Page", "%1: reset all"),
     QT_TRANSLATE_NOOP("Page", "%1: all letters capital"),
     QT_TRANSLATE_NOOP("Page", "%1: write a dollar sign"),
+    //: The Ctrl key, as the language's keyboards print it, in the page's keys ("Ctrl+Shift+F")
+    QT_TRANSLATE_NOOP("Page", "Ctrl"),
+    //: The Shift key, as the language's keyboards print it, in the page's keys ("Ctrl+Shift+F")
+    QT_TRANSLATE_NOOP("Page", "Shift"),
 };

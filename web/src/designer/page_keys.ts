@@ -4,6 +4,8 @@
 // that key marks the paste it makes as one that loads. One table holds them all: the keys dispatch from
 // it, and every tooltip, menu item and note names its key from it. On a Mac they take ⌘ where elsewhere
 // they take Ctrl, and say so as a Mac's menus do.
+import { tr } from "../shared/texts";
+
 export interface PageActions {
     undo(): void;
     redo(): void;
@@ -48,13 +50,14 @@ function onMac(): boolean {
 
 const mac = onMac();
 
-// The key an action's texts name: "Ctrl+Shift+F", or on a Mac "⇧⌘F".
+// The key an action's texts name: "Ctrl+Shift+F" with the keys' names as the language's keyboards print
+// them ("Strg+Umschalt+F"), or on a Mac "⇧⌘F".
 export function shortcutText(action: KeyAction): string {
     const shortcut = Shortcuts.find((candidate) => candidate.action === action);
     if (!shortcut) throw new Error(`no key for ${action}`);
     return mac
         ? `${shortcut.shift ? "⇧" : ""}⌘${shortcut.key}`
-        : `Ctrl+${shortcut.shift ? "Shift+" : ""}${shortcut.key}`;
+        : [tr("Page", "Ctrl"), ...(shortcut.shift ? [tr("Page", "Shift")] : []), shortcut.key].join("+");
 }
 
 // How long after the loading key its paste may come.
