@@ -1,6 +1,7 @@
 #include "designer/counter_line.h"
 
 #include "designer/placement_and_colors.h"
+#include "model/designer_view_model.h"
 #include "model/nick_code.h"
 
 namespace designer {
@@ -9,7 +10,7 @@ CounterLine::CounterLine(QWidget* window) : QLabel(window) {
     placeControl(this, "counterLabel", tr("Length of the nickname code"));
     setColors(this, Qt::black, QColor(192, 192, 192));
     m_signTimer.setSingleShot(true);
-    m_signTimer.setInterval(SignMs);
+    m_signTimer.setInterval(model::SignShownMs);
     connect(&m_signTimer, &QTimer::timeout, this, &CounterLine::signTimeUp);
 }
 

@@ -382,6 +382,7 @@ EMSCRIPTEN_BINDINGS(zentik_designer) {
     function("colorCode", &model::ColorCode);
 
     constant("codeLimit", static_cast<int>(model::CodeLimit));
+    constant("signShownMs", model::SignShownMs);
     constant("maxSymbols", model::MaxSymbols);
     constant("previewTop", model::PreviewTop);
     constant("previewFontPixelSize", model::PreviewFontPixelSize);

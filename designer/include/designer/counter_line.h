@@ -12,15 +12,12 @@ namespace designer {
 class CounterLine : public QLabel {
     Q_OBJECT
 public:
-    // How long a sign stands before the count comes back.
-    static constexpr int SignMs = 2000;
-
     explicit CounterLine(QWidget* window);
 
     // Counts a code of that many units, with a warning when it is over the limit.
     void showCount(std::size_t codeLength, bool overLimit);
     // Says what just happened on the whole line, never cut (a long file name gives way in its middle),
-    // for SignMs at most: then signTimeUp.
+    // for the view model's SignShownMs at most: then signTimeUp.
     void showSign(const QString& sign);
 
 signals:

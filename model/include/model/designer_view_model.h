@@ -21,6 +21,9 @@ namespace model {
 // or until the view's time for it runs out.
 enum class Sign { None, Fitted, Brightened, CodeCopied, LinkCopied, PictureCopied, PictureSaved };
 
+// How long a sign stands, in milliseconds, unless an edit ends it before.
+constexpr int SignShownMs = 2000;
+
 // What a phrase of the note says; the views put each into their words.
 enum class NotePhrase {
     // What a load left out or changed, in the order the note names them (see ChangesInNoteOrder).

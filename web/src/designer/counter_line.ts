@@ -5,8 +5,6 @@
 import { element, parentOf } from "../shared/dom";
 import { tr } from "../shared/texts";
 
-const SignMs = 2000;
-
 export class CounterLine {
     // The sign's time is up: the view model says when the count comes back.
     onSignTimeUp: () => void = () => {};
@@ -18,6 +16,7 @@ export class CounterLine {
     constructor(
         private readonly line: HTMLElement,
         private readonly limit: number,
+        private readonly signShownMs: number,
     ) {
         line.title = tr("designer::CounterLine", "Length of the nickname code");
         // A phone turned or a window resized gives a sign another room.
@@ -46,7 +45,7 @@ export class CounterLine {
             this.line.style.minHeight = `${this.line.getBoundingClientRect().height}px`;
         this.sign = sign;
         this.show(sign);
-        this.signTimer = window.setTimeout(() => this.onSignTimeUp(), SignMs);
+        this.signTimer = window.setTimeout(() => this.onSignTimeUp(), this.signShownMs);
     }
 
     // The count comes back.

@@ -157,6 +157,7 @@ export interface DesignerModel {
     colorCode(color: Color): string;
 
     codeLimit: number;
+    signShownMs: number; // how long a sign stands on the counter's line unless an edit ends it
     maxSymbols: number;
     previewTop: number;
     previewFontPixelSize: number;

@@ -109,7 +109,7 @@ export class DesignerView {
         ]);
         byId("operation").replaceWith(placed(this.operations.select, "operationBox"));
 
-        this.counter = new CounterLine(byId("counter"), model.codeLimit);
+        this.counter = new CounterLine(byId("counter"), model.codeLimit, model.signShownMs);
         this.fitButton = new FitButton(byId("fit", HTMLButtonElement), model.codeLimit);
         this.brightenButton = new BrightenButton(byId("brighten", HTMLButtonElement));
         this.readabilityLine = new ReadabilityLine(byId("readability"), matchMedia(FingerLayout));
