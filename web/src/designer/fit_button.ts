@@ -31,11 +31,10 @@ export class FitButton {
         if (shown === this.shown && enabled === this.enabled) return;
         this.shown = shown;
         this.enabled = enabled;
-        const canFit = enabled;
         setHiddenKeepingFocus(this.button, !shown);
-        if (canFit) this.button.removeAttribute("aria-disabled");
+        if (enabled) this.button.removeAttribute("aria-disabled");
         else this.button.setAttribute("aria-disabled", "true");
-        this.button.title = this.tip.textContent = canFit
+        this.button.title = this.tip.textContent = enabled
             ? tr(
                   "designer::FitButton",
                   "Replaces the colours with the closest ones whose code fits in %1 characters (%2)",

@@ -7,7 +7,7 @@ import { codePastedAsTextNote } from "./load_code";
 
 export function notePhrases(model: DesignerModel, note: readonly NotePart[], finger: boolean): string[] {
     const p = model.NotePhrase;
-    return note.map(({ phrase, arguments: [first = "", second = ""] }) => {
+    return note.map(({ phrase, arguments: [first = ""] }) => {
         switch (phrase) {
             case p.StyleAfterFirstSymbol:
                 return tr("LoadNotes", "styles after the 1st symbol left out");
@@ -40,7 +40,7 @@ export function notePhrases(model: DesignerModel, note: readonly NotePart[], fin
             case p.CopyFailed:
                 return tr("Page", "could not copy: %1", first);
             default:
-                return second; // the desktop's alone
+                return ""; // the desktop's alone (the command line, a picture saved)
         }
     });
 }
