@@ -195,7 +195,7 @@ void DesignerWindow::connectControls() {
             [this](model::Style style, bool ticked) { m_view.Edit().SetStyle(style, ticked); });
     connect(m_specialSymbolsPanel, &SpecialSymbolsPanel::symbolChosen, this, &DesignerWindow::insertSymbol);
     connect(m_looksPanel, &LooksPanel::lookChosen, this, [this](const model::Look& look, bool fitted) {
-        m_view.Edit().ApplyLook(look, fitted);
+        m_view.Edit().ApplyLook(look.spec, fitted);
         m_gradientPanel->showLook(look);
     });
     connect(m_loadCodeAction, &QAction::triggered, this,
@@ -232,6 +232,8 @@ void DesignerWindow::showChange(model::DesignerViewModel::Change change) {
         return;
     case model::DesignerViewModel::Change::Messages:
         break;
+    case model::DesignerViewModel::Change::LookEditor:
+        return;
     }
     showMessages();
 }

@@ -89,6 +89,13 @@ std::vector<DesignedPlace> makePlaces() {
         at("linkBox", {}, 248, 8, 81, 17, S::Fixed, PanelUnderlined),
         at("narrowBox", {}, 128, 24, 97, 17, S::Fixed, ControlFont{ControlFace::ArialNarrow, 13}),
         at("transparentBox", {}, 248, 24, 129, 17, S::Fixed, Panel),
+        // The look editor: the look as it paints across the panel, its stops' markers under it, then how
+        // its colours mix and how many stops it has.
+        at("lookBar", {}, 8, 4, 369, 14),
+        at("lookStops", {}, 1, 18, 383, 13),
+        at("blendLabel", {}, 8, 35, 45, 16, S::ToText),
+        at("blendBox", {}, 60, 31, 161, 24, S::Fixed, Panel),
+        at("lookStopCountLabel", {}, 232, 35, 70, 16, S::ToText),
         // The special symbols: the whole panel.
         at("specialSymbolsEdit", {}, 0, 0, 385, 57, S::Fixed, ControlFont{ControlFace::ArialUnicodeMS, 15}),
     };

@@ -55,7 +55,10 @@ std::u16string Number(int number) {
 
 DesignerViewModel::DesignerViewModel(const TextMeasurer& measurer, std::u16string_view text,
                                      EditHistory::Clock clock)
-    : m_design(measurer, text), m_history(m_design, std::move(clock)) {
+    : m_design(measurer, text), m_history(m_design, std::move(clock)), m_lookEditor(m_design, [this] {
+          RefreshLookEditor();
+          Tell(Change::LookEditor);
+      }) {
     m_design.AddListener([this](const DesignChange& change) { DesignChanged(change); });
     Refresh();
 }
@@ -173,18 +176,28 @@ void DesignerViewModel::Refresh() {
     m_shown.fittingLooks = 0;
     const std::vector<Look>& looks = Looks();
     for (std::size_t k = 0; k < looks.size(); ++k)
-        if (m_design.LookFits(looks[k]))
+        if (m_design.LookFits(looks[k].spec))
             m_shown.fittingLooks |= 1u << k;
     m_shown.canUndo = m_history.CanUndo();
     m_shown.canRedo = m_history.CanRedo();
+    RefreshLookEditor();
+}
+
+void DesignerViewModel::RefreshLookEditor() {
+    m_shown.lookEditor = {m_lookEditor.Look(), m_lookEditor.Chosen(), m_lookEditor.CanAddStop(),
+                          m_lookEditor.CanRemoveStop()};
 }
 
 void DesignerViewModel::Tell(Change change) {
     if (m_holdingChanges) {
-        // The design's change covers what the counter's line and the note say, and the preview's.
+        // The design's change covers what the counter's line and the note say, and the preview's; the
+        // look editor's and another's together are told as the design's.
         if (!m_heldChange || change == Change::Design ||
             (change == Change::Messages && *m_heldChange == Change::Preview))
             m_heldChange = change;
+        else if (change != *m_heldChange &&
+                 (change == Change::LookEditor || *m_heldChange == Change::LookEditor))
+            m_heldChange = Change::Design;
         return;
     }
     for (const Listener& listener : m_listeners)

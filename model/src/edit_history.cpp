@@ -56,10 +56,16 @@ void EditHistory::Record(EditKind kind) {
 }
 
 bool EditHistory::JoinsLastStep(EditKind kind, std::int64_t nowMs) const {
+    if (m_steps.empty())
+        return false;
+    const Step& last = m_steps.back();
+    // A drag's moves join the step its first move began; any other edit between ends it.
+    if (kind == EditKind::LookDrag)
+        return last.kind == EditKind::LookDragStart;
     // Only keystrokes join, and only a step of keystrokes: a paste or a chosen symbol between them
-    // stays a step that undo takes back alone.
-    return kind == EditKind::Typing && !m_steps.empty() && m_steps.back().kind == EditKind::Typing &&
-           nowMs - m_steps.back().lastChangeMs < TypingPauseMs;
+    // stays a step that undo takes back alone. Key presses that move a stop join as keystrokes do.
+    const bool joinsAsKeys = kind == EditKind::Typing || kind == EditKind::LookNudge;
+    return joinsAsKeys && last.kind == kind && nowMs - last.lastChangeMs < TypingPauseMs;
 }
 
 void EditHistory::PutBack(const NickSnapshot& snapshot) {

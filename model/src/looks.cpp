@@ -1,7 +1,5 @@
 #include "model/looks.h"
 
-#include "model/fills.h"
-
 namespace model {
 namespace {
 
@@ -17,27 +15,27 @@ constexpr Color ByCode(unsigned code) {
 } // namespace
 
 const std::vector<Look>& Looks() {
-    static const std::vector<Look> looks = {
-        {LookName::Rainbow, {ByCode(0xF00), ByCode(0xFD0), ByCode(0x0E0), ByCode(0x0AF), ByCode(0xB4F)}},
-        {LookName::Sunset, {ByCode(0xFD5), ByCode(0xF84), ByCode(0xE36), ByCode(0xA4D)}},
-        {LookName::Ocean, {ByCode(0x0FE), ByCode(0x09F), ByCode(0x46F)}},
-        {LookName::Fire, {ByCode(0xFF3), ByCode(0xF90), ByCode(0xF11)}},
-        {LookName::Ice, {ByCode(0xFFF), ByCode(0x9EF), ByCode(0x4AF)}},
-        {LookName::Toxic, {ByCode(0xEF2), ByCode(0x8F0), ByCode(0x0F7)}},
-        {LookName::Gold, {ByCode(0xFE9), ByCode(0xFC2), ByCode(0xC81)}},
-        {LookName::Pastel, {ByCode(0xFBD), ByCode(0xFEB), ByCode(0xBFD), ByCode(0xBDF)}},
-        {LookName::Neon, {ByCode(0xF0F), ByCode(0x0FF)}},
-        {LookName::Mono, {ByCode(0xFFF), ByCode(0x999)}},
-    };
+    static const std::vector<Look> looks = [] {
+        const auto look = [](LookName name, std::u16string english, std::vector<unsigned> codes) {
+            std::vector<Color> colors;
+            for (const unsigned code : codes)
+                colors.push_back(ByCode(code));
+            return Look{name, EvenLook(std::move(english), colors)};
+        };
+        return std::vector<Look>{
+            look(LookName::Rainbow, u"Rainbow", {0xF00, 0xFD0, 0x0E0, 0x0AF, 0xB4F}),
+            look(LookName::Sunset, u"Sunset", {0xFD5, 0xF84, 0xE36, 0xA4D}),
+            look(LookName::Ocean, u"Ocean", {0x0FE, 0x09F, 0x46F}),
+            look(LookName::Fire, u"Fire", {0xFF3, 0xF90, 0xF11}),
+            look(LookName::Ice, u"Ice", {0xFFF, 0x9EF, 0x4AF}),
+            look(LookName::Toxic, u"Toxic", {0xEF2, 0x8F0, 0x0F7}),
+            look(LookName::Gold, u"Gold", {0xFE9, 0xFC2, 0xC81}),
+            look(LookName::Pastel, u"Pastel", {0xFBD, 0xFEB, 0xBFD, 0xBDF}),
+            look(LookName::Neon, u"Neon", {0xF0F, 0x0FF}),
+            look(LookName::Mono, u"Mono", {0xFFF, 0x999}),
+        };
+    }();
     return looks;
-}
-
-void PaintLook(ColorArray& colors, int length, const Look& look) {
-    const int stopCount = static_cast<int>(look.colors.size());
-    const auto stop = [&](int k) { return look.colors[static_cast<std::size_t>(k - 1)]; };
-    for (int k = 1; k <= stopCount; ++k)
-        PaintGradientStop(colors, length, stopCount, 0,
-                          {k, k > 1 ? stop(k - 1) : stop(k), stop(k), k < stopCount ? stop(k + 1) : stop(k)});
 }
 
 } // namespace model

@@ -41,7 +41,7 @@ bool NickDesign::CanFit() const {
 }
 
 NickSnapshot NickDesign::Snapshot() const {
-    return {m_text, m_colors, m_styles};
+    return {m_text, m_colors, m_styles, m_look};
 }
 
 void NickDesign::SetText(std::u16string_view text, EditKind kind) {
@@ -74,6 +74,7 @@ void NickDesign::PaintRandomColors() {
 void NickDesign::Reset() {
     Edit([&] {
         m_styles = {};
+        m_look.reset();
         m_colors = DefaultColors();
         m_layout.ResetSlots();
     });
@@ -122,15 +123,28 @@ void NickDesign::Brighten() {
     Edit([&] { m_colors = brightened; });
 }
 
-void NickDesign::ApplyLook(const Look& look, bool fitted) {
+void NickDesign::ApplyLook(const LookSpec& look, bool fitted) {
     ColorArray colors = m_colors;
     PaintLook(colors, Length(), look);
     if (fitted)
         colors = Fitted(colors);
-    Edit([&] { m_colors = colors; });
+    Edit([&] {
+        m_colors = colors;
+        m_look = look;
+    });
 }
 
-bool NickDesign::LookFits(const Look& look) const {
+void NickDesign::EditLook(const LookSpec& look, EditKind kind, Painting painting) {
+    Edit(
+        [&] {
+            if (painting == Painting::Paint)
+                PaintLook(m_colors, Length(), look);
+            m_look = look;
+        },
+        kind);
+}
+
+bool NickDesign::LookFits(const LookSpec& look) const {
     ColorArray colors = m_colors;
     PaintLook(colors, Length(), look);
     return WithinLimit(BuildNickCode(m_text, colors, m_styles).size());
@@ -151,7 +165,7 @@ void NickDesign::Restore(const NickSnapshot& snapshot) {
 }
 
 void NickDesign::Take(const LoadedNick& loaded) {
-    NickSnapshot shown{loaded.text, {}, loaded.styles};
+    NickSnapshot shown{loaded.text, {}, loaded.styles, std::nullopt};
     for (std::size_t k = 0; k < shown.colors.size(); ++k)
         shown.colors[k] = k < loaded.colors.size() ? loaded.colors[k] : DefaultSymbolColor;
     Put(shown, EditKind::Load);
@@ -163,6 +177,7 @@ void NickDesign::Put(const NickSnapshot& snapshot, EditKind kind) {
             m_text = HeldName(snapshot.text);
             m_colors = snapshot.colors;
             m_styles = snapshot.styles;
+            m_look = snapshot.look;
         },
         kind);
 }

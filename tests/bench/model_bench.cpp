@@ -2,6 +2,7 @@
 // marks and the letters hard to read on the panel that follow every edit, fitting its colours into the
 // game's limit, and brightening them for the panel.
 #include "model/fit.h"
+#include "model/looks.h"
 #include "model/nick_design.h"
 #include "model/readability.h"
 #include "support/fake_measurer.h"
@@ -51,7 +52,7 @@ void EveryLookFits(benchmark::State& state) {
     Color(design);
     for (auto _ : state)
         for (const model::Look& look : model::Looks())
-            benchmark::DoNotOptimize(design.LookFits(look));
+            benchmark::DoNotOptimize(design.LookFits(look.spec));
 }
 BENCHMARK(EveryLookFits)->Unit(benchmark::kMicrosecond);
 

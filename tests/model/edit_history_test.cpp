@@ -184,7 +184,7 @@ TEST_F(EditHistoryTest, ARestoredSnapshotMakesNoStep) {
     history.Undo();
     EXPECT_EQ(history.StepCount(), 2u);
     EXPECT_EQ(history.Index(), 1u);
-    design.Restore({u"other", model::DefaultColors(), {}});
+    design.Restore({u"other", model::DefaultColors(), {}, std::nullopt});
     EXPECT_EQ(history.StepCount(), 2u);
     EXPECT_TRUE(history.CanRedo());
 }

@@ -277,7 +277,7 @@ TEST_F(NickDesignTest, EachEditTellsTheListenersOnceWithItsKind) {
         {"load", [&] { design.LoadCode(u"$F00Red"); }, EditKind::Load},
         {"restore",
          [&] {
-             design.Restore({u"x", model::DefaultColors(), {}});
+             design.Restore({u"x", model::DefaultColors(), {}, std::nullopt});
          },
          EditKind::Restore},
     };

@@ -172,7 +172,7 @@ public:
         return change([&] { edit().Reset(); });
     }
     ChangeSeen applyLook(int look, bool fitted) {
-        return change([&] { edit().ApplyLook(model::Looks()[static_cast<std::size_t>(look)], fitted); });
+        return change([&] { edit().ApplyLook(model::Looks()[static_cast<std::size_t>(look)].spec, fitted); });
     }
     // The fonts measured the text differently (one arrived late): the preview follows, no step.
     ChangeSeen remeasure() {
@@ -215,8 +215,8 @@ private:
     void Heard(model::DesignerViewModel::Change change) {
         // The design's change covers the others; what the line says covers the preview's.
         using Change = model::DesignerViewModel::Change;
-        const ChangeSeen seen = change == Change::Design    ? ChangeSeen::Design
-                                : change == Change::Preview ? ChangeSeen::Preview
+        const ChangeSeen seen = change == Change::Design || change == Change::LookEditor ? ChangeSeen::Design
+                                : change == Change::Preview                              ? ChangeSeen::Preview
                                                             : ChangeSeen::Messages;
         if (m_seen == ChangeSeen::None || seen == ChangeSeen::Design ||
             (seen == ChangeSeen::Messages && m_seen == ChangeSeen::Preview))
@@ -240,8 +240,8 @@ val looks() {
     val all = val::array();
     for (const model::Look& look : model::Looks()) {
         val colors = val::array();
-        for (model::Color color : look.colors)
-            colors.call<void>("push", color);
+        for (const model::LookStop& stop : look.spec.stops)
+            colors.call<void>("push", stop.color);
         val entry = val::object();
         entry.set("name", std::string(names[static_cast<std::size_t>(look.name)]));
         entry.set("colors", colors);

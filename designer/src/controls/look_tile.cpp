@@ -14,8 +14,8 @@ namespace {
 
 QList<QColor> colorsOf(const model::Look& look) {
     QList<QColor> colors;
-    for (const model::Color color : look.colors)
-        colors << shared_ui::toQColor(color);
+    for (const model::LookStop& stop : look.spec.stops)
+        colors << shared_ui::toQColor(stop.color);
     return colors;
 }
 
@@ -51,10 +51,8 @@ void LookTile::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bar = QRectF(rect()).adjusted(1, 1, -1, -1);
     QLinearGradient gradient(bar.topLeft(), bar.topRight());
-    const int last = static_cast<int>(m_look.colors.size()) - 1;
-    for (int k = 0; k <= last; ++k)
-        gradient.setColorAt(static_cast<double>(k) / last,
-                            shared_ui::toQColor(m_look.colors[static_cast<std::size_t>(k)]));
+    for (const model::LookStop& stop : m_look.spec.stops)
+        gradient.setColorAt(stop.position, shared_ui::toQColor(stop.color));
     painter.setPen(QPen(Qt::black, 2));
     painter.setBrush(gradient);
     painter.drawRect(bar);

@@ -50,7 +50,7 @@ QList<QWidget*> GradientPanel::focusChain() const {
 
 void GradientPanel::showLook(const model::Look& look) {
     m_stepBox->showValue(0);
-    showColors(look.colors);
+    showColors(model::StopColors(look.spec));
 }
 
 int GradientPanel::runLength() const {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "model/edit_history.h"
+#include "model/look_editor.h"
 #include "model/nick_design.h"
 
 #include <functional>
@@ -74,6 +75,19 @@ struct FitButtonState {
     }
 };
 
+// What the look editor shows: the look as it paints, and its chosen stop.
+struct LookEditorShown {
+    LookSpec look;
+    int chosen = 0;
+    bool canAddStop = true;
+    bool canRemoveStop = false;
+
+    bool operator==(const LookEditorShown& other) const {
+        return look == other.look && chosen == other.chosen && canAddStop == other.canAddStop &&
+               canRemoveStop == other.canRemoveStop;
+    }
+};
+
 struct DesignerShown {
     std::u16string text;
     StyleSet styles;
@@ -90,13 +104,14 @@ struct DesignerShown {
     std::vector<NotePart> note;                 // empty: no note
     bool canUndo = false;
     bool canRedo = false;
+    LookEditorShown lookEditor;
 };
 
 class DesignerViewModel {
 public:
     // What a change was: the design (and so everything shown), the preview alone (glyphs measured
-    // again), or only what the counter's line or the note says.
-    enum class Change { Design, Preview, Messages };
+    // again), only what the counter's line or the note says, or only the look editor's chosen stop.
+    enum class Change { Design, Preview, Messages, LookEditor };
     using Listener = std::function<void(Change)>;
 
     DesignerViewModel(const TextMeasurer& measurer, std::u16string_view text, EditHistory::Clock clock);
@@ -111,6 +126,8 @@ public:
     // The design, for an edit; the view model hears of it as of its own.
     NickDesign& Edit() { return m_design; }
     const EditHistory& History() const { return m_history; }
+    // The look editor, whose every change is an edit of the design or a change of its chosen stop.
+    LookEditor& LookEditing() { return m_lookEditor; }
 
     // Undo and redo the history's steps.
     void Undo();
@@ -136,13 +153,15 @@ private:
     static std::vector<NotePart> NoteOfLoad(const LoadOutcome& outcome, LoadSource source);
     // Everything shown but the sign and the note, as the design and the history are now.
     void Refresh();
+    void RefreshLookEditor();
     void Tell(Change change);
 
     NickDesign m_design;
     EditHistory m_history;
+    LookEditor m_lookEditor;
     DesignerShown m_shown;
     bool m_holdingChanges = false;
-    std::optional<Change> m_heldChange; // the widest change held back, if any
+    std::optional<Change> m_heldChange; // the widest change held back, if any (two kinds: the design's)
     std::vector<Listener> m_listeners;
 };
 

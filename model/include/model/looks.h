@@ -2,7 +2,7 @@
 // game's dark panel.
 #pragma once
 
-#include "model/nick_text.h"
+#include "model/look_spec.h"
 
 #include <vector>
 
@@ -12,15 +12,10 @@ enum class LookName { Rainbow, Sunset, Ocean, Fire, Ice, Toxic, Gold, Pastel, Ne
 
 struct Look {
     LookName name;
-    std::vector<Color> colors; // the gradient's stops, from the first symbol to the last
+    LookSpec spec; // its English name, its colours evenly spaced, the classic blend
 };
 
 // Every look, in the order the looks panel shows them.
 const std::vector<Look>& Looks();
-
-// The nickname of length symbols coloured with the look: the gradient the gradient fill gives with as
-// many stops, in those colours, picked from the first stop to the last, without runs. Slots past the
-// nickname keep their colours.
-void PaintLook(ColorArray& colors, int length, const Look& look);
 
 } // namespace model

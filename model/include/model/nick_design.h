@@ -6,11 +6,12 @@
 #include "model/code_loader.h"
 #include "model/edit_kind.h"
 #include "model/fills.h"
-#include "model/looks.h"
+#include "model/look_spec.h"
 #include "model/nick_code.h"
 #include "model/nick_layout.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,14 +23,16 @@ namespace model {
 inline constexpr std::u16string_view StartNickname = u"Ввȩдитȩ ηик";
 inline constexpr std::u16string_view EnglishStartNickname = u"Ȩηtȩr α ηick";
 
-// What an edit changes, and so what undoing it puts back.
+// What an edit changes, and so what undoing it puts back: the nickname, and the look last applied or
+// edited, so that the look editor goes back and forth with the colours it painted.
 struct NickSnapshot {
     std::u16string text;
     ColorArray colors{};
     StyleSet styles;
+    std::optional<LookSpec> look;
 
     bool operator==(const NickSnapshot& other) const {
-        return text == other.text && colors == other.colors && styles == other.styles;
+        return text == other.text && colors == other.colors && styles == other.styles && look == other.look;
     }
     bool operator!=(const NickSnapshot& other) const { return !(*this == other); }
 };
@@ -77,7 +80,7 @@ public:
     void PaintSymbol(int number, Color color);
     // Every slot a colour from a fixed sequence, which goes on from one press to the next.
     void PaintRandomColors();
-    // No style, and every slot in the default colour and font again.
+    // No style, no look, and every slot in the default colour and font again.
     void Reset();
     // Takes the nickname a code describes, an edit of the kind Load; a code without one (no text)
     // changes nothing and tells no one.
@@ -91,11 +94,18 @@ public:
     // The nearest colours that read well on the panel for the symbols that are hard to read there (see
     // BrightenedColors); nothing when all of them read well.
     void Brighten();
-    // The whole nickname in the look's gradient (see PaintLook); fitted, then also the closest colouring
-    // within the limit, as Fit gives it, in the same one edit.
-    void ApplyLook(const Look& look, bool fitted);
-    // Whether the nickname in the look's gradient, as it stands, has a code within the limit.
-    bool LookFits(const Look& look) const;
+    // The whole nickname in the look (see PaintLook), which becomes the look last applied; fitted, then
+    // also the closest colouring within the limit, as Fit gives it, in the same one edit.
+    void ApplyLook(const LookSpec& look, bool fitted);
+    // The look edited: it becomes the look last applied, and the nickname is painted in it unless asked
+    // not to (a stop added where the look already has its colour changes nothing to see), as an edit of
+    // that kind.
+    enum class Painting { Paint, KeepColors };
+    void EditLook(const LookSpec& look, EditKind kind, Painting painting = Painting::Paint);
+    // The look last applied or edited; none at start, after a reset, and in a loaded nickname.
+    const std::optional<LookSpec>& CurrentLook() const { return m_look; }
+    // Whether the nickname in the look, as it stands, has a code within the limit.
+    bool LookFits(const LookSpec& look) const;
     // Measures every slot again, for fonts that measure otherwise than when the design was laid out (a
     // page's fonts may arrive late); the listeners hear of it only when the preview changed.
     void Remeasure();
@@ -116,6 +126,7 @@ private:
     std::u16string m_text;
     ColorArray m_colors;
     StyleSet m_styles;
+    std::optional<LookSpec> m_look;
     NickLayout m_layout;
     std::u16string m_code;
     RandomColorGenerator m_random;
