@@ -81,17 +81,22 @@ std::size_t PairBefore(const LookSpec& look, double position) {
     return std::min(index, look.stops.size() - 2);
 }
 
-// x rounded down and to the nearest (a half to the even neighbour), taking an x a hair off a whole or a
-// half (k / 3 * 3) as that whole or half.
-double Snapped(double x) {
-    const double halves = std::nearbyint(x * 2);
-    return std::abs(x * 2 - halves) < 1e-9 ? halves / 2 : x;
+bool EvenlySpaced(const LookSpec& look) {
+    const double last = static_cast<double>(look.stops.size() - 1);
+    for (std::size_t k = 0; k < look.stops.size(); ++k)
+        if (std::abs(look.stops[k].position - static_cast<double>(k) / last) > 1e-9)
+            return false;
+    return true;
 }
-int RoundedDown(double x) {
-    return static_cast<int>(std::floor(Snapped(x)));
-}
-int RoundedToEven(double x) {
-    return static_cast<int>(std::nearbyint(Snapped(x)));
+
+// The gradient fill's segments, each from its stop's colour to the next's, painted in order as the
+// gradient panel paints them when every stop is picked in turn.
+void PaintAsTheGradientFill(ColorArray& colors, int length, const LookSpec& look) {
+    const int segments = static_cast<int>(look.stops.size()) - 1;
+    for (int k = 1; k <= segments; ++k)
+        PaintRange(colors, PaintMode::Gradient, SegmentStart(segments, k, length),
+                   SegmentEnd(segments, k, length), look.stops[static_cast<std::size_t>(k - 1)].color,
+                   look.stops[static_cast<std::size_t>(k)].color);
 }
 
 } // namespace
@@ -147,21 +152,30 @@ void PaintLook(ColorArray& colors, int length, const LookSpec& look) {
     if (look.stops.size() < 2)
         return;
     length = std::clamp(length, 0, MaxSymbols);
-    for (std::size_t k = 0; k + 1 < look.stops.size(); ++k) {
+    if (look.blend == Blend::Classic && EvenlySpaced(look)) {
+        PaintAsTheGradientFill(colors, length, look);
+        return;
+    }
+    // Each stop's OKLab once, not once a symbol.
+    std::vector<Oklab> stops;
+    stops.reserve(look.stops.size());
+    for (const LookStop& stop : look.stops)
+        stops.push_back(ToOklab(stop.color));
+    for (int i = 1; i <= length; ++i) {
+        const double position = length > 1 ? static_cast<double>(i - 1) / (length - 1) : 0.0;
+        const std::size_t k = PairBefore(look, position);
         const LookStop& from = look.stops[k];
         const LookStop& to = look.stops[k + 1];
-        const int first = RoundedDown(std::clamp(from.position, 0.0, 1.0) * length) + 1;
-        const int last = std::max(first, RoundedToEven(std::clamp(to.position, 0.0, 1.0) * length));
-        if (look.blend == Blend::Classic) {
-            PaintRange(colors, PaintMode::Gradient, first, last, from.color, to.color);
-            continue;
+        Color& color = colors[static_cast<std::size_t>(i - 1)];
+        if (position <= from.position)
+            color = from.color;
+        else if (position >= to.position)
+            color = to.color;
+        else {
+            const double t = (position - from.position) / (to.position - from.position);
+            color = look.blend == Blend::Classic ? MixClassic(from.color, to.color, t)
+                                                 : MixPerceptual(stops[k], stops[k + 1], t, look.blend);
         }
-        // Each stop's OKLab once, not once a symbol.
-        const Oklab start = ToOklab(from.color), end = ToOklab(to.color);
-        const int span = std::max(last - first, 1);
-        for (int i = first; i <= std::min(last, MaxSymbols); ++i)
-            colors[static_cast<std::size_t>(i - 1)] =
-                MixPerceptual(start, end, static_cast<double>(i - first) / span, look.blend);
     }
 }
 

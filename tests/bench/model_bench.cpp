@@ -56,6 +56,22 @@ void EveryLookFits(benchmark::State& state) {
 }
 BENCHMARK(EveryLookFits)->Unit(benchmark::kMicrosecond);
 
+// A ten-stop look in OKLCH over 45 symbols: what every move of a stop in the look editor paints.
+void PaintTenStopOklchLook(benchmark::State& state) {
+    std::vector<model::Color> colors;
+    for (int k = 0; k < 10; ++k)
+        colors.push_back(model::MakeColor(static_cast<std::uint8_t>(255 - 25 * k),
+                                          static_cast<std::uint8_t>(28 * k),
+                                          static_cast<std::uint8_t>(k % 2 ? 255 : 40)));
+    const model::LookSpec look = model::EvenLook({}, colors, model::Blend::Oklch);
+    model::ColorArray painted = model::DefaultColors();
+    for (auto _ : state) {
+        model::PaintLook(painted, model::MaxSymbols, look);
+        benchmark::DoNotOptimize(painted.data());
+    }
+}
+BENCHMARK(PaintTenStopOklchLook)->Unit(benchmark::kMicrosecond);
+
 // Fitting the random colours of a nickname into 45 units: every run of its symbols against 4,097
 // colours, then the best runs within the units left. 45 symbols leave none; 30 leave 15.
 void FitRandomColors(benchmark::State& state) {

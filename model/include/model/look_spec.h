@@ -58,12 +58,10 @@ Color LookColorAt(const LookSpec& look, double position);
 // count colours of the look (at least 2), evenly spaced from its start to its end: what a bar draws.
 std::vector<Color> SampleLook(const LookSpec& look, int count);
 
-// Colours the nickname of length symbols with the look. The symbols between two stops at positions a and
-// b run from symbol a * length rounded down, plus one, to b * length rounded to the nearest (a half to
-// the even neighbour), a later run painting over a symbol an earlier one ended on; a run's symbols
-// take, in order, the mix at equal steps from one stop's colour to the next's. With stops evenly spaced
-// and the classic blend this is the gradient fill's own arithmetic. Slots past the nickname keep their
-// colours; a pair is written in its first half's colour, as the code writes every pair.
+// Colours the nickname of length symbols with the look: each symbol the look's colour at its place along
+// it, the first symbol's place 0 and the last's 1 (see LookColorAt). Stops evenly spaced in the classic
+// blend paint exactly as the gradient fill paints their colours, its segments and all. Slots past the
+// nickname keep their colours; a pair is written in its first half's colour, as the code writes every pair.
 void PaintLook(ColorArray& colors, int length, const LookSpec& look);
 
 } // namespace model
