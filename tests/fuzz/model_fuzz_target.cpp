@@ -3,6 +3,7 @@
 // text loaded as a code must give a nickname within those limits whose own code loads to the same.
 #include "model/code_loader.h"
 #include "model/fills.h"
+#include "model/look_editor.h"
 #include "model/nick_code.h"
 #include "model/nick_design.h"
 #include "model/utf16.h"
@@ -120,6 +121,61 @@ void CheckLoad(const std::uint8_t* data, std::size_t size) {
         Fail("the code of a loaded nickname loads to another state");
 }
 
+// Any stops, positions and blend: sorted as a look keeps them.
+model::LookSpec AnyLook(ByteReader& in) {
+    model::LookSpec look;
+    look.blend = static_cast<model::Blend>(in.Byte() % model::BlendCount);
+    const int count = in.Range(2, 10);
+    double position = 0;
+    for (int k = 0; k < count; ++k) {
+        position = std::min(1.0, position + in.Byte() / 1000.0);
+        look.stops.push_back({in.Color(), position});
+    }
+    return look;
+}
+
+// Every edit of the look editor, as a person may make them in any order.
+void EditLook(ByteReader& in, model::LookEditor& editor) {
+    switch (in.Byte() % 8) {
+    case 0:
+        editor.AddStopAt(in.Range(-20, 120) / 100.0);
+        break;
+    case 1:
+        editor.RemoveChosen();
+        break;
+    case 2:
+        editor.RecolorChosen(in.Color());
+        break;
+    case 3:
+        editor.SetBlend(static_cast<model::Blend>(in.Byte() % model::BlendCount));
+        break;
+    case 4:
+        editor.StepChosen(static_cast<model::LookEditor::Step>(in.Byte() % 6));
+        break;
+    case 5:
+        editor.Choose(in.Range(-1, 11));
+        break;
+    case 6:
+        editor.BeginDrag(in.Range(-1, 11));
+        for (int moves = in.Range(0, 4); moves > 0; --moves)
+            editor.DragTo(in.Range(-50, 150) / 100.0);
+        editor.EndDrag();
+        break;
+    default:
+        editor.Open({in.Color(), in.Color(), in.Color()});
+        break;
+    }
+    const model::LookSpec& look = editor.Look();
+    if (look.stops.size() < model::MinLookStops || look.stops.size() > model::MaxLookStops)
+        Fail("a look of " + std::to_string(look.stops.size()) + " stops");
+    for (std::size_t k = 0; k < look.stops.size(); ++k)
+        if (look.stops[k].position < 0 || look.stops[k].position > 1 ||
+            (k > 0 && look.stops[k].position < look.stops[k - 1].position))
+            Fail("a stop out of place");
+    if (editor.Chosen() < 0 || editor.Chosen() >= static_cast<int>(look.stops.size()))
+        Fail("no stop chosen");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -132,6 +188,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int k = 0; k < length; ++k)
         name += in.Unit();
     model::NickDesign design(measurer, name);
+    model::LookEditor editor(design, {});
     const auto setStyles = [&design](model::StyleSet styles) {
         for (const auto& [letter, style] : testing_support::StyleLetters)
             design.SetStyle(style, styles.Has(style));
@@ -140,7 +197,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(design, name);
 
     while (!in.Empty()) {
-        switch (in.Byte() % 7) {
+        switch (in.Byte() % 9) {
         case 0:
             design.PaintSegment(in.Range(1, 5), in.Range(1, 5), in.Color());
             break;
@@ -162,6 +219,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case 5:
             setStyles(in.Flags());
+            break;
+        case 6:
+            design.ApplyLook(AnyLook(in), in.Byte() % 2 == 0);
+            break;
+        case 7:
+            EditLook(in, editor);
             break;
         default:
             EditName(in, name);
