@@ -92,6 +92,7 @@ test("a screen reader meets the window's controls in its order, named", async ({
         - option "Text style"
         - option "Special symbols"
         - option "Looks"
+        - option "Look editor"
       - button "Reset all"
       - button "RandomColor"
       - paragraph: Character limit (12/45)

@@ -284,7 +284,8 @@ test.describe("the designer on a wide screen", () => {
         }
         // By the keyboard alone: the operation list to the looks, a tile, applied fitted.
         await page.getByRole("combobox", { name: "Choice of operation" }).focus();
-        await page.keyboard.press("End");
+        await page.keyboard.press("End"); // the look editor
+        await page.keyboard.press("ArrowUp");
         await page.keyboard.press("Tab");
         await expect(page.getByRole("button", { name: "Rainbow", exact: true })).toBeFocused();
         await page.keyboard.press("ArrowRight");

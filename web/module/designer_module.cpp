@@ -76,7 +76,8 @@ private:
 // What a page holds: the view model of the nickname's document on the page's clock, marshalled. Each call
 // that may change something says what changed since the call began (a ChangeSeen), so that the page
 // draws only what it must; shown() says what shows.
-enum class ChangeSeen { None, Design, Preview, Messages };
+// LookEditor: only the look editor's chosen stop.
+enum class ChangeSeen { None, Design, Preview, Messages, LookEditor };
 
 val utf16Array(const std::vector<std::u16string>& strings) {
     val array = val::array();
@@ -95,7 +96,8 @@ public:
 
     // {text, styles (bit k: the style of value k), code, codeLength, overLimit, sign, signDetail,
     // signNumber, fitShown, fitEnabled, hardToRead (how many letters), hardToReadRuns, fittingLooks
-    // (bit k: look k), note ([{phrase, arguments}]), canUndo, canRedo}
+    // (bit k: look k), note ([{phrase, arguments}]), canUndo, canRedo, lookEditor ({stops: [{color,
+    // position}], blend, chosen, canAddStop, canRemoveStop})}
     val shown() const {
         const model::DesignerShown& shown = m_view.Shown();
         unsigned styles = 0;
@@ -126,9 +128,16 @@ public:
         value.set("note", note);
         value.set("canUndo", shown.canUndo);
         value.set("canRedo", shown.canRedo);
+        value.set("lookEditor", lookEditorShown(shown.lookEditor));
         return value;
     }
     int length() const { return m_view.Design().Length(); }
+
+    // The colours of the look being edited across a bar of width pixels, 0x00BBGGRR each.
+    val sampleLook(int width) const {
+        const std::vector<model::Color> colors = model::SampleLook(m_view.Shown().lookEditor.look, width);
+        return val(emscripten::typed_memory_view(colors.size(), colors.data())).call<val>("slice");
+    }
 
     // The shadows that show, then the glyphs that show, each in the order they are painted, bottom
     // first, packed (see PackedLabels): {shadows, glyphs}.
@@ -174,6 +183,41 @@ public:
     ChangeSeen applyLook(int look, bool fitted) {
         return change([&] { edit().ApplyLook(model::Looks()[static_cast<std::size_t>(look)].spec, fitted); });
     }
+    // The look editor: gradientStops are the colours the gradient panel shows.
+    ChangeSeen openLookEditor(val gradientStops) {
+        std::vector<model::Color> colors;
+        const int count = gradientStops["length"].as<int>();
+        for (int k = 0; k < count; ++k)
+            colors.push_back(gradientStops[k].as<model::Color>());
+        return change([&] { looks().Open(colors); });
+    }
+    ChangeSeen chooseStop(int index) {
+        return change([&] { looks().Choose(index); });
+    }
+    ChangeSeen addStopAt(double position) {
+        return change([&] { looks().AddStopAt(position); });
+    }
+    ChangeSeen removeChosenStop() {
+        return change([&] { looks().RemoveChosen(); });
+    }
+    ChangeSeen recolorChosenStop(model::Color color) {
+        return change([&] { looks().RecolorChosen(color); });
+    }
+    ChangeSeen setBlend(model::Blend blend) {
+        return change([&] { looks().SetBlend(blend); });
+    }
+    ChangeSeen stepChosenStop(model::LookEditor::Step step) {
+        return change([&] { looks().StepChosen(step); });
+    }
+    ChangeSeen beginStopDrag(int index) {
+        return change([&] { looks().BeginDrag(index); });
+    }
+    ChangeSeen dragStopTo(double position) {
+        return change([&] { looks().DragTo(position); });
+    }
+    ChangeSeen endStopDrag() {
+        return change([&] { looks().EndDrag(); });
+    }
     // The fonts measured the text differently (one arrived late): the preview follows, no step.
     ChangeSeen remeasure() {
         return change([&] { edit().Remeasure(); });
@@ -211,15 +255,38 @@ public:
 private:
     const model::NickLayout& layout() const { return m_view.Design().Layout(); }
     model::NickDesign& edit() { return m_view.Edit(); }
+    model::LookEditor& looks() { return m_view.LookEditing(); }
+
+    static val lookEditorShown(const model::LookEditorShown& shown) {
+        val stops = val::array();
+        for (const model::LookStop& stop : shown.look.stops) {
+            val entry = val::object();
+            entry.set("color", stop.color);
+            entry.set("position", stop.position);
+            stops.call<void>("push", entry);
+        }
+        val editor = val::object();
+        editor.set("stops", stops);
+        editor.set("blend", shown.look.blend);
+        editor.set("chosen", shown.chosen);
+        editor.set("canAddStop", shown.canAddStop);
+        editor.set("canRemoveStop", shown.canRemoveStop);
+        return editor;
+    }
 
     void Heard(model::DesignerViewModel::Change change) {
-        // The design's change covers the others; what the line says covers the preview's.
+        // The design's change covers the others; what the line says covers the preview's; the look
+        // editor's and another's together are the design's, as the view model tells them.
         using Change = model::DesignerViewModel::Change;
-        const ChangeSeen seen = change == Change::Design || change == Change::LookEditor ? ChangeSeen::Design
-                                : change == Change::Preview                              ? ChangeSeen::Preview
-                                                            : ChangeSeen::Messages;
-        if (m_seen == ChangeSeen::None || seen == ChangeSeen::Design ||
-            (seen == ChangeSeen::Messages && m_seen == ChangeSeen::Preview))
+        const ChangeSeen seen = change == Change::Design       ? ChangeSeen::Design
+                                : change == Change::LookEditor ? ChangeSeen::LookEditor
+                                : change == Change::Preview    ? ChangeSeen::Preview
+                                                               : ChangeSeen::Messages;
+        if (m_seen == ChangeSeen::None || seen == ChangeSeen::Design)
+            m_seen = seen;
+        else if (seen == ChangeSeen::LookEditor || m_seen == ChangeSeen::LookEditor)
+            m_seen = seen == m_seen ? seen : ChangeSeen::Design;
+        else if (seen == ChangeSeen::Messages && m_seen == ChangeSeen::Preview)
             m_seen = seen;
     }
     template <typename Edit> ChangeSeen change(Edit edit) {
@@ -316,7 +383,21 @@ EMSCRIPTEN_BINDINGS(zentik_designer) {
         .value("None", ChangeSeen::None)
         .value("Design", ChangeSeen::Design)
         .value("Preview", ChangeSeen::Preview)
-        .value("Messages", ChangeSeen::Messages);
+        .value("Messages", ChangeSeen::Messages)
+        .value("LookEditor", ChangeSeen::LookEditor);
+    enum_<model::Blend>("Blend")
+        .value("Classic", model::Blend::Classic)
+        .value("Oklab", model::Blend::Oklab)
+        .value("Oklch", model::Blend::Oklch)
+        .value("OklchLong", model::Blend::OklchLong);
+    using Step = model::LookEditor::Step;
+    enum_<Step>("LookStep")
+        .value("Back", Step::Back)
+        .value("Forward", Step::Forward)
+        .value("LongBack", Step::LongBack)
+        .value("LongForward", Step::LongForward)
+        .value("ToStart", Step::ToStart)
+        .value("ToEnd", Step::ToEnd);
     enum_<model::LoadSource>("LoadSource")
         .value("Clipboard", model::LoadSource::Clipboard)
         .value("CommandLine", model::LoadSource::CommandLine)
@@ -352,6 +433,7 @@ EMSCRIPTEN_BINDINGS(zentik_designer) {
         .constructor<val, const std::u16string&>()
         .function("shown", &PageDesign::shown)
         .function("length", &PageDesign::length)
+        .function("sampleLook", &PageDesign::sampleLook)
         .function("labels", &PageDesign::labels)
         .function("frameLeft", &PageDesign::frameLeft)
         .function("setText", &PageDesign::setText)
@@ -362,6 +444,16 @@ EMSCRIPTEN_BINDINGS(zentik_designer) {
         .function("paintRandomColors", &PageDesign::paintRandomColors)
         .function("reset", &PageDesign::reset)
         .function("applyLook", &PageDesign::applyLook)
+        .function("openLookEditor", &PageDesign::openLookEditor)
+        .function("chooseStop", &PageDesign::chooseStop)
+        .function("addStopAt", &PageDesign::addStopAt)
+        .function("removeChosenStop", &PageDesign::removeChosenStop)
+        .function("recolorChosenStop", &PageDesign::recolorChosenStop)
+        .function("setBlend", &PageDesign::setBlend)
+        .function("stepChosenStop", &PageDesign::stepChosenStop)
+        .function("beginStopDrag", &PageDesign::beginStopDrag)
+        .function("dragStopTo", &PageDesign::dragStopTo)
+        .function("endStopDrag", &PageDesign::endStopDrag)
         .function("remeasure", &PageDesign::remeasure)
         .function("fit", &PageDesign::fit)
         .function("brighten", &PageDesign::brighten)

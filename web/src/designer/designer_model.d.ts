@@ -22,6 +22,12 @@ export interface Sign {
 export interface NotePhrase {
     readonly value: number;
 }
+export interface Blend {
+    readonly value: number;
+}
+export interface LookStep {
+    readonly value: number;
+}
 
 // A colour laid out 0x00BBGGRR.
 export type Color = number;
@@ -53,6 +59,20 @@ export interface NotePart {
     arguments: string[];
 }
 
+export interface LookStop {
+    color: Color;
+    position: number; // 0: the first symbol, 1: the last
+}
+
+// What the look editor shows: the look being edited, in the order of its stops, and its chosen stop.
+export interface LookEditorShown {
+    stops: LookStop[];
+    blend: Blend;
+    chosen: number;
+    canAddStop: boolean;
+    canRemoveStop: boolean;
+}
+
 // What the page shows besides the preview, as the view model decides it.
 export interface Shown {
     text: string;
@@ -71,6 +91,7 @@ export interface Shown {
     note: NotePart[]; // empty: no note
     canUndo: boolean;
     canRedo: boolean;
+    lookEditor: LookEditorShown;
 }
 
 // The view model of the nickname's document and its history. Each call says what it changed.
@@ -80,6 +101,8 @@ export interface Design {
     // The shadows and the glyphs that show, each in the order they are painted, bottom first.
     labels(): { shadows: PackedLabels; glyphs: PackedLabels };
     frameLeft(number: number): number | null;
+    // The colours of the look being edited across a bar of that many pixels.
+    sampleLook(width: number): Uint32Array;
 
     setText(text: string, kind: EditKind): Change;
     setStyle(style: Style, on: boolean): Change;
@@ -96,6 +119,17 @@ export interface Design {
     paintRandomColors(): Change;
     reset(): Change;
     applyLook(look: number, fitted: boolean): Change;
+    // The look editor: each gesture as the editor's call; positions 0..1 along the bar.
+    openLookEditor(gradientStops: Color[]): Change;
+    chooseStop(index: number): Change;
+    addStopAt(position: number): Change;
+    removeChosenStop(): Change;
+    recolorChosenStop(color: Color): Change;
+    setBlend(blend: Blend): Change;
+    stepChosenStop(step: LookStep): Change;
+    beginStopDrag(index: number): Change;
+    dragStopTo(position: number): Change;
+    endStopDrag(): Change;
     remeasure(): Change;
     fit(): Change;
     brighten(): Change;
@@ -113,7 +147,16 @@ export interface DesignerModel {
     FontFace: { ArialUnicodeMS: FontFace; ArialNarrow: FontFace; LucidaSansUnicode: FontFace };
     Style: { Link: Style; Transparent: Style; Italic: Style; Bold: Style; Wide: Style; Narrow: Style };
     EditKind: { Typing: EditKind; Paste: EditKind; SymbolInsertion: EditKind; Other: EditKind };
-    Change: { None: Change; Design: Change; Preview: Change; Messages: Change };
+    Change: { None: Change; Design: Change; Preview: Change; Messages: Change; LookEditor: Change };
+    Blend: { Classic: Blend; Oklab: Blend; Oklch: Blend; OklchLong: Blend };
+    LookStep: {
+        Back: LookStep;
+        Forward: LookStep;
+        LongBack: LookStep;
+        LongForward: LookStep;
+        ToStart: LookStep;
+        ToEnd: LookStep;
+    };
     LoadSource: { Clipboard: LoadSource; CommandLine: LoadSource; PastedText: LoadSource };
     Sign: {
         None: Sign;

@@ -15,6 +15,7 @@ import { ReadabilityLine } from "./readability_line";
 import { Sharing } from "./sharing";
 import { FillPanel } from "./panels/fill_panel";
 import { GradientPanel } from "./panels/gradient_panel";
+import { LookEditorPanel } from "./panels/look_editor_panel";
 import { LooksPanel } from "./panels/looks_panel";
 import { ResetPanel } from "./panels/reset_panel";
 import { SpecialSymbolsPanel } from "./panels/special_symbols_panel";
@@ -42,6 +43,7 @@ export class DesignerView {
     private readonly stylePanel: StylePanel;
     private readonly specialSymbolsPanel: SpecialSymbolsPanel;
     private readonly looksPanel: LooksPanel;
+    private readonly lookEditorPanel: LookEditorPanel;
     private readonly preview: PreviewCanvas;
     private readonly counter: CounterLine;
     private readonly fitButton: FitButton;
@@ -97,6 +99,19 @@ export class DesignerView {
         );
         this.looks = model.looks();
         this.looksPanel = new LooksPanel(byId("looks-panel"), model.codeLimit, this.looks);
+        const edit = (change: Change) => this.changed(change);
+        this.lookEditorPanel = new LookEditorPanel(byId("look-editor-panel"), model, {
+            choose: (index) => edit(design.chooseStop(index)),
+            addAt: (position) => edit(design.addStopAt(position)),
+            removeChosen: () => edit(design.removeChosenStop()),
+            recolorChosen: (color) => edit(design.recolorChosenStop(color)),
+            setBlend: (blend) => edit(design.setBlend(blend)),
+            step: (step) => edit(design.stepChosenStop(step)),
+            beginDrag: (index) => edit(design.beginStopDrag(index)),
+            dragTo: (position) => edit(design.dragStopTo(position)),
+            endDrag: () => edit(design.endStopDrag()),
+        });
+        this.lookEditorPanel.onRepaint = () => this.showLookEditor();
         // The operation list's items, in its order, each with the panel it shows.
         this.operations = new ChoiceList("operation", tr("designer::DesignerWindow", "Choice of operation"), [
             { text: tr("designer::DesignerWindow", "Reset"), value: byId("reset-panel") },
@@ -106,6 +121,7 @@ export class DesignerView {
             { text: tr("designer::DesignerWindow", "Text style"), value: byId("style-panel") },
             { text: tr("designer::DesignerWindow", "Special symbols"), value: byId("special-symbols-panel") },
             { text: tr("designer::DesignerWindow", "Looks"), value: byId("looks-panel") },
+            { text: tr("Page", "Look editor"), value: byId("look-editor-panel") },
         ]);
         byId("operation").replaceWith(placed(this.operations.select, "operationBox"));
 
@@ -173,6 +189,14 @@ export class DesignerView {
         this.looksPanel.onLookChosen = (look, fitted) => {
             edit(d.applyLook(look, fitted));
             this.gradientPanel.showLook(this.looks[look].colors);
+        };
+        // The look applied as it is, to be edited.
+        this.looksPanel.onLookEdited = (look) => {
+            this.looksPanel.onLookChosen(look, false);
+            const panel = this.lookEditorPanel.panel;
+            this.operations.showValue(panel);
+            this.showPanel(panel);
+            this.lookEditorPanel.focusChosen();
         };
         // Each says what it did on the counter's line, the count still there.
         const fit = () => edit(d.fit());
@@ -258,6 +282,10 @@ export class DesignerView {
     private changed(change: Change): void {
         const c = this.model.Change;
         if (change === c.None) return;
+        if (change === c.LookEditor) {
+            this.showLookEditor();
+            return;
+        }
         if (change === c.Preview) {
             this.showPreview();
             return;
@@ -278,6 +306,13 @@ export class DesignerView {
         for (const shown of document.querySelectorAll<HTMLElement>("#panels > .panel"))
             shown.hidden = shown !== panel;
         if (panel.id === "special-symbols-panel") this.specialSymbolsPanel.shown();
+        // The editor opens on the look last applied or edited, else on the gradient panel's stops.
+        if (panel === this.lookEditorPanel.panel) {
+            const stops = [];
+            for (let k = 1; k <= this.gradientPanel.count; ++k) stops.push(this.gradientPanel.colorOf(k));
+            this.changed(this.design.openLookEditor(stops));
+            this.showLookEditor();
+        }
         this.showFrame();
     }
 
@@ -328,6 +363,14 @@ export class DesignerView {
         this.undoButton.disabled = !shown.canUndo;
         this.redoButton.disabled = !shown.canRedo;
         this.address?.follow(shown.code);
+        this.showLookEditor();
+    }
+
+    // The look editor as the view model shows it, while its panel shows.
+    private showLookEditor(): void {
+        const panel = this.lookEditorPanel;
+        if (panel.panel.hidden || panel.width === 0) return;
+        panel.show(this.design.shown().lookEditor, this.design.sampleLook(panel.width));
     }
 
     // The counter's line and the note, as the view model says.

@@ -1,5 +1,6 @@
 // The looks: ready-made gradients as tiles. A click, Enter or Space applies one; with Shift, or from the
-// tile's menu or (for a finger) its "Apply fitted" button, fitted into the limit. A tick says that the
+// tile's menu or (for a finger) its "Apply fitted" button, fitted into the limit; the menu's "Edit"
+// applies it to be edited in the look editor. A tick says that the
 // look fits as the nickname stands. The arrow keys move among the tiles.
 import type { Look } from "../designer_model";
 import { ContextMenu } from "../../shared/context_menu";
@@ -35,6 +36,7 @@ interface Tile {
 
 export class LooksPanel {
     onLookChosen: (look: number, fitted: boolean) => void = () => {};
+    onLookEdited: (look: number) => void = () => {};
     private readonly tiles: Tile[] = [];
 
     constructor(
@@ -68,6 +70,7 @@ export class LooksPanel {
                         text: tr("designer::LookTile", "Apply fitted"),
                         run: () => this.onLookChosen(index, true),
                     },
+                    { text: tr("Page", "Edit"), run: () => this.onLookEdited(index) },
                 ]),
             );
             const fitted = element(
