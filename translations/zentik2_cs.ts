@@ -225,8 +225,8 @@
     </message>
     <message>
         <location filename="../web/page_texts.h" line="51"/>
-        <source>A click adds a stop there; Enter adds one in the middle.</source>
-        <translation>Kliknutí přidá bod na toto místo, Enter doprostřed.</translation>
+        <source>A click adds a stop there; Enter adds one where there is most room.</source>
+        <translation>Kliknutí přidá bod na toto místo, Enter tam, kde je nejvíc místa.</translation>
     </message>
     <message>
         <location filename="../web/page_texts.h" line="53"/>

@@ -225,8 +225,8 @@
     </message>
     <message>
         <location filename="../web/page_texts.h" line="51"/>
-        <source>A click adds a stop there; Enter adds one in the middle.</source>
-        <translation>Ein Klick fügt dort einen Punkt hinzu, Enter einen in der Mitte.</translation>
+        <source>A click adds a stop there; Enter adds one where there is most room.</source>
+        <translation>Ein Klick fügt dort einen Punkt hinzu, Enter einen dort, wo am meisten Platz ist.</translation>
     </message>
     <message>
         <location filename="../web/page_texts.h" line="53"/>

@@ -225,8 +225,8 @@
     </message>
     <message>
         <location filename="../web/page_texts.h" line="51"/>
-        <source>A click adds a stop there; Enter adds one in the middle.</source>
-        <translation>Un clic añade un punto ahí; Intro añade uno en el medio.</translation>
+        <source>A click adds a stop there; Enter adds one where there is most room.</source>
+        <translation>Un clic añade un punto ahí; Intro añade uno donde hay más espacio.</translation>
     </message>
     <message>
         <location filename="../web/page_texts.h" line="53"/>

@@ -225,8 +225,8 @@
     </message>
     <message>
         <location filename="../web/page_texts.h" line="51"/>
-        <source>A click adds a stop there; Enter adds one in the middle.</source>
-        <translation>Un clic ajoute un point à cet endroit, Entrée en ajoute un au milieu.</translation>
+        <source>A click adds a stop there; Enter adds one where there is most room.</source>
+        <translation>Un clic ajoute un point à cet endroit, Entrée en ajoute un là où il y a le plus de place.</translation>
     </message>
     <message>
         <location filename="../web/page_texts.h" line="53"/>

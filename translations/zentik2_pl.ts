@@ -225,8 +225,8 @@
     </message>
     <message>
         <location filename="../web/page_texts.h" line="51"/>
-        <source>A click adds a stop there; Enter adds one in the middle.</source>
-        <translation>Kliknięcie dodaje punkt w tym miejscu, Enter – pośrodku.</translation>
+        <source>A click adds a stop there; Enter adds one where there is most room.</source>
+        <translation>Kliknięcie dodaje punkt w tym miejscu, Enter – tam, gdzie jest najwięcej miejsca.</translation>
     </message>
     <message>
         <location filename="../web/page_texts.h" line="53"/>

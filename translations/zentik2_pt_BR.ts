@@ -225,8 +225,8 @@
     </message>
     <message>
         <location filename="../web/page_texts.h" line="51"/>
-        <source>A click adds a stop there; Enter adds one in the middle.</source>
-        <translation>Um clique adiciona um ponto ali; Enter adiciona um no meio.</translation>
+        <source>A click adds a stop there; Enter adds one where there is most room.</source>
+        <translation>Um clique adiciona um ponto ali; Enter adiciona um onde há mais espaço.</translation>
     </message>
     <message>
         <location filename="../web/page_texts.h" line="53"/>

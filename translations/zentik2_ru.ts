@@ -225,8 +225,8 @@
     </message>
     <message>
         <location filename="../web/page_texts.h" line="51"/>
-        <source>A click adds a stop there; Enter adds one in the middle.</source>
-        <translation>Щелчок добавляет точку в этом месте, Enter — посередине.</translation>
+        <source>A click adds a stop there; Enter adds one where there is most room.</source>
+        <translation>Щелчок добавляет точку в этом месте, Enter — там, где больше всего места.</translation>
     </message>
     <message>
         <location filename="../web/page_texts.h" line="53"/>

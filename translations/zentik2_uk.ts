@@ -225,8 +225,8 @@
     </message>
     <message>
         <location filename="../web/page_texts.h" line="51"/>
-        <source>A click adds a stop there; Enter adds one in the middle.</source>
-        <translation>Клацання додає точку в цьому місці, Enter — посередині.</translation>
+        <source>A click adds a stop there; Enter adds one where there is most room.</source>
+        <translation>Клацання додає точку в цьому місці, Enter — там, де найбільше місця.</translation>
     </message>
     <message>
         <location filename="../web/page_texts.h" line="53"/>

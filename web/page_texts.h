@@ -48,7 +48,7 @@ inline const char* const PageTexts[] = {
     QT_TRANSLATE_NOOP("Page", "Edit"),
     //: The look editor's bar, for a screen reader
     QT_TRANSLATE_NOOP("Page", "Colours of the look"),
-    QT_TRANSLATE_NOOP("Page", "A click adds a stop there; Enter adds one in the middle."),
+    QT_TRANSLATE_NOOP("Page", "A click adds a stop there; Enter adds one where there is most room."),
     //: A stop's marker under the look editor's bar, for a screen reader
     QT_TRANSLATE_NOOP("Page", "Stop %1 of %2"),
     QT_TRANSLATE_NOOP("Page", "Change colour…"),

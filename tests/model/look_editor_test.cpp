@@ -76,6 +76,15 @@ TEST_F(Editing, AddsAStopInTheLooksOwnColourAndTheNicknameStaysAsItWas) {
     EXPECT_EQ(view.Design().Code(), model::BuildNickCode(before.text, before.colors, before.styles));
 }
 
+TEST_F(Editing, AddsByKeyInTheMiddleOfTheWidestGap) {
+    view.Edit().ApplyLook({{}, {{Red, 0}, {Green, 0.2}, {Blue, 0.7}, {Red, 1}}, Blend::Oklab}, false);
+    editor.AddStopInWidestGap();
+    EXPECT_EQ(Positions(), (std::vector<double>{0, 0.2, 0.45, 0.7, 1}));
+    EXPECT_EQ(editor.Chosen(), 2);
+    editor.AddStopInWidestGap(); // between 0.7 and 1 now
+    EXPECT_EQ(Positions(), (std::vector<double>{0, 0.2, 0.45, 0.7, 0.85, 1}));
+}
+
 TEST_F(Editing, TakesNoMoreThanTenStopsAndNoFewerThanTwo) {
     ApplyRedToBlue();
     for (int k = 0; k < 12; ++k)

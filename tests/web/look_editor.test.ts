@@ -179,10 +179,13 @@ test.describe("by the keyboard alone", () => {
         }
         await expect(marker).toHaveAttribute("aria-valuetext", /^90%, \$\w{3}$/);
 
+        // No symbol stands at 90 % of this nickname: the green shows in the code mixed, but it shows.
+        const beforeGreen = await code(page).inputValue();
         await page.keyboard.press("Enter");
         await page.getByLabel("Colour of stop 2").fill("#00ff00");
         await expect(marker).toHaveAttribute("aria-valuetext", "90%, $0F0");
-        await expect(code(page)).toHaveValue(/\$0F0/);
+        await expect(code(page)).not.toHaveValue(beforeGreen);
+        const green = await code(page).inputValue();
         // The chooser closes, the colour kept, and the keys go on with the stop.
         await page.keyboard.press("Escape");
         await expect(marker).toBeFocused();
@@ -190,6 +193,6 @@ test.describe("by the keyboard alone", () => {
         await page.keyboard.press("Delete");
         await expect(stopCount(page)).toHaveText("Stops: 2");
         await expect(stop(page, 1, 2)).toBeFocused();
-        await expect(code(page)).not.toHaveValue(/\$0F0/);
+        await expect(code(page)).not.toHaveValue(green);
     });
 });

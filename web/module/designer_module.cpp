@@ -197,6 +197,9 @@ public:
     ChangeSeen addStopAt(double position) {
         return change([&] { looks().AddStopAt(position); });
     }
+    ChangeSeen addStopInWidestGap() {
+        return change([&] { looks().AddStopInWidestGap(); });
+    }
     ChangeSeen removeChosenStop() {
         return change([&] { looks().RemoveChosen(); });
     }
@@ -447,6 +450,7 @@ EMSCRIPTEN_BINDINGS(zentik_designer) {
         .function("openLookEditor", &PageDesign::openLookEditor)
         .function("chooseStop", &PageDesign::chooseStop)
         .function("addStopAt", &PageDesign::addStopAt)
+        .function("addStopInWidestGap", &PageDesign::addStopInWidestGap)
         .function("removeChosenStop", &PageDesign::removeChosenStop)
         .function("recolorChosenStop", &PageDesign::recolorChosenStop)
         .function("setBlend", &PageDesign::setBlend)

@@ -123,6 +123,7 @@ export interface Design {
     openLookEditor(gradientStops: Color[]): Change;
     chooseStop(index: number): Change;
     addStopAt(position: number): Change;
+    addStopInWidestGap(): Change;
     removeChosenStop(): Change;
     recolorChosenStop(color: Color): Change;
     setBlend(blend: Blend): Change;

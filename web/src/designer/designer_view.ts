@@ -102,7 +102,8 @@ export class DesignerView {
         const edit = (change: Change) => this.changed(change);
         this.lookEditorPanel = new LookEditorPanel(byId("look-editor-panel"), model, {
             choose: (index) => edit(design.chooseStop(index)),
-            addAt: (position) => edit(design.addStopAt(position)),
+            addAt: (position) =>
+                edit(position === null ? design.addStopInWidestGap() : design.addStopAt(position)),
             removeChosen: () => edit(design.removeChosenStop()),
             recolorChosen: (color) => edit(design.recolorChosenStop(color)),
             setBlend: (blend) => edit(design.setBlend(blend)),

@@ -1,5 +1,5 @@
 // The look editor's bar: the look as it paints, a colour for each of its device pixels. It is a button:
-// a click or a tap adds a stop where it lands, Enter or Space one in the middle.
+// a click or a tap adds a stop where it lands, Enter or Space one where there is most room.
 import { context2d, element, placed } from "../../shared/dom";
 import { tr } from "../../shared/texts";
 
@@ -18,7 +18,7 @@ export class LookBar {
         const hint = element(
             "span",
             { id: "look-bar-hint", className: "visually-hidden" },
-            tr("Page", "A click adds a stop there; Enter adds one in the middle."),
+            tr("Page", "A click adds a stop there; Enter adds one where there is most room."),
         );
         this.button = placed(
             element("button", { type: "button", className: "look-bar" }, this.canvas, hint),
@@ -26,7 +26,7 @@ export class LookBar {
         );
         this.button.setAttribute("aria-label", tr("Page", "Colours of the look"));
         this.button.setAttribute("aria-describedby", hint.id);
-        this.button.title = tr("Page", "A click adds a stop there; Enter adds one in the middle.");
+        this.button.title = tr("Page", "A click adds a stop there; Enter adds one where there is most room.");
         // A click from the keyboard lands nowhere on the bar (detail 0).
         this.button.addEventListener("click", (event) =>
             this.onAdd(event.detail === 0 ? null : this.positionAt(event.clientX)),

@@ -12,7 +12,7 @@ const MaxStops = 10;
 
 export interface LookEditorActions {
     choose(index: number): void;
-    addAt(position: number): void;
+    addAt(position: number | null): void; // null: where there is most room
     removeChosen(): void;
     recolorChosen(color: number): void;
     setBlend(blend: Blend): void;
@@ -59,8 +59,8 @@ export class LookEditorPanel {
             remove: () => actions.removeChosen(),
         });
         this.bar.onAdd = (position) => {
-            // From the keyboard: in the middle, from where the arrows take it on.
-            actions.addAt(position ?? 0.5);
+            // From the keyboard (no position): where there is most room, from where the arrows take it on.
+            actions.addAt(position);
             this.markers.focusChosen();
         };
         this.bar.onResized = () => {
