@@ -559,33 +559,33 @@
     <name>designer::LookEditorPanel</name>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="16"/>
-        <source>The look along the nickname</source>
-        <translation>Styl po celé délce přezdívky</translation>
+        <source>Colours of the look</source>
+        <translation>Barvy stylu</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="17"/>
-        <source>A click adds a stop there; Enter adds one in the middle</source>
-        <translation>Kliknutí přidá bod na tomto místě, Enter uprostřed</translation>
+        <source>A click adds a stop there; Enter adds one where there is most room.</source>
+        <translation>Kliknutí přidá bod na toto místo, Enter tam, kde je nejvíc místa.</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="33"/>
         <source>Blend:</source>
-        <translation>Míchání:</translation>
+        <translation>Režim:</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="36"/>
         <source>Classic</source>
-        <translation>Klasické</translation>
+        <translation>Klasický</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="39"/>
         <source>OKLCH, the long way</source>
-        <translation>OKLCH, delší cesta</translation>
+        <translation>OKLCH, oklikou</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="42"/>
-        <source>How the colours between the stops mix</source>
-        <translation>Jak se mísí barvy mezi body</translation>
+        <source>How the colours between two stops mix</source>
+        <translation>Jak se mísí barvy mezi dvěma body</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="49"/>

@@ -559,18 +559,18 @@
     <name>designer::LookEditorPanel</name>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="16"/>
-        <source>The look along the nickname</source>
-        <translation>Stil über den ganzen Nickname</translation>
+        <source>Colours of the look</source>
+        <translation>Farben des Stils</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="17"/>
-        <source>A click adds a stop there; Enter adds one in the middle</source>
-        <translation>Ein Klick setzt hier einen Punkt, Enter einen in der Mitte</translation>
+        <source>A click adds a stop there; Enter adds one where there is most room.</source>
+        <translation>Ein Klick fügt dort einen Punkt hinzu, Enter einen dort, wo am meisten Platz ist.</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="33"/>
         <source>Blend:</source>
-        <translation>Mischung:</translation>
+        <translation>Verlauf:</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="36"/>
@@ -584,8 +584,8 @@
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="42"/>
-        <source>How the colours between the stops mix</source>
-        <translation>Wie sich die Farben zwischen den Punkten mischen</translation>
+        <source>How the colours between two stops mix</source>
+        <translation>Wie sich die Farben zwischen zwei Punkten mischen</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="49"/>

@@ -386,7 +386,7 @@
     <message>
         <location filename="../designer/src/designer_window.cpp" line="140"/>
         <source>Look editor</source>
-        <translation>Editor de estilo</translation>
+        <translation>Editor de estilos</translation>
     </message>
 </context>
 <context>
@@ -559,13 +559,13 @@
     <name>designer::LookEditorPanel</name>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="16"/>
-        <source>The look along the nickname</source>
-        <translation>Estilo a lo largo del nick</translation>
+        <source>Colours of the look</source>
+        <translation>Colores del estilo</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="17"/>
-        <source>A click adds a stop there; Enter adds one in the middle</source>
-        <translation>Un clic añade un punto ahí; Intro, uno en el centro</translation>
+        <source>A click adds a stop there; Enter adds one where there is most room.</source>
+        <translation>Un clic añade un punto ahí; Intro añade uno donde hay más espacio.</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="33"/>
@@ -580,12 +580,12 @@
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="39"/>
         <source>OKLCH, the long way</source>
-        <translation>OKLCH, camino largo</translation>
+        <translation>OKLCH, vuelta larga</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="42"/>
-        <source>How the colours between the stops mix</source>
-        <translation>Cómo se mezclan los colores entre los puntos</translation>
+        <source>How the colours between two stops mix</source>
+        <translation>Cómo se mezclan los colores entre dos puntos</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="49"/>

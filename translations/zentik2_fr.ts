@@ -559,18 +559,18 @@
     <name>designer::LookEditorPanel</name>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="16"/>
-        <source>The look along the nickname</source>
-        <translation>Style sur toute la longueur du pseudo</translation>
+        <source>Colours of the look</source>
+        <translation>Couleurs du style</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="17"/>
-        <source>A click adds a stop there; Enter adds one in the middle</source>
-        <translation>Un clic ajoute un point à cet endroit, Entrée en ajoute un au milieu</translation>
+        <source>A click adds a stop there; Enter adds one where there is most room.</source>
+        <translation>Un clic ajoute un point à cet endroit, Entrée en ajoute un là où il y a le plus de place.</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="33"/>
         <source>Blend:</source>
-        <translation>Mélange :</translation>
+        <translation>Fondu :</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="36"/>
@@ -580,12 +580,12 @@
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="39"/>
         <source>OKLCH, the long way</source>
-        <translation>OKLCH, chemin long</translation>
+        <translation>OKLCH, le grand tour</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="42"/>
-        <source>How the colours between the stops mix</source>
-        <translation>Comment les couleurs se mélangent entre les points</translation>
+        <source>How the colours between two stops mix</source>
+        <translation>Comment les couleurs se mélangent entre deux points</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="49"/>

@@ -559,33 +559,33 @@
     <name>designer::LookEditorPanel</name>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="16"/>
-        <source>The look along the nickname</source>
-        <translation>Styl na całej długości nicku</translation>
+        <source>Colours of the look</source>
+        <translation>Kolory stylu</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="17"/>
-        <source>A click adds a stop there; Enter adds one in the middle</source>
-        <translation>Kliknięcie dodaje punkt w tym miejscu, Enter — pośrodku</translation>
+        <source>A click adds a stop there; Enter adds one where there is most room.</source>
+        <translation>Kliknięcie dodaje punkt w tym miejscu, Enter – tam, gdzie jest najwięcej miejsca.</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="33"/>
         <source>Blend:</source>
-        <translation>Mieszanie:</translation>
+        <translation>Tryb:</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="36"/>
         <source>Classic</source>
-        <translation>Klasyczne</translation>
+        <translation>Klasyczny</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="39"/>
         <source>OKLCH, the long way</source>
-        <translation>OKLCH, dłuższa droga</translation>
+        <translation>OKLCH, naokoło</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="42"/>
-        <source>How the colours between the stops mix</source>
-        <translation>Jak mieszają się kolory między punktami</translation>
+        <source>How the colours between two stops mix</source>
+        <translation>Jak mieszają się kolory między dwoma punktami</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="49"/>

@@ -386,7 +386,7 @@
     <message>
         <location filename="../designer/src/designer_window.cpp" line="140"/>
         <source>Look editor</source>
-        <translation>Editor de estilo</translation>
+        <translation>Editor de estilos</translation>
     </message>
 </context>
 <context>
@@ -559,33 +559,33 @@
     <name>designer::LookEditorPanel</name>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="16"/>
-        <source>The look along the nickname</source>
-        <translation>Estilo ao longo do nick</translation>
+        <source>Colours of the look</source>
+        <translation>Cores do estilo</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="17"/>
-        <source>A click adds a stop there; Enter adds one in the middle</source>
-        <translation>Um clique adiciona um ponto ali; Enter, um no meio</translation>
+        <source>A click adds a stop there; Enter adds one where there is most room.</source>
+        <translation>Um clique adiciona um ponto ali; Enter adiciona um onde há mais espaço.</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="33"/>
         <source>Blend:</source>
-        <translation>Mistura:</translation>
+        <translation>Modo:</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="36"/>
         <source>Classic</source>
-        <translation>Clássica</translation>
+        <translation>Clássico</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="39"/>
         <source>OKLCH, the long way</source>
-        <translation>OKLCH, caminho longo</translation>
+        <translation>OKLCH, volta longa</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="42"/>
-        <source>How the colours between the stops mix</source>
-        <translation>Como as cores se misturam entre os pontos</translation>
+        <source>How the colours between two stops mix</source>
+        <translation>Como as cores se misturam entre dois pontos</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="49"/>
@@ -608,7 +608,7 @@
     <message>
         <location filename="../designer/src/controls/stop_marker.cpp" line="196"/>
         <source>Change colour…</source>
-        <translation>Alterar cor…</translation>
+        <translation>Mudar cor…</translation>
     </message>
     <message>
         <location filename="../designer/src/controls/stop_marker.cpp" line="197"/>

@@ -559,33 +559,33 @@
     <name>designer::LookEditorPanel</name>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="16"/>
-        <source>The look along the nickname</source>
-        <translation>Стиль по всей длине ника</translation>
+        <source>Colours of the look</source>
+        <translation>Цвета стиля</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="17"/>
-        <source>A click adds a stop there; Enter adds one in the middle</source>
-        <translation>Щелчок добавляет точку в этом месте, Enter — посередине</translation>
+        <source>A click adds a stop there; Enter adds one where there is most room.</source>
+        <translation>Щелчок добавляет точку в этом месте, Enter — там, где больше всего места.</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="33"/>
         <source>Blend:</source>
-        <translation>Смешение:</translation>
+        <translation>Смесь:</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="36"/>
         <source>Classic</source>
-        <translation>Классическое</translation>
+        <translation>Классическая</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="39"/>
         <source>OKLCH, the long way</source>
-        <translation>OKLCH, длинный путь</translation>
+        <translation>OKLCH, в обход</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="42"/>
-        <source>How the colours between the stops mix</source>
-        <translation>Как смешиваются цвета между точками</translation>
+        <source>How the colours between two stops mix</source>
+        <translation>Как смешиваются цвета между двумя точками</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="49"/>

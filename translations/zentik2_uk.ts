@@ -559,33 +559,33 @@
     <name>designer::LookEditorPanel</name>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="16"/>
-        <source>The look along the nickname</source>
-        <translation>Стиль по всій довжині ніка</translation>
+        <source>Colours of the look</source>
+        <translation>Кольори стилю</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="17"/>
-        <source>A click adds a stop there; Enter adds one in the middle</source>
-        <translation>Клацання додає точку в цьому місці, Enter — посередині</translation>
+        <source>A click adds a stop there; Enter adds one where there is most room.</source>
+        <translation>Клацання додає точку в цьому місці, Enter — там, де найбільше місця.</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="33"/>
         <source>Blend:</source>
-        <translation>Змішування:</translation>
+        <translation>Суміш:</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="36"/>
         <source>Classic</source>
-        <translation>Класичне</translation>
+        <translation>Класична</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="39"/>
         <source>OKLCH, the long way</source>
-        <translation>OKLCH, довгий шлях</translation>
+        <translation>OKLCH, в обхід</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="42"/>
-        <source>How the colours between the stops mix</source>
-        <translation>Як змішуються кольори між точками</translation>
+        <source>How the colours between two stops mix</source>
+        <translation>Як змішуються кольори між двома точками</translation>
     </message>
     <message>
         <location filename="../designer/src/panels/look_editor_panel.cpp" line="49"/>
@@ -613,7 +613,7 @@
     <message>
         <location filename="../designer/src/controls/stop_marker.cpp" line="197"/>
         <source>Remove stop</source>
-        <translation>Видалити точку</translation>
+        <translation>Вилучити точку</translation>
     </message>
 </context>
 <context>

@@ -7,7 +7,9 @@ namespace model {
 namespace {
 
 double OnGrain(double position) {
-    return std::round(std::clamp(position, 0.0, 1.0) / LookEditor::PositionGrain) * LookEditor::PositionGrain;
+    // Divided, not multiplied, so that 0.85 comes out as the number 0.85 is read as.
+    constexpr double grains = LookEditor::PositionGrains;
+    return std::round(std::clamp(position, 0.0, 1.0) * grains) / grains;
 }
 
 } // namespace
@@ -68,6 +70,15 @@ void LookEditor::AddStopAt(double position) {
     m_chosen = index;
     // The colour is the look's own there: only rounding could tell the nickname repainted from before.
     Change(std::move(look), EditKind::Other, NickDesign::Painting::KeepColors);
+}
+
+void LookEditor::AddStopInWidestGap() {
+    const std::vector<LookStop>& stops = Look().stops;
+    std::size_t widest = 0;
+    for (std::size_t k = 1; k + 1 < stops.size(); ++k)
+        if (stops[k + 1].position - stops[k].position > stops[widest + 1].position - stops[widest].position)
+            widest = k;
+    AddStopAt((stops[widest].position + stops[widest + 1].position) / 2);
 }
 
 void LookEditor::RemoveChosen() {

@@ -156,9 +156,16 @@ private slots:
         QVERIFY(Marker(2)->chosen());
         QTest::keyClick(Marker(2), Qt::Key_Backtab);
         QTest::keyClick(Marker(1), Qt::Key_Backtab);
-        QTest::keyClick(Bar(), Qt::Key_Return); // a stop in the middle
+        QTest::keyClick(Bar(), Qt::Key_Return); // a stop where there is most room: the middle
         QCOMPARE(Positions(), (std::vector<double>{0, 0.5, 1}));
         QCOMPARE(QApplication::focusWidget(), Marker(2));
+        QTest::keyClick(Marker(2), Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(Marker(2), Qt::Key_Backtab);
+        QTest::keyClick(Marker(1), Qt::Key_Backtab);
+        QTest::keyClick(Bar(), Qt::Key_Space); // now between 0.4 and the end
+        QCOMPARE(Positions(), (std::vector<double>{0, 0.4, 0.7, 1}));
+        QCOMPARE(QApplication::focusWidget(), Marker(3));
+        QTest::keyClick(Marker(3), Qt::Key_Delete);
         QTest::keyClick(Marker(2), Qt::Key_Delete);
         QCOMPARE(Positions(), (std::vector<double>{0, 1}));
 

@@ -341,7 +341,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         testing_support::PickItem(Find<QComboBox>(&window, "operationBox"), 7);
         auto* bar = Find<QWidget>(&window, "lookBar");
-        for (int stop = 0; stop < 8; ++stop)
+        for (int stop = 0; stop < 8; ++stop) // each where there is most room
             QTest::keyClick(bar, Qt::Key_Return);
         QCOMPARE(Find<QLabel>(&window, "lookStopCountLabel")->text(),
                  QCoreApplication::translate("designer::LookEditorPanel", "Stops: %1").arg(10));

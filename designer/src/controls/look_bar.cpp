@@ -56,7 +56,7 @@ void LookBar::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Enter:
     case Qt::Key_Space:
         if (!event->isAutoRepeat())
-            emit addStopRequested(0.5);
+            emit addStopWithRoomRequested();
         return;
     default:
         QWidget::keyPressEvent(event);

@@ -14,12 +14,17 @@ namespace designer {
 LookEditorPanel::LookEditorPanel(model::LookEditor& editor, shared_ui::ColorDialog& colorDialog,
                                  QWidget* parent)
     : OperationPanel("lookEditorPanel", parent), m_editor(editor), m_colorDialog(colorDialog) {
-    m_bar = placeControl(new LookBar(this), "lookBar", tr("The look along the nickname"));
-    m_bar->setAccessibleDescription(tr("A click adds a stop there; Enter adds one in the middle"));
+    m_bar = placeControl(new LookBar(this), "lookBar", tr("Colours of the look"));
+    m_bar->setAccessibleDescription(
+        tr("A click adds a stop there; Enter adds one where there is most room."));
+    // The new stop's marker takes the keys, so that the arrows move it and Delete takes it back.
     connect(m_bar, &LookBar::addStopRequested, this, [this](double position) {
-        const bool byKeyboard = m_bar->hasFocus();
         m_editor.AddStopAt(position);
-        focusChosenStop(byKeyboard ? Qt::TabFocusReason : Qt::MouseFocusReason);
+        focusChosenStop(Qt::MouseFocusReason);
+    });
+    connect(m_bar, &LookBar::addStopWithRoomRequested, this, [this] {
+        m_editor.AddStopInWidestGap();
+        focusChosenStop(Qt::TabFocusReason);
     });
     m_stopRow = placeControl(new QWidget(this), "lookStops");
     for (std::size_t k = 0; k < m_markers.size(); ++k) {
@@ -40,7 +45,7 @@ LookEditorPanel::LookEditorPanel(model::LookEditor& editor, shared_ui::ColorDial
         {tr("OKLCH, the long way"), static_cast<int>(model::Blend::OklchLong)},
     };
     m_blendBox = placeControl(new ChoiceBox(blends, ChoiceBox::TypedText::MeansNothing, this), "blendBox",
-                              tr("How the colours between the stops mix"));
+                              tr("How the colours between two stops mix"));
     setFieldColors(m_blendBox, Qt::white);
     connect(m_blendBox, &ChoiceBox::changed, this, [this](const QVariant& blend) {
         // Typed text that names no blend changes nothing.

@@ -18,8 +18,8 @@ public:
     enum class Step { Back, Forward, LongBack, LongForward, ToStart, ToEnd };
     static constexpr double ShortStep = 0.01;
     static constexpr double LongStep = 0.10;
-    // Positions the editor sets are kept to this: a ten-thousandth of the nickname's length.
-    static constexpr double PositionGrain = 0.0001;
+    // Positions the editor sets are kept to ten-thousandths of the nickname's length.
+    static constexpr int PositionGrains = 10000;
 
     // chosenMoved is called when the chosen stop is another without the design changing.
     LookEditor(NickDesign& design, std::function<void()> chosenMoved);
@@ -41,6 +41,9 @@ public:
     // A new stop, chosen, at the position (0..1) in the colour the look has there, so that the nickname
     // stays as it is; nothing past ten stops.
     void AddStopAt(double position);
+    // The same in the middle of the widest gap between two stops (the first of the widest): the key's
+    // way to add a stop where there is most room for one.
+    void AddStopInWidestGap();
     // The chosen stop goes, never leaving fewer than two; the stop before it is chosen.
     void RemoveChosen();
     void RecolorChosen(Color color);

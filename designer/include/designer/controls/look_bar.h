@@ -1,5 +1,5 @@
 // The look editor's bar: the look as it paints along the nickname, one sample of it for each device pixel.
-// A click on it asks for a stop where it was clicked; Enter or Space, for one in the middle.
+// A click on it asks for a stop where it was clicked; Enter or Space, for one where there is most room.
 #pragma once
 
 #include "model/look_spec.h"
@@ -20,6 +20,7 @@ public:
 
 signals:
     void addStopRequested(double position);
+    void addStopWithRoomRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
