@@ -466,6 +466,11 @@
         <source>the picture could not be saved in %1: %2</source>
         <translation>obrázek se nepodařilo uložit do %1: %2</translation>
     </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="140"/>
+        <source>Look editor</source>
+        <translation>Editor stylu</translation>
+    </message>
 </context>
 <context>
     <name>designer::HistoryActions</name>
@@ -634,6 +639,67 @@
     </message>
 </context>
 <context>
+    <name>designer::LookEditorPanel</name>
+    <message>
+        <location filename="../designer/src/panels/look_editor_panel.cpp" line="16"/>
+        <source>Colours of the look</source>
+        <translation>Barvy stylu</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/look_editor_panel.cpp" line="17"/>
+        <source>A click adds a stop there; Enter adds one where there is most room.</source>
+        <translation>Kliknutí přidá bod na toto místo, Enter tam, kde je nejvíc místa.</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/look_editor_panel.cpp" line="33"/>
+        <source>Blend:</source>
+        <translation>Režim:</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/look_editor_panel.cpp" line="36"/>
+        <source>Classic</source>
+        <translation>Klasický</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/look_editor_panel.cpp" line="39"/>
+        <source>OKLCH, the long way</source>
+        <translation>OKLCH, oklikou</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/look_editor_panel.cpp" line="42"/>
+        <source>How the colours between two stops mix</source>
+        <translation>Jak se mísí barvy mezi dvěma body</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/look_editor_panel.cpp" line="49"/>
+        <source>Stops: %1</source>
+        <translation>Body: %1</translation>
+    </message>
+</context>
+<context>
+    <name>designer::StopMarker</name>
+    <message>
+        <location filename="../designer/src/controls/stop_marker.cpp" line="35"/>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/controls/stop_marker.cpp" line="82"/>
+        <source>Stop %1 of %2</source>
+        <translation>Bod %1 z %2</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/controls/stop_marker.cpp" line="196"/>
+        <source>Change colour…</source>
+        <translation>Změnit barvu…</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/controls/stop_marker.cpp" line="197"/>
+        <source>Remove stop</source>
+        <translation>Odebrat bod</translation>
+    </message>
+</context>
+<context>
     <name>designer::LookTile</name>
     <message>
         <location filename="../designer/src/controls/look_tile.cpp" line="44"/>
@@ -659,6 +725,11 @@
         <location filename="../designer/src/controls/look_tile.cpp" line="81"/>
         <source>Apply fitted</source>
         <translation>Použít vměstnaný</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/controls/look_tile.cpp" line="80"/>
+        <source>Edit</source>
+        <translation>Upravit</translation>
     </message>
 </context>
 <context>

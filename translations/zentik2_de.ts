@@ -466,6 +466,11 @@
         <source>the picture could not be saved in %1: %2</source>
         <translation>Speichern in %1 fehlgeschlagen: %2</translation>
     </message>
+    <message>
+        <location filename="../designer/src/designer_window.cpp" line="140"/>
+        <source>Look editor</source>
+        <translation>Stil-Editor</translation>
+    </message>
 </context>
 <context>
     <name>designer::HistoryActions</name>
@@ -634,6 +639,67 @@
     </message>
 </context>
 <context>
+    <name>designer::LookEditorPanel</name>
+    <message>
+        <location filename="../designer/src/panels/look_editor_panel.cpp" line="16"/>
+        <source>Colours of the look</source>
+        <translation>Farben des Stils</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/look_editor_panel.cpp" line="17"/>
+        <source>A click adds a stop there; Enter adds one where there is most room.</source>
+        <translation>Ein Klick fügt dort einen Punkt hinzu, Enter einen dort, wo am meisten Platz ist.</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/look_editor_panel.cpp" line="33"/>
+        <source>Blend:</source>
+        <translation>Verlauf:</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/look_editor_panel.cpp" line="36"/>
+        <source>Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/look_editor_panel.cpp" line="39"/>
+        <source>OKLCH, the long way</source>
+        <translation>OKLCH, langer Weg</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/look_editor_panel.cpp" line="42"/>
+        <source>How the colours between two stops mix</source>
+        <translation>Wie sich die Farben zwischen zwei Punkten mischen</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/look_editor_panel.cpp" line="49"/>
+        <source>Stops: %1</source>
+        <translation>Punkte: %1</translation>
+    </message>
+</context>
+<context>
+    <name>designer::StopMarker</name>
+    <message>
+        <location filename="../designer/src/controls/stop_marker.cpp" line="35"/>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/controls/stop_marker.cpp" line="82"/>
+        <source>Stop %1 of %2</source>
+        <translation>Punkt %1 von %2</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/controls/stop_marker.cpp" line="196"/>
+        <source>Change colour…</source>
+        <translation>Farbe ändern…</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/controls/stop_marker.cpp" line="197"/>
+        <source>Remove stop</source>
+        <translation>Punkt entfernen</translation>
+    </message>
+</context>
+<context>
     <name>designer::LookTile</name>
     <message>
         <location filename="../designer/src/controls/look_tile.cpp" line="44"/>
@@ -659,6 +725,11 @@
         <location filename="../designer/src/controls/look_tile.cpp" line="81"/>
         <source>Apply fitted</source>
         <translation>Eingepasst anwenden</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/controls/look_tile.cpp" line="80"/>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "designer/note_label.h"
 #include "designer/panels/fill_panel.h"
 #include "designer/panels/gradient_panel.h"
+#include "designer/panels/look_editor_panel.h"
 #include "designer/panels/looks_panel.h"
 #include "designer/panels/reset_panel.h"
 #include "designer/panels/special_symbols_panel.h"
@@ -34,6 +35,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 
 namespace designer {
@@ -126,6 +128,7 @@ void DesignerWindow::createOperationPanels() {
     m_stylePanel = new StylePanel(m_operationPanels);
     m_specialSymbolsPanel = new SpecialSymbolsPanel(m_operationPanels);
     m_looksPanel = new LooksPanel(m_operationPanels);
+    m_lookEditorPanel = new LookEditorPanel(m_view.LookEditing(), *m_colorDialog, m_operationPanels);
     // The operation list's items, in its order, each with the panel it shows.
     const std::pair<QString, QWidget*> operations[] = {
         {tr("Reset"), m_resetPanel},
@@ -135,6 +138,7 @@ void DesignerWindow::createOperationPanels() {
         {tr("Text style"), m_stylePanel},
         {tr("Special symbols"), m_specialSymbolsPanel},
         {tr("Looks"), m_looksPanel},
+        {tr("Look editor"), m_lookEditorPanel},
     };
     QList<ChoiceBox::Item> items;
     for (const auto& [caption, panel] : operations) {
@@ -157,7 +161,8 @@ void DesignerWindow::setTabOrderOfControls() {
     chain << QList<QWidget*>{m_nameEdit, m_brightenButton, m_fitButton, m_codeField};
     if (m_codeField->copyButton())
         chain << m_codeField->copyButton();
-    chain << m_specialSymbolsPanel->focusChain() << m_looksPanel->focusChain();
+    chain << m_specialSymbolsPanel->focusChain() << m_looksPanel->focusChain()
+          << m_lookEditorPanel->focusChain();
     for (qsizetype k = 1; k < chain.size(); ++k)
         setTabOrder(chain[k - 1], chain[k]);
 }
@@ -198,6 +203,15 @@ void DesignerWindow::connectControls() {
         m_view.Edit().ApplyLook(look.spec, fitted);
         m_gradientPanel->showLook(look);
     });
+    connect(m_looksPanel, &LooksPanel::lookEditRequested, this, [this](const model::Look& look) {
+        m_view.Edit().ApplyLook(look.spec, false);
+        m_gradientPanel->showLook(look);
+        m_operationBox->showValue(QVariant::fromValue<QWidget*>(m_lookEditorPanel));
+        showOperationPanel(m_operationBox->value());
+        // Once the menu has closed and given the focus back, the look's first stop takes it.
+        QTimer::singleShot(0, m_lookEditorPanel,
+                           [this] { m_lookEditorPanel->focusChosenStop(Qt::OtherFocusReason); });
+    });
     connect(m_loadCodeAction, &QAction::triggered, this,
             [this] { loadNickCode(QApplication::clipboard()->text()); });
     // Each says what it did on the counter's line, the count still there.
@@ -233,6 +247,7 @@ void DesignerWindow::showChange(model::DesignerViewModel::Change change) {
     case model::DesignerViewModel::Change::Messages:
         break;
     case model::DesignerViewModel::Change::LookEditor:
+        m_lookEditorPanel->showEditor(m_view.Shown().lookEditor);
         return;
     }
     showMessages();
@@ -255,6 +270,7 @@ void DesignerWindow::showDesign() {
         hardToRead << QString::fromStdU16String(run);
     m_brightenButton->showFor(hardToRead);
     m_looksPanel->showFits(shown.fittingLooks);
+    m_lookEditorPanel->showEditor(shown.lookEditor);
     m_history->showFor(shown);
 }
 
@@ -312,6 +328,9 @@ void DesignerWindow::showOperationPanel(const QVariant& operation) {
     m_operationPanels->setVisible(panel != nullptr);
     if (panel)
         m_operationPanels->setCurrentWidget(panel);
+    // The editor opens on the look last applied, else on the gradient the gradient panel shows.
+    if (panel == m_lookEditorPanel)
+        m_view.LookEditing().Open(m_gradientPanel->stopColors());
     m_selectionFrame->setVisible(panel == m_symbolPanel);
 }
 

@@ -94,8 +94,8 @@ std::vector<DesignedPlace> makePlaces() {
         at("lookBar", {}, 8, 4, 369, 14),
         at("lookStops", {}, 1, 18, 383, 13),
         at("blendLabel", {}, 8, 35, 45, 16, S::ToText),
-        at("blendBox", {}, 60, 31, 161, 24, S::Fixed, Panel),
-        at("lookStopCountLabel", {}, 232, 35, 70, 16, S::ToText),
+        at("blendBox", {}, 96, 31, 177, 24, S::Fixed, Panel),
+        at("lookStopCountLabel", {}, 280, 35, 70, 16, S::ToText),
         // The special symbols: the whole panel.
         at("specialSymbolsEdit", {}, 0, 0, 385, 57, S::Fixed, ControlFont{ControlFace::ArialUnicodeMS, 15}),
     };

@@ -37,6 +37,27 @@ void Keystroke(benchmark::State& state) {
 }
 BENCHMARK(Keystroke)->Unit(benchmark::kMicrosecond);
 
+// The same with the look editor shown and its look the nickname's: every keystroke paints the look
+// again and the editor's bar and markers follow.
+void KeystrokeWithLookEditor(benchmark::State& state) {
+    Window window;
+    window.d.ShowOperation(7);
+    QTest::keyClick(window.d.Control("lookBar"), Qt::Key_Return);
+    QLineEdit* name = window.d.Name();
+    name->setFocus();
+    QCoreApplication::processEvents();
+    bool typed = false;
+    for (auto _ : state) {
+        if (typed)
+            QTest::keyClick(name, Qt::Key_Backspace);
+        else
+            testing_support::TypeText(name, "Ж");
+        typed = !typed;
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(KeystrokeWithLookEditor)->Unit(benchmark::kMicrosecond);
+
 void PasteAMegabyte(benchmark::State& state) {
     Window window;
     QLineEdit* name = window.d.Name();

@@ -37,6 +37,7 @@ const State States[] = {
     {"special-symbols", nullptr, 5},
     {"looks", nullptr, 6},
     {"focused-tile", nullptr, 6, true},
+    {"look-editor", nullptr, 7},
     {"over-limit", "$F00a$0F0b$0AFc$FF0d$0FFe$F0Ff$FFFg$F80h$8F0i$08Fj$F08k$0F8l", 6},
     {"note", "$l[target]a$i$tb$q$F0x", 0},
     {"hard-to-read", "$00FBlue $800dark red", 0},

@@ -14,9 +14,9 @@ using testing_support::TypeText;
 namespace {
 
 const char* const PanelNames[] = {"resetPanel", "fillPanel",           "gradientPanel", "symbolPanel",
-                                  "stylePanel", "specialSymbolsPanel", "looksPanel"};
+                                  "stylePanel", "specialSymbolsPanel", "looksPanel",    "lookEditorPanel"};
 
-// Which of the seven panels show, as a string of 0 and 1, and whether the frame shows.
+// Which of the eight panels show, as a string of 0 and 1, and whether the frame shows.
 QString ShownPanels(QWidget* window) {
     QString shown;
     for (const char* name : PanelNames)
@@ -45,7 +45,7 @@ private slots:
     void startsWithTheInitialNicknameAndFirstPanel() {
         QCOMPARE(m_window->windowTitle(), QString("zentik2"));
         QCOMPARE(m_window->size(), QSize(400, 400));
-        QCOMPARE(ShownPanels(m_window.get()), QString("1000000"));
+        QCOMPARE(ShownPanels(m_window.get()), QString("10000000"));
         QCOMPARE(Code(), QString("Ввȩдитȩ ηик"));
         QCOMPARE(Counter(), QString("Лимит знаков (11/45)"));
         const model::NickLayout& layout = m_window->design().Layout();
@@ -60,12 +60,13 @@ private slots:
     void operationSwitchShowsOnePanel_data() {
         QTest::addColumn<int>("item");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("fill") << 1 << "0100000";
-        QTest::newRow("gradient") << 2 << "0010000";
-        QTest::newRow("symbol, with frame") << 3 << "0001000+frame";
-        QTest::newRow("styles") << 4 << "0000100";
-        QTest::newRow("special symbols") << 5 << "0000010";
-        QTest::newRow("looks") << 6 << "0000001";
+        QTest::newRow("fill") << 1 << "01000000";
+        QTest::newRow("gradient") << 2 << "00100000";
+        QTest::newRow("symbol, with frame") << 3 << "00010000+frame";
+        QTest::newRow("styles") << 4 << "00001000";
+        QTest::newRow("special symbols") << 5 << "00000100";
+        QTest::newRow("looks") << 6 << "00000010";
+        QTest::newRow("look editor") << 7 << "00000001";
     }
     void operationSwitchShowsOnePanel() {
         QFETCH(int, item);
@@ -74,7 +75,7 @@ private slots:
         ShowOperation(item);
         QCOMPARE(ShownPanels(m_window.get()), shown);
         ShowOperation(0);
-        QCOMPARE(ShownPanels(m_window.get()), QString("1000000"));
+        QCOMPARE(ShownPanels(m_window.get()), QString("10000000"));
         QCOMPARE(m_window->history().StepCount(), steps); // showing a panel edits nothing
         QCOMPARE(Code(), QString("Ввȩдитȩ ηик"));
     }
@@ -83,10 +84,10 @@ private slots:
         ShowOperation(3);
         auto* choice = Find<QComboBox>(m_window.get(), "operationBox");
         SelectAllAndType(choice->lineEdit(), "Операция");
-        QCOMPARE(ShownPanels(m_window.get()), QString("0000000"));
-        QCOMPARE(choice->count(), 7); // typed text is never added as an item
+        QCOMPARE(ShownPanels(m_window.get()), QString("00000000"));
+        QCOMPARE(choice->count(), 8); // typed text is never added as an item
         SelectAllAndType(choice->lineEdit(), "Стиль написания");
-        QCOMPARE(ShownPanels(m_window.get()), QString("0000100"));
+        QCOMPARE(ShownPanels(m_window.get()), QString("00001000"));
     }
 
     void styleBoxSetsItsStyleAsOneStep() {
@@ -308,7 +309,7 @@ private slots:
     }
 
     void everyControlHasAnAccessibleName() {
-        for (int item : {1, 2, 3, 4, 5})
+        for (int item : {1, 2, 3, 4, 5, 6, 7})
             ShowOperation(item); // every panel's controls exist; names do not depend on visibility
         QCOMPARE(testing_support::ControlsWithoutAccessibleName(m_window.get()), QStringList());
     }

@@ -2,6 +2,7 @@
 // logical pixels, drawn from the sharp pictures.
 #include "designer/designer_window.h"
 #include "designer/preview_view.h"
+#include "shared_ui/color_convert.h"
 #include "shared_ui/fonts.h"
 #include "support/designer_fixture.h"
 #include "support/qt_test_main.h"
@@ -35,6 +36,23 @@ private slots:
             QCOMPARE(d.design().Layout().DisplayLabels()[static_cast<std::size_t>(k)].left, left);
             left += metrics.horizontalAdvance(nickname.mid(k, 1));
         }
+    }
+
+    // Each device pixel of the look editor's bar is a sample of the look of its own, not a logical
+    // pixel's sample doubled.
+    void theLookBarDrawsEveryDevicePixel() {
+        testing_support::DesignerFixture d;
+        QVERIFY(d.Open());
+        d.PaintTwoStopGradient("Look", model::MakeColor(255, 0, 0), model::MakeColor(0, 0, 255));
+        d.ShowOperation(7);
+        auto* bar = d.Control("lookBar");
+        QTest::keyClick(bar, Qt::Key_Return); // a stop in the middle makes the look the design's own
+        QVERIFY(d.design().CurrentLook());
+        const QImage drawn = bar->grab().toImage();
+        QCOMPARE(drawn.width(), 2 * bar->width());
+        const std::vector<model::Color> samples = model::SampleLook(*d.design().CurrentLook(), drawn.width());
+        for (int x = 0; x < drawn.width(); ++x)
+            QCOMPARE(drawn.pixelColor(x, drawn.height() / 2), shared_ui::toQColor(samples[std::size_t(x)]));
     }
 };
 

@@ -333,6 +333,30 @@ private slots:
         QVERIFY(rainbow->toolTip().startsWith(rainbow->accessibleName() + ": "));
     }
 
+    // The look editor's line, with its widest count: the label, the drop-down and the count side by side
+    // inside the panel, none over another.
+    void theLookEditorsLineReadsWhole() {
+        designer::DesignerWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        testing_support::PickItem(Find<QComboBox>(&window, "operationBox"), 7);
+        auto* bar = Find<QWidget>(&window, "lookBar");
+        for (int stop = 0; stop < 8; ++stop) // each where there is most room
+            QTest::keyClick(bar, Qt::Key_Return);
+        QCOMPARE(Find<QLabel>(&window, "lookStopCountLabel")->text(),
+                 QCoreApplication::translate("designer::LookEditorPanel", "Stops: %1").arg(10));
+        QStringList line;
+        int right = 0;
+        for (const char* name : {"blendLabel", "blendBox", "lookStopCountLabel"}) {
+            const QRect box = Find<QWidget>(&window, name)->geometry();
+            line << QString("%1 %2..%3").arg(name).arg(box.left()).arg(box.right());
+            QVERIFY2(box.left() > right, qPrintable(line.join("; ")));
+            right = box.right();
+        }
+        QVERIFY2(right < Find<QWidget>(&window, "lookEditorPanel")->width(), qPrintable(line.join("; ")));
+        QVERIFY2(CutCaptions(&window).isEmpty(), qPrintable(CutCaptions(&window).join("; ")));
+    }
+
     void noCaptionIsCutOff() {
         designer::DesignerWindow designer;
         picker::PickerWindow picker;

@@ -17,6 +17,8 @@ public:
     void AcceptUnchanged() { m_state->answers.push_back(Answer{true, std::nullopt}); }
     void Cancel() { m_state->answers.push_back(Answer{false, std::nullopt}); }
     int Opened() const { return m_state->opened; }
+    // The colour the dialog last opened on.
+    model::Color OpenedOn() const { return m_state->openedOn; }
     bool Exhausted() const { return m_state->answers.empty(); }
 
     // A dialog that keeps the colour last accepted, as the real one does; unscripted openings cancel.
@@ -30,6 +32,7 @@ private:
     struct State {
         std::deque<Answer> answers;
         int opened = 0;
+        model::Color openedOn = 0;
     };
 
     class Scripted : public shared_ui::ColorDialog {
@@ -38,6 +41,7 @@ private:
         // Answers at once, as a person would who knew the answer before the dialog showed.
         void open(QWidget*, Answered answered) override {
             ++m_state->opened;
+            m_state->openedOn = m_color;
             if (m_state->answers.empty()) {
                 answered(false);
                 return;
@@ -49,6 +53,7 @@ private:
             answered(answer.accepted);
         }
         model::Color color() const override { return m_color; }
+        void setColor(model::Color color) override { m_color = color; }
 
     private:
         std::shared_ptr<State> m_state;

@@ -27,6 +27,7 @@ class CounterLine;
 class FillPanel;
 class FitButton;
 class GradientPanel;
+class LookEditorPanel;
 class LooksPanel;
 class NameField;
 class NoteLabel;
@@ -101,6 +102,7 @@ private:
     StylePanel* m_stylePanel = nullptr;
     SpecialSymbolsPanel* m_specialSymbolsPanel = nullptr;
     LooksPanel* m_looksPanel = nullptr;
+    LookEditorPanel* m_lookEditorPanel = nullptr;
     CounterLine* m_counter = nullptr;
     CodeField* m_codeField = nullptr;
     NoteLabel* m_note = nullptr;

@@ -77,6 +77,7 @@ void LookTile::contextMenuEvent(QContextMenuEvent* event) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(tr("Apply"), this, [this] { emit applyRequested(m_look, false); });
     menu->addAction(tr("Apply fitted"), this, [this] { emit applyRequested(m_look, true); });
+    menu->addAction(tr("Edit"), this, [this] { emit editRequested(m_look); });
     menu->popup(event->globalPos());
 }
 

@@ -53,6 +53,13 @@ void GradientPanel::showLook(const model::Look& look) {
     showColors(model::StopColors(look.spec));
 }
 
+std::vector<model::Color> GradientPanel::stopColors() const {
+    std::vector<model::Color> colors;
+    for (int k = 1; k <= count(); ++k)
+        colors.push_back(swatches().color(k));
+    return colors;
+}
+
 int GradientPanel::runLength() const {
     return m_stepBox->value().toInt();
 }

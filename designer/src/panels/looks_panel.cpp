@@ -23,6 +23,7 @@ LooksPanel::LooksPanel(QWidget* parent) : OperationPanel("looksPanel", parent) {
         const QByteArray name = "lookTile" + QByteArray::number(static_cast<int>(k + 1));
         auto* tile = placeControl(new LookTile(looks[k], nameOf(looks[k].name), this), name.constData());
         connect(tile, &LookTile::applyRequested, this, &LooksPanel::lookChosen);
+        connect(tile, &LookTile::editRequested, this, &LooksPanel::lookEditRequested);
         m_tiles.push_back(tile);
     }
 }

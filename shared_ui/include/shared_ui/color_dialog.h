@@ -22,6 +22,8 @@ public:
     // dropped when the parent goes first.
     virtual void open(QWidget* parent, Answered answered) = 0;
     virtual model::Color color() const = 0;
+    // The colour the dialog opens on next, as when a stop is recoloured from its own colour.
+    virtual void setColor(model::Color color) = 0;
 };
 
 // The platform's colour dialog. It opens on the colour last accepted (black at first) and keeps, in
@@ -35,6 +37,7 @@ public:
 
     void open(QWidget* parent, Answered answered) override;
     model::Color color() const override { return m_color; }
+    void setColor(model::Color color) override { m_color = color; }
 
 private:
     model::Color m_color = 0;

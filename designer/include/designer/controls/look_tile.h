@@ -1,6 +1,6 @@
 // A tile of the looks panel: a button drawn as a small bar in a look's colours, with a tick when the look
 // fits into the game's limit for the nickname as it stands. Clicked, it applies the look; with Shift held,
-// or from its context menu, fitted.
+// or from its context menu, fitted; its menu also opens the look in the look editor.
 #pragma once
 
 #include "designer/controls/color_button.h"
@@ -19,6 +19,8 @@ public:
 
 signals:
     void applyRequested(const model::Look& look, bool fitted);
+    // From the menu: the look, applied as it is, to be edited.
+    void editRequested(const model::Look& look);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -15,6 +15,8 @@ public:
     // Shows the look's stops as the panel's own, without runs, so that changing one of them goes on
     // from the look.
     void showLook(const model::Look& look);
+    // The colours of the stops the panel shows, first to last.
+    std::vector<model::Color> stopColors() const;
 
 signals:
     // A colour was accepted for a stop of stopCount, whose swatch shows it already, with its neighbours'

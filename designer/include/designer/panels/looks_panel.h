@@ -27,6 +27,8 @@ public:
 signals:
     // The player asked for the look over the whole nickname, fitted into the limit or as it is.
     void lookChosen(const model::Look& look, bool fitted);
+    // The player asked to edit the look, from its tile's menu.
+    void lookEditRequested(const model::Look& look);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
