@@ -207,87 +207,9 @@
         <translation>Mayús</translation>
     </message>
     <message>
-        <location filename="../web/page_texts.h" line="46"/>
-        <source>Look editor</source>
-        <translation>Editor de estilos</translation>
-    </message>
-    <message>
-        <location filename="../web/page_texts.h" line="48"/>
-        <source>Edit</source>
-        <extracomment>The looks&apos; tile menu: apply the look and open it in the look editor</extracomment>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <location filename="../web/page_texts.h" line="50"/>
-        <source>Colours of the look</source>
-        <extracomment>The look editor&apos;s bar, for a screen reader</extracomment>
-        <translation>Colores del estilo</translation>
-    </message>
-    <message>
-        <location filename="../web/page_texts.h" line="51"/>
-        <source>A click adds a stop there; Enter adds one where there is most room.</source>
-        <translation>Un clic añade un punto ahí; Intro añade uno donde hay más espacio.</translation>
-    </message>
-    <message>
-        <location filename="../web/page_texts.h" line="53"/>
-        <source>Stop %1 of %2</source>
-        <extracomment>A stop&apos;s marker under the look editor&apos;s bar, for a screen reader</extracomment>
-        <translation>Punto %1 de %2</translation>
-    </message>
-    <message>
-        <location filename="../web/page_texts.h" line="54"/>
-        <source>Change colour…</source>
-        <translation>Cambiar color…</translation>
-    </message>
-    <message>
-        <location filename="../web/page_texts.h" line="55"/>
-        <source>Remove stop</source>
-        <translation>Quitar punto</translation>
-    </message>
-    <message>
-        <location filename="../web/page_texts.h" line="57"/>
-        <source>Blend:</source>
-        <extracomment>How the colours between the look&apos;s stops mix</extracomment>
-        <translation>Mezcla:</translation>
-    </message>
-    <message>
-        <location filename="../web/page_texts.h" line="59"/>
-        <source>Classic</source>
-        <extracomment>Of the blend: sRGB, as the gradient fill mixes</extracomment>
-        <translation>Clásica</translation>
-    </message>
-    <message>
-        <location filename="../web/page_texts.h" line="61"/>
-        <source>OKLab</source>
-        <extracomment>A colour space&apos;s name</extracomment>
-        <translation>OKLab</translation>
-    </message>
-    <message>
-        <location filename="../web/page_texts.h" line="63"/>
-        <source>OKLCH</source>
-        <extracomment>A colour space&apos;s name</extracomment>
-        <translation>OKLCH</translation>
-    </message>
-    <message>
-        <location filename="../web/page_texts.h" line="65"/>
-        <source>OKLCH, the long way</source>
-        <extracomment>Of the blend: the longer way round the hue</extracomment>
-        <translation>OKLCH, vuelta larga</translation>
-    </message>
-    <message>
-        <location filename="../web/page_texts.h" line="66"/>
-        <source>How the colours between two stops mix</source>
-        <translation>Cómo se mezclan los colores entre dos puntos</translation>
-    </message>
-    <message>
         <location filename="../web/page_texts.h" line="67"/>
         <source>Colour of stop %1</source>
         <translation>Color del punto %1</translation>
-    </message>
-    <message>
-        <location filename="../web/page_texts.h" line="68"/>
-        <source>Stops: %1</source>
-        <translation>Puntos: %1</translation>
     </message>
 </context>
 <context>

@@ -43,27 +43,5 @@ inline const char* const PageTexts[] = {
     //: The Shift key, as the language's keyboards print it, in the page's keys ("Ctrl+Shift+F")
     QT_TRANSLATE_NOOP("Page", "Shift"),
     // The look editor.
-    QT_TRANSLATE_NOOP("Page", "Look editor"),
-    //: The looks' tile menu: apply the look and open it in the look editor
-    QT_TRANSLATE_NOOP("Page", "Edit"),
-    //: The look editor's bar, for a screen reader
-    QT_TRANSLATE_NOOP("Page", "Colours of the look"),
-    QT_TRANSLATE_NOOP("Page", "A click adds a stop there; Enter adds one where there is most room."),
-    //: A stop's marker under the look editor's bar, for a screen reader
-    QT_TRANSLATE_NOOP("Page", "Stop %1 of %2"),
-    QT_TRANSLATE_NOOP("Page", "Change colour…"),
-    QT_TRANSLATE_NOOP("Page", "Remove stop"),
-    //: How the colours between the look's stops mix
-    QT_TRANSLATE_NOOP("Page", "Blend:"),
-    //: Of the blend: sRGB, as the gradient fill mixes
-    QT_TRANSLATE_NOOP("Page", "Classic"),
-    //: A colour space's name
-    QT_TRANSLATE_NOOP("Page", "OKLab"),
-    //: A colour space's name
-    QT_TRANSLATE_NOOP("Page", "OKLCH"),
-    //: Of the blend: the longer way round the hue
-    QT_TRANSLATE_NOOP("Page", "OKLCH, the long way"),
-    QT_TRANSLATE_NOOP("Page", "How the colours between two stops mix"),
     QT_TRANSLATE_NOOP("Page", "Colour of stop %1"),
-    QT_TRANSLATE_NOOP("Page", "Stops: %1"),
 };

@@ -122,7 +122,7 @@ export class DesignerView {
             { text: tr("designer::DesignerWindow", "Text style"), value: byId("style-panel") },
             { text: tr("designer::DesignerWindow", "Special symbols"), value: byId("special-symbols-panel") },
             { text: tr("designer::DesignerWindow", "Looks"), value: byId("looks-panel") },
-            { text: tr("Page", "Look editor"), value: byId("look-editor-panel") },
+            { text: tr("designer::DesignerWindow", "Look editor"), value: byId("look-editor-panel") },
         ]);
         byId("operation").replaceWith(placed(this.operations.select, "operationBox"));
 

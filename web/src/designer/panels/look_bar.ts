@@ -18,15 +18,21 @@ export class LookBar {
         const hint = element(
             "span",
             { id: "look-bar-hint", className: "visually-hidden" },
-            tr("Page", "A click adds a stop there; Enter adds one where there is most room."),
+            tr(
+                "designer::LookEditorPanel",
+                "A click adds a stop there; Enter adds one where there is most room.",
+            ),
         );
         this.button = placed(
             element("button", { type: "button", className: "look-bar" }, this.canvas, hint),
             "lookBar",
         );
-        this.button.setAttribute("aria-label", tr("Page", "Colours of the look"));
+        this.button.setAttribute("aria-label", tr("designer::LookEditorPanel", "Colours of the look"));
         this.button.setAttribute("aria-describedby", hint.id);
-        this.button.title = tr("Page", "A click adds a stop there; Enter adds one where there is most room.");
+        this.button.title = tr(
+            "designer::LookEditorPanel",
+            "A click adds a stop there; Enter adds one where there is most room.",
+        );
         // A click from the keyboard lands nowhere on the bar (detail 0).
         this.button.addEventListener("click", (event) =>
             this.onAdd(event.detail === 0 ? null : this.positionAt(event.clientX)),

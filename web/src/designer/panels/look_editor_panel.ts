@@ -80,18 +80,25 @@ export class LookEditorPanel {
         this.colorCode = element("span", { className: "swatch-code" });
         this.colorCode.setAttribute("aria-hidden", "true");
 
-        this.blendList = new ChoiceList("look-blend", tr("Page", "Blend:"), [
-            { text: tr("Page", "Classic"), value: model.Blend.Classic },
-            { text: tr("Page", "OKLab"), value: model.Blend.Oklab },
-            { text: tr("Page", "OKLCH"), value: model.Blend.Oklch },
-            { text: tr("Page", "OKLCH, the long way"), value: model.Blend.OklchLong },
+        this.blendList = new ChoiceList("look-blend", tr("designer::LookEditorPanel", "Blend:"), [
+            { text: tr("designer::LookEditorPanel", "Classic"), value: model.Blend.Classic },
+            { text: "OKLab", value: model.Blend.Oklab },
+            { text: "OKLCH", value: model.Blend.Oklch },
+            { text: tr("designer::LookEditorPanel", "OKLCH, the long way"), value: model.Blend.OklchLong },
         ]);
         // Named by its label, as the window's drop-down is by its buddy.
         this.blendList.select.removeAttribute("aria-label");
-        this.blendList.select.title = tr("Page", "How the colours between two stops mix");
+        this.blendList.select.title = tr(
+            "designer::LookEditorPanel",
+            "How the colours between two stops mix",
+        );
         this.blendList.onChange = (blend) => actions.setBlend(blend);
         const blendLabel = placed(
-            element("label", { htmlFor: "look-blend", className: "count-label" }, tr("Page", "Blend:")),
+            element(
+                "label",
+                { htmlFor: "look-blend", className: "count-label" },
+                tr("designer::LookEditorPanel", "Blend:"),
+            ),
             "blendLabel",
         );
         this.stopCount = placed(element("p", { className: "look-stop-count" }), "lookStopCountLabel");
@@ -124,7 +131,7 @@ export class LookEditorPanel {
             this.color.setAttribute("aria-label", tr("Page", "Colour of stop %1", shown.chosen + 1));
         }
         this.blendList.showValue(shown.blend);
-        this.stopCount.textContent = tr("Page", "Stops: %1", shown.stops.length);
+        this.stopCount.textContent = tr("designer::LookEditorPanel", "Stops: %1", shown.stops.length);
     }
 
     // The focus to the chosen stop's marker, as after the tile's "Edit".

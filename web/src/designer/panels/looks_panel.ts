@@ -70,7 +70,7 @@ export class LooksPanel {
                         text: tr("designer::LookTile", "Apply fitted"),
                         run: () => this.onLookChosen(index, true),
                     },
-                    { text: tr("Page", "Edit"), run: () => this.onLookEdited(index) },
+                    { text: tr("designer::LookTile", "Edit"), run: () => this.onLookEdited(index) },
                 ]),
             );
             const fitted = element(

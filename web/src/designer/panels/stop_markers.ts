@@ -84,7 +84,10 @@ export class StopMarkers {
             marker.style.left = `${percent}%`;
             marker.style.setProperty("--stop-color", cssColor(stop.color));
             marker.classList.toggle("chosen", index === chosen);
-            marker.setAttribute("aria-label", tr("Page", "Stop %1 of %2", index + 1, stops.length));
+            marker.setAttribute(
+                "aria-label",
+                tr("designer::StopMarker", "Stop %1 of %2", index + 1, stops.length),
+            );
             marker.setAttribute("aria-valuenow", String(Math.round(percent * 100) / 100));
             marker.setAttribute("aria-valuetext", valueText(stop));
         });
@@ -122,8 +125,10 @@ export class StopMarkers {
         marker.addEventListener("contextmenu", (event) => {
             a.choose(index);
             ContextMenu.openAt(event, [
-                { text: tr("Page", "Change colour…"), run: () => a.openColor() },
-                ...(this.canRemove ? [{ text: tr("Page", "Remove stop"), run: () => a.remove() }] : []),
+                { text: tr("designer::StopMarker", "Change colour…"), run: () => a.openColor() },
+                ...(this.canRemove
+                    ? [{ text: tr("designer::StopMarker", "Remove stop"), run: () => a.remove() }]
+                    : []),
             ]);
         });
         marker.addEventListener("keydown", (event) => {
