@@ -4,6 +4,8 @@
 #include "model/code_loader.h"
 #include "model/fills.h"
 #include "model/look_editor.h"
+#include "model/look_text.h"
+#include "model/my_looks.h"
 #include "model/nick_code.h"
 #include "model/nick_design.h"
 #include "model/utf16.h"
@@ -176,10 +178,22 @@ void EditLook(ByteReader& in, model::LookEditor& editor) {
         Fail("no stop chosen");
 }
 
+// The input read as a looks file and as a look's text: whatever either reads writes back to the same.
+void CheckLooksText(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const model::ReadLooksFile file = model::ReadLooks(text);
+    if (model::ReadLooks(model::WriteLooks(file.looks)).looks != file.looks)
+        Fail("the looks read from a file write back to others");
+    const model::ReadLookText look = model::ReadLook(text);
+    if (look.look && model::ReadLook(model::LookText(*look.look)).look != look.look)
+        Fail("a look read from a text writes back to another");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     CheckLoad(data, size);
+    CheckLooksText(data, size);
     ByteReader in(data, size);
     GlyphMeasurer measurer;
 
