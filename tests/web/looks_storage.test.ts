@@ -66,13 +66,21 @@ test("an update is read back, and nothing is written by opening the page or by r
     expect(await page.evaluate(() => localStorage.getItem("zentik.looks"))).toBe("one two");
 });
 
-test("two tabs stay in step: one's update and a clear reach the other", async ({ context }) => {
+test("two tabs stay in step: one's update and a clear reach the other, and nothing else", async ({
+    context,
+}) => {
     const [writer, listener] = [await context.newPage(), await context.newPage()];
     await openWithStore(writer);
     await openWithStore(listener);
     await listener.evaluate(() => {
         window.heard = [];
         new window.looksStorageUnderTest.LooksStorage().onChanged((value) => window.heard.push(value));
+    });
+    // A frame's sessionStorage under the same key is no look of this store.
+    await listener.evaluate(() => {
+        const frame = document.body.appendChild(document.createElement("iframe"));
+        frame.contentWindow!.sessionStorage.setItem("zentik.looks", "the frame's");
+        frame.contentWindow!.sessionStorage.clear();
     });
     await writer.evaluate(() => {
         localStorage.setItem("another key", "x");

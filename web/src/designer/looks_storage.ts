@@ -32,6 +32,15 @@ export class LooksStorage {
         return storage;
     }
 
+    // A storage event may be sessionStorage's, from a frame of this tab.
+    private static isLocal(area: Storage | null): boolean {
+        try {
+            return area !== null && area === LooksStorage.storage();
+        } catch {
+            return false;
+        }
+    }
+
     read(): LooksRead {
         try {
             return { value: LooksStorage.storage().getItem(LooksKey) };
@@ -64,14 +73,8 @@ export class LooksStorage {
     // tab that writes hears nothing of its own writes. Returns what stops listening.
     onChanged(callback: (value: string | null) => void): () => void {
         const listener = (event: StorageEvent) => {
-            if (event.key !== null && event.key !== LooksKey) return;
-            let ours: boolean;
-            try {
-                ours = event.storageArea === LooksStorage.storage();
-            } catch {
-                ours = false;
-            }
-            if (ours) callback(event.key === null ? null : event.newValue);
+            if ((event.key === null || event.key === LooksKey) && LooksStorage.isLocal(event.storageArea))
+                callback(event.newValue);
         };
         window.addEventListener("storage", listener);
         return () => window.removeEventListener("storage", listener);
