@@ -655,6 +655,39 @@
     </message>
 </context>
 <context>
+    <name>designer::LooksFile</name>
+    <message>
+        <location filename="../designer/src/looks_file.cpp" line="185"/>
+        <source>%1 is too big (over 1 MB)</source>
+        <translation>%1 ist zu groß (über 1 MB)</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/looks_file.cpp" line="187"/>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/looks_file.cpp" line="189"/>
+        <source>%1 is being saved by another window; try again</source>
+        <translation>%1 wird gerade von einem anderen Fenster gespeichert; bitte erneut versuchen</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/looks_file.cpp" line="191"/>
+        <source>nothing can be saved in the folder %1</source>
+        <translation>im Ordner %1 kann nichts gespeichert werden</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/looks_file.cpp" line="193"/>
+        <source>%1 could not be saved: %2</source>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/looks_file.cpp" line="195"/>
+        <source>%1 could not be renamed: %2</source>
+        <translation>%1 konnte nicht umbenannt werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>designer::LooksPanel</name>
     <message>
         <location filename="../designer/src/panels/looks_panel.cpp" line="76"/>

@@ -655,6 +655,39 @@
     </message>
 </context>
 <context>
+    <name>designer::LooksFile</name>
+    <message>
+        <location filename="../designer/src/looks_file.cpp" line="185"/>
+        <source>%1 is too big (over 1 MB)</source>
+        <translation>%1 est trop volumineux (plus de 1 Mo)</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/looks_file.cpp" line="187"/>
+        <source>%1 could not be read: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/looks_file.cpp" line="189"/>
+        <source>%1 is being saved by another window; try again</source>
+        <translation>%1 est en cours d’enregistrement par une autre fenêtre ; réessayez</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/looks_file.cpp" line="191"/>
+        <source>nothing can be saved in the folder %1</source>
+        <translation>impossible d’enregistrer quoi que ce soit dans le dossier %1</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/looks_file.cpp" line="193"/>
+        <source>%1 could not be saved: %2</source>
+        <translation>impossible d’enregistrer %1 : %2</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/looks_file.cpp" line="195"/>
+        <source>%1 could not be renamed: %2</source>
+        <translation>impossible de renommer %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>designer::LooksPanel</name>
     <message>
         <location filename="../designer/src/panels/looks_panel.cpp" line="76"/>

@@ -655,6 +655,39 @@
     </message>
 </context>
 <context>
+    <name>designer::LooksFile</name>
+    <message>
+        <location filename="../designer/src/looks_file.cpp" line="185"/>
+        <source>%1 is too big (over 1 MB)</source>
+        <translation>файл %1 завеликий (понад 1 МБ)</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/looks_file.cpp" line="187"/>
+        <source>%1 could not be read: %2</source>
+        <translation>не вдалося прочитати %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/looks_file.cpp" line="189"/>
+        <source>%1 is being saved by another window; try again</source>
+        <translation>%1 зараз зберігає інше вікно; спробуйте ще раз</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/looks_file.cpp" line="191"/>
+        <source>nothing can be saved in the folder %1</source>
+        <translation>у теці %1 нічого не можна зберегти</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/looks_file.cpp" line="193"/>
+        <source>%1 could not be saved: %2</source>
+        <translation>не вдалося зберегти %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/looks_file.cpp" line="195"/>
+        <source>%1 could not be renamed: %2</source>
+        <translation>не вдалося перейменувати %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>designer::LooksPanel</name>
     <message>
         <location filename="../designer/src/panels/looks_panel.cpp" line="76"/>
