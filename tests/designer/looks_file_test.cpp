@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -129,6 +130,10 @@ private slots:
         qputenv("XDG_CONFIG_HOME", m_config.toLocal8Bit());
     }
 
+    // Where the designer keeps the file under the test's own configuration folder (on Linux, where the
+    // designer itself would, the configuration folder being the test's).
+    QString looksPath() const { return m_config + "/zentik/looks.json"; }
+
     void cleanup() {
         // Read-only folders would outlive the temporary one.
         QDirIterator it(m_home->path(), QDir::AllEntries | QDir::NoDotAndDotDot,
@@ -139,8 +144,15 @@ private slots:
     }
 
     void nothingExistsUntilTheFirstUpdate() {
-        QCOMPARE(LooksFile::standardPath(), m_config + "/zentik/looks.json");
-        LooksFile file;
+#ifdef Q_OS_WIN
+        // The system's own folder of each user's settings, which no test writes in: the tests use theirs.
+        QCOMPARE(LooksFile::standardPath(),
+                 QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                     "/zentik/looks.json");
+#else
+        QCOMPARE(LooksFile::standardPath(), looksPath());
+#endif
+        LooksFile file(looksPath());
         QVERIFY(file.read().missing());
         std::optional<QByteArray> given = "(not asked)";
         QVERIFY(file.update([&](const auto& current) {
@@ -157,7 +169,7 @@ private slots:
     }
 
     void twoDesignersUpdatingAtOnceKeepEveryLine() {
-        const QString path = LooksFile::standardPath();
+        const QString path = looksPath();
         QProcess first, second;
         first.start(QCoreApplication::applicationFilePath(), {"--child", "append", path, "first", "50"});
         second.start(QCoreApplication::applicationFilePath(), {"--child", "append", path, "second", "50"});
@@ -179,7 +191,7 @@ private slots:
 #ifndef Q_OS_UNIX
         QSKIP("kills with SIGKILL");
 #else
-        LooksFile file;
+        LooksFile file(looksPath());
         QVERIFY(file.update([](const auto& current) { return appended(current, "old"); }).ok());
         QProcess holder;
         holder.start(QCoreApplication::applicationFilePath(), {"--child", "hold", file.path()});
@@ -206,7 +218,7 @@ private slots:
 #ifndef Q_OS_UNIX
         QSKIP("kills with SIGKILL");
 #else
-        const QString path = LooksFile::standardPath();
+        const QString path = looksPath();
         QVERIFY(LooksFile(path).update([](const auto&) { return version(0); }).ok());
         for (int round = 0; round < 12; ++round) {
             QProcess churner;
@@ -229,7 +241,7 @@ private slots:
     }
 
     void settingAsideNeverOverwrites() {
-        LooksFile file;
+        LooksFile file(looksPath());
         const QString stem = file.path() + ".unreadable-" + QDate::currentDate().toString("yyyy-MM-dd");
         QStringList aside;
         for (const char* bytes : {"not looks", "not looks either"}) {
@@ -246,13 +258,13 @@ private slots:
         // What another designer saved since it was judged stays.
         QVERIFY(file.update([](const auto&) { return QByteArray("judged"); }).ok());
         const LooksFile::Contents judged = file.read();
-        QVERIFY(LooksFile().update([](const auto&) { return QByteArray("saved since"); }).ok());
+        QVERIFY(LooksFile(looksPath()).update([](const auto&) { return QByteArray("saved since"); }).ok());
         QCOMPARE(file.setAside(judged).path, QString());
         QCOMPARE(bytesOf(file.read()), QByteArray("saved since"));
     }
 
     void aFileOverOneMegabyteIsLeftAlone() {
-        LooksFile file;
+        LooksFile file(looksPath());
         writeDirectly(file.path(), QByteArray(LooksFile::MaxSize, 'x'));
         QCOMPARE(file.read().bytes->size(), LooksFile::MaxSize);
 
@@ -289,7 +301,7 @@ private slots:
         QFETCH(QString, readOnly);
         QFETCH(bool, fileThere);
         QFETCH(LooksFile::Problem, problem);
-        const QString path = LooksFile::standardPath();
+        const QString path = looksPath();
         if (fileThere) {
             writeDirectly(path, "old\n");
             QFile::setPermissions(QFileInfo(path).absolutePath(), Everyone);
@@ -307,7 +319,7 @@ private slots:
     }
 
     void anotherDesignersSaveIsHeard() {
-        LooksFile mine, theirs; // before the folder exists
+        LooksFile mine(looksPath()), theirs(looksPath()); // before the folder exists
         QSignalSpy mineChanged(&mine, &LooksFile::changed);
         QSignalSpy theirsChanged(&theirs, &LooksFile::changed);
         QVERIFY(mine.update([](const auto& current) { return appended(current, "1"); }).ok());
