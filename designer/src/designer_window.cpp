@@ -200,11 +200,11 @@ void DesignerWindow::connectControls() {
             [this](model::Style style, bool ticked) { m_view.Edit().SetStyle(style, ticked); });
     connect(m_specialSymbolsPanel, &SpecialSymbolsPanel::symbolChosen, this, &DesignerWindow::insertSymbol);
     connect(m_looksPanel, &LooksPanel::lookChosen, this, [this](const model::Look& look, bool fitted) {
-        m_view.Edit().ApplyLook(look.spec, fitted);
+        m_view.Edit().ApplyLook(look.design, fitted);
         m_gradientPanel->showLook(look);
     });
     connect(m_looksPanel, &LooksPanel::lookEditRequested, this, [this](const model::Look& look) {
-        m_view.Edit().ApplyLook(look.spec, false);
+        m_view.Edit().ApplyLook(look.design, false);
         m_gradientPanel->showLook(look);
         m_operationBox->showValue(QVariant::fromValue<QWidget*>(m_lookEditorPanel));
         showOperationPanel(m_operationBox->value());

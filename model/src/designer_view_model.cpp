@@ -176,7 +176,7 @@ void DesignerViewModel::Refresh() {
     m_shown.fittingLooks = 0;
     const std::vector<Look>& looks = Looks();
     for (std::size_t k = 0; k < looks.size(); ++k)
-        if (m_design.LookFits(looks[k].spec))
+        if (m_design.LookFits(looks[k].design))
             m_shown.fittingLooks |= 1u << k;
     m_shown.canUndo = m_history.CanUndo();
     m_shown.canRedo = m_history.CanRedo();

@@ -29,8 +29,8 @@ void LookEditor::Open(const std::vector<Color>& gradientStops) {
     Moved(0);
 }
 
-const LookSpec& LookEditor::Look() const {
-    const std::optional<LookSpec>& current = m_design.CurrentLook();
+const LookDesign& LookEditor::Look() const {
+    const std::optional<LookDesign>& current = m_design.CurrentLook();
     return current ? *current : m_opened;
 }
 
@@ -51,7 +51,7 @@ void LookEditor::Moved(int index) {
         m_chosenMoved();
 }
 
-void LookEditor::Change(LookSpec look, EditKind kind, NickDesign::Painting painting) {
+void LookEditor::Change(LookDesign look, EditKind kind, NickDesign::Painting painting) {
     if (look == Look())
         return;
     m_design.EditLook(look, kind, painting);
@@ -61,7 +61,7 @@ void LookEditor::AddStopAt(double position) {
     if (!CanAddStop())
         return;
     position = OnGrain(position);
-    LookSpec look = Look();
+    LookDesign look = Look();
     const LookStop stop{LookColorAt(look, position), position};
     const auto at = std::upper_bound(look.stops.begin(), look.stops.end(), position,
                                      [](double p, const LookStop& s) { return p < s.position; });
@@ -84,7 +84,7 @@ void LookEditor::AddStopInWidestGap() {
 void LookEditor::RemoveChosen() {
     if (!CanRemoveStop())
         return;
-    LookSpec look = Look();
+    LookDesign look = Look();
     const int chosen = Chosen();
     look.stops.erase(look.stops.begin() + chosen);
     m_chosen = std::max(chosen - 1, 0);
@@ -92,19 +92,19 @@ void LookEditor::RemoveChosen() {
 }
 
 void LookEditor::RecolorChosen(Color color) {
-    LookSpec look = Look();
+    LookDesign look = Look();
     look.stops[static_cast<std::size_t>(Chosen())].color = color;
     Change(std::move(look), EditKind::Other);
 }
 
 void LookEditor::SetBlend(Blend blend) {
-    LookSpec look = Look();
+    LookDesign look = Look();
     look.blend = blend;
     Change(std::move(look), EditKind::Other);
 }
 
 void LookEditor::StepChosen(Step step) {
-    LookSpec look = Look();
+    LookDesign look = Look();
     const std::size_t chosen = static_cast<std::size_t>(Chosen());
     double position = look.stops[chosen].position;
     switch (step) {
@@ -145,7 +145,7 @@ void LookEditor::BeginDrag(int index) {
 void LookEditor::DragTo(double position) {
     if (!m_dragging)
         return;
-    LookSpec look = Look();
+    LookDesign look = Look();
     const std::size_t chosen = static_cast<std::size_t>(Chosen());
     LookStop stop = look.stops[chosen];
     const double from = stop.position;

@@ -117,7 +117,7 @@ std::optional<Blend> BlendNamed(std::string_view name) {
     return std::nullopt;
 }
 
-std::string LookText(const LookSpec& look) {
+std::string LookText(const LookDesign& look) {
     std::string text(Version);
     text += '.';
     text += BlendName(look.blend);
@@ -141,7 +141,7 @@ ReadLookText ReadLook(std::string_view text) {
     const std::vector<std::string_view> parts = Split(text, '.', 4);
     if (parts.size() != 4 || parts[0] != Version)
         return Problem(LookTextProblem::NotThisFormat);
-    LookSpec look;
+    LookDesign look;
     const std::optional<Blend> blend = BlendNamed(parts[1]);
     if (!blend)
         return Problem(LookTextProblem::UnknownBlend);
@@ -175,7 +175,7 @@ ReadLookText ReadLook(std::string_view text) {
     return {std::move(look), LookTextProblem::None};
 }
 
-std::string LookLinkFragment(const LookSpec& look) {
+std::string LookLinkFragment(const LookDesign& look) {
     return std::string(LookFragmentStart) + LookText(look);
 }
 

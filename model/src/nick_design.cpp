@@ -123,7 +123,7 @@ void NickDesign::Brighten() {
     Edit([&] { m_colors = brightened; });
 }
 
-void NickDesign::ApplyLook(const LookSpec& look, bool fitted) {
+void NickDesign::ApplyLook(const LookDesign& look, bool fitted) {
     ColorArray colors = m_colors;
     PaintLook(colors, Length(), look);
     if (fitted)
@@ -134,7 +134,7 @@ void NickDesign::ApplyLook(const LookSpec& look, bool fitted) {
     });
 }
 
-void NickDesign::EditLook(const LookSpec& look, EditKind kind, Painting painting) {
+void NickDesign::EditLook(const LookDesign& look, EditKind kind, Painting painting) {
     Edit(
         [&] {
             if (painting == Painting::Paint)
@@ -144,7 +144,7 @@ void NickDesign::EditLook(const LookSpec& look, EditKind kind, Painting painting
         kind);
 }
 
-bool NickDesign::LookFits(const LookSpec& look) const {
+bool NickDesign::LookFits(const LookDesign& look) const {
     ColorArray colors = m_colors;
     PaintLook(colors, Length(), look);
     return WithinLimit(BuildNickCode(m_text, colors, m_styles).size());

@@ -52,7 +52,7 @@ void EveryLookFits(benchmark::State& state) {
     Color(design);
     for (auto _ : state)
         for (const model::Look& look : model::Looks())
-            benchmark::DoNotOptimize(design.LookFits(look.spec));
+            benchmark::DoNotOptimize(design.LookFits(look.design));
 }
 BENCHMARK(EveryLookFits)->Unit(benchmark::kMicrosecond);
 
@@ -63,7 +63,7 @@ void PaintTenStopOklchLook(benchmark::State& state) {
         colors.push_back(model::MakeColor(static_cast<std::uint8_t>(255 - 25 * k),
                                           static_cast<std::uint8_t>(28 * k),
                                           static_cast<std::uint8_t>(k % 2 ? 255 : 40)));
-    const model::LookSpec look = model::EvenLook({}, colors, model::Blend::Oklch);
+    const model::LookDesign look = model::EvenLook({}, colors, model::Blend::Oklch);
     model::ColorArray painted = model::DefaultColors();
     for (auto _ : state) {
         model::PaintLook(painted, model::MaxSymbols, look);

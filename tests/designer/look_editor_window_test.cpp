@@ -32,7 +32,7 @@ class LookEditorWindowTest : public QObject {
     designer::StopMarker* Marker(int k) {
         return d.Control<designer::StopMarker>("lookStop" + QByteArray::number(k));
     }
-    const model::LookSpec& Look() { return *d.design().CurrentLook(); }
+    const model::LookDesign& Look() { return *d.design().CurrentLook(); }
     std::vector<double> Positions() {
         std::vector<double> positions;
         for (const model::LookStop& stop : Look().stops)
@@ -107,7 +107,7 @@ private slots:
     void aDragIsOneStepThatUndoTakesBackWhole() {
         ClickBar(0.3);
         ClickBar(0.6);
-        const model::LookSpec before = Look();
+        const model::LookDesign before = Look();
         const QString code = d.Code();
         const std::size_t steps = d.window->history().StepCount();
         // The stop at 0.3, dragged on through the one at 0.6.
@@ -218,8 +218,8 @@ private slots:
         QVERIFY(UseContextMenu(tile, [](QMenu* menu) { menu->actions().at(2)->trigger(); }));
         QVERIFY(d.Control("lookEditorPanel")->isVisible());
         QCOMPARE(d.Control<QComboBox>("operationBox")->currentIndex(), LookEditorItem);
-        QCOMPARE(Look(), model::Looks()[0].spec);
-        QCOMPARE(ShownMarkers(), static_cast<int>(model::Looks()[0].spec.stops.size()));
+        QCOMPARE(Look(), model::Looks()[0].design);
+        QCOMPARE(ShownMarkers(), static_cast<int>(model::Looks()[0].design.stops.size()));
         // Offscreen, the window is no longer the active one once the menu has gone: its own focus says.
         QTRY_COMPARE(d.window->focusWidget(), Marker(1));
     }

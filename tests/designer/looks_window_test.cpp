@@ -41,7 +41,7 @@ class LooksWindowTest : public QObject {
         testing_support::FakeMeasurer measurer; // codes and fits do not depend on widths
         model::NickDesign design(measurer, u"");
         design.Restore(d.design().Snapshot());
-        design.ApplyLook(LookOf(k).spec, fitted);
+        design.ApplyLook(LookOf(k).design, fitted);
         std::vector<model::Color> colors;
         for (int i = 1; i <= design.Length(); ++i)
             colors.push_back(design.ColorOf(i));
@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(d.Name()->text(), LongName);
         QCOMPARE(d.window->history().StepCount(), steps + 1);
         d.ShowOperation(2);
-        QCOMPARE(GradientStops(), model::StopColors(LookOf(1).spec));
+        QCOMPARE(GradientStops(), model::StopColors(LookOf(1).design));
         QTest::keyClick(d.window.get(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(d.Shown(), before);
     }

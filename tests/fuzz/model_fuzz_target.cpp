@@ -124,8 +124,8 @@ void CheckLoad(const std::uint8_t* data, std::size_t size) {
 }
 
 // Any stops, positions and blend: sorted as a look keeps them.
-model::LookSpec AnyLook(ByteReader& in) {
-    model::LookSpec look;
+model::LookDesign AnyLook(ByteReader& in) {
+    model::LookDesign look;
     look.blend = static_cast<model::Blend>(in.Byte() % model::BlendCount);
     const int count = in.Range(2, 10);
     double position = 0;
@@ -167,7 +167,7 @@ void EditLook(ByteReader& in, model::LookEditor& editor) {
         editor.Open({in.Color(), in.Color(), in.Color()});
         break;
     }
-    const model::LookSpec& look = editor.Look();
+    const model::LookDesign& look = editor.Look();
     if (look.stops.size() < model::MinLookStops || look.stops.size() > model::MaxLookStops)
         Fail("a look of " + std::to_string(look.stops.size()) + " stops");
     for (std::size_t k = 0; k < look.stops.size(); ++k)

@@ -14,8 +14,8 @@ namespace {
 using Change = model::DesignerViewModel::Change;
 using model::Blend;
 using model::Color;
+using model::LookDesign;
 using model::LookEditor;
-using model::LookSpec;
 using model::MakeColor;
 using Step = model::LookEditor::Step;
 
@@ -49,10 +49,10 @@ TEST_F(Editing, OpensOnTheLookLastAppliedElseOnTheGradientsStops) {
     EXPECT_EQ(editor.Look(), model::EvenLook({}, {Red, Green, Blue}));
     EXPECT_FALSE(view.History().CanUndo()); // opening paints nothing
 
-    view.Edit().ApplyLook(model::Looks()[3].spec, false);
+    view.Edit().ApplyLook(model::Looks()[3].design, false);
     editor.Open({Red, Green, Blue});
-    EXPECT_EQ(editor.Look(), model::Looks()[3].spec);
-    EXPECT_EQ(view.Shown().lookEditor.look, model::Looks()[3].spec);
+    EXPECT_EQ(editor.Look(), model::Looks()[3].design);
+    EXPECT_EQ(view.Shown().lookEditor.look, model::Looks()[3].design);
 
     view.Edit().Reset(); // a reset forgets the look
     EXPECT_EQ(editor.Look(), model::EvenLook({}, {Red, Green, Blue}));

@@ -9,20 +9,20 @@
 namespace {
 
 using model::Blend;
+using model::LookDesign;
 using model::LooksFileProblem;
-using model::LookSpec;
 using model::LookTextProblem;
 using model::MakeColor;
 
-LookSpec TenStops() {
-    LookSpec look{u"Радуга", {}, Blend::OklchLong};
+LookDesign TenStops() {
+    LookDesign look{u"Радуга", {}, Blend::OklchLong};
     for (int k = 0; k < 10; ++k)
         look.stops.push_back({MakeColor(static_cast<std::uint8_t>(25 * k), 7, 200), k > 4 ? 0.9 : k / 10.0});
     return look;
 }
 
 // Looks whose positions are on the editor's ten-thousandths, as every saved look's are.
-std::vector<LookSpec> Looks() {
+std::vector<LookDesign> Looks() {
     return {
         {u"Red to blue", {{MakeColor(255, 0, 0), 0}, {MakeColor(0, 0, 255), 1}}, Blend::Oklab},
         TenStops(),
@@ -34,7 +34,7 @@ std::vector<LookSpec> Looks() {
 }
 
 TEST(LookText, RoundTripsEveryBlendNameAndStop) {
-    for (const LookSpec& look : Looks()) {
+    for (const LookDesign& look : Looks()) {
         const std::string text = model::LookText(look);
         const model::ReadLookText read = model::ReadLook(text);
         ASSERT_TRUE(read.look) << text;
@@ -105,7 +105,7 @@ TEST(LookText, RefusesWhatIsLongerThanALinkHolds) {
 std::vector<model::MyLook> Saved() {
     std::vector<model::MyLook> looks;
     std::uint64_t id = 0x0123456789abcdefu;
-    for (const LookSpec& look : Looks())
+    for (const LookDesign& look : Looks())
         looks.push_back({model::LookIdOf(id++), look});
     return looks;
 }

@@ -54,11 +54,11 @@ protected:
 
 TEST_P(LookTable, GivesWhatTheGradientFillGivesWithItsStops) {
     NickDesign byLook = Design();
-    byLook.ApplyLook(TheLook().spec, false);
+    byLook.ApplyLook(TheLook().design, false);
 
     // A player picking the look's colours for the gradient's stops, one after the other.
     NickDesign byGradient = Design();
-    const std::vector<model::Color> stops = model::StopColors(TheLook().spec);
+    const std::vector<model::Color> stops = model::StopColors(TheLook().design);
     const int count = static_cast<int>(stops.size());
     for (int k = 1; k <= count; ++k)
         byGradient.PaintGradientStop(count, 0,
@@ -73,11 +73,11 @@ TEST_P(LookTable, FittedItIsTheLookThenFitInFortyFiveInOneEdit) {
     NickDesign fitted = Design();
     int heard = 0;
     fitted.AddListener([&heard](const model::DesignChange&) { ++heard; });
-    const bool fitsAsItIs = fitted.LookFits(TheLook().spec);
-    fitted.ApplyLook(TheLook().spec, true);
+    const bool fitsAsItIs = fitted.LookFits(TheLook().design);
+    fitted.ApplyLook(TheLook().design, true);
 
     NickDesign byHand = Design();
-    byHand.ApplyLook(TheLook().spec, false);
+    byHand.ApplyLook(TheLook().design, false);
     EXPECT_EQ(fitsAsItIs, !byHand.OverLimit()); // the mark agrees with the code
     byHand.Fit();
 
@@ -101,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Looks, LookTable, testing::ValuesIn(Rows()));
 TEST(Looks, HaveTwoToFiveColoursAndNamesOfTheirOwn) {
     std::set<model::LookName> names;
     for (const Look& look : model::Looks()) {
-        EXPECT_GE(look.spec.stops.size(), 2u);
-        EXPECT_LE(look.spec.stops.size(), 5u);
+        EXPECT_GE(look.design.stops.size(), 2u);
+        EXPECT_LE(look.design.stops.size(), 5u);
         EXPECT_TRUE(names.insert(look.name).second);
     }
     EXPECT_GE(names.size(), 8u);
@@ -117,10 +117,10 @@ TEST(Looks, FitWithACodeOfExactlyFortyFiveUnitsAndNotFortySix) {
     for (const Look& look : model::Looks()) {
         for (const auto& [spaces, fits] : {std::pair{40u, true}, {41u, false}}) {
             NickDesign design(measurer, u"a" + std::u16string(spaces, u' '));
-            EXPECT_EQ(design.LookFits(look.spec), fits)
-                << model::ColorCode(look.spec.stops.front().color) << ", " << spaces;
-            design.ApplyLook(look.spec, false);
-            EXPECT_EQ(design.Code().size(), 5 + spaces) << model::ColorCode(look.spec.stops.front().color);
+            EXPECT_EQ(design.LookFits(look.design), fits)
+                << model::ColorCode(look.design.stops.front().color) << ", " << spaces;
+            design.ApplyLook(look.design, false);
+            EXPECT_EQ(design.Code().size(), 5 + spaces) << model::ColorCode(look.design.stops.front().color);
         }
     }
 }
@@ -128,7 +128,7 @@ TEST(Looks, FitWithACodeOfExactlyFortyFiveUnitsAndNotFortySix) {
 // On the game's dark panel, which is what the looks were chosen for.
 TEST(Looks, EveryColorReadsWellOnThePanel) {
     for (const model::Look& look : model::Looks()) {
-        for (model::Color color : model::StopColors(look.spec)) {
+        for (model::Color color : model::StopColors(look.design)) {
             EXPECT_TRUE(model::ReadableOnPanel(color))
                 << "look " << static_cast<int>(look.name) << ", " << model::ColorCode(color);
         }
@@ -141,14 +141,14 @@ TEST(Looks, LeaveTheTextStylesAndSlotsPastTheNicknameAlone) {
     design.SetStyle(model::Style::Italic, true);
     design.PaintSymbol(11, model::MakeColor(1, 2, 3));
     for (const bool fitted : {false, true}) {
-        design.ApplyLook(model::Looks().front().spec, fitted);
+        design.ApplyLook(model::Looks().front().design, fitted);
         EXPECT_EQ(design.Text(), u"abcdefghij");
         EXPECT_TRUE(design.Styles().Has(model::Style::Italic));
         EXPECT_EQ(design.ColorOf(11), model::MakeColor(1, 2, 3));
     }
-    design.ApplyLook(model::Looks().front().spec, false);
-    EXPECT_EQ(design.ColorOf(1), model::Looks().front().spec.stops.front().color);
-    EXPECT_EQ(design.ColorOf(10), model::Looks().front().spec.stops.back().color);
+    design.ApplyLook(model::Looks().front().design, false);
+    EXPECT_EQ(design.ColorOf(1), model::Looks().front().design.stops.front().color);
+    EXPECT_EQ(design.ColorOf(10), model::Looks().front().design.stops.back().color);
 }
 
 } // namespace

@@ -181,7 +181,8 @@ public:
         return change([&] { edit().Reset(); });
     }
     ChangeSeen applyLook(int look, bool fitted) {
-        return change([&] { edit().ApplyLook(model::Looks()[static_cast<std::size_t>(look)].spec, fitted); });
+        return change(
+            [&] { edit().ApplyLook(model::Looks()[static_cast<std::size_t>(look)].design, fitted); });
     }
     // The look editor: gradientStops are the colours the gradient panel shows.
     ChangeSeen openLookEditor(val gradientStops) {
@@ -310,7 +311,7 @@ val looks() {
     val all = val::array();
     for (const model::Look& look : model::Looks()) {
         val colors = val::array();
-        for (const model::LookStop& stop : look.spec.stops)
+        for (const model::LookStop& stop : look.design.stops)
             colors.call<void>("push", stop.color);
         val entry = val::object();
         entry.set("name", std::string(names[static_cast<std::size_t>(look.name)]));

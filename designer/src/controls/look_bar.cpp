@@ -16,7 +16,7 @@ LookBar::LookBar(QWidget* parent) : QWidget(parent) {
     new shared_ui::FocusRing(this, WindowColor);
 }
 
-void LookBar::showLook(const model::LookSpec& look) {
+void LookBar::showLook(const model::LookDesign& look) {
     if (look == m_look && !m_samples.isNull())
         return;
     m_look = look;

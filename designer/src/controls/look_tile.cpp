@@ -14,7 +14,7 @@ namespace {
 
 QList<QColor> colorsOf(const model::Look& look) {
     QList<QColor> colors;
-    for (const model::LookStop& stop : look.spec.stops)
+    for (const model::LookStop& stop : look.design.stops)
         colors << shared_ui::toQColor(stop.color);
     return colors;
 }
@@ -51,7 +51,7 @@ void LookTile::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bar = QRectF(rect()).adjusted(1, 1, -1, -1);
     QLinearGradient gradient(bar.topLeft(), bar.topRight());
-    for (const model::LookStop& stop : m_look.spec.stops)
+    for (const model::LookStop& stop : m_look.design.stops)
         gradient.setColorAt(stop.position, shared_ui::toQColor(stop.color));
     painter.setPen(QPen(Qt::black, 2));
     painter.setBrush(gradient);

@@ -50,7 +50,7 @@ QList<QWidget*> GradientPanel::focusChain() const {
 
 void GradientPanel::showLook(const model::Look& look) {
     m_stepBox->showValue(0);
-    showColors(model::StopColors(look.spec));
+    showColors(model::StopColors(look.design));
 }
 
 std::vector<model::Color> GradientPanel::stopColors() const {

@@ -88,7 +88,7 @@ void LookEditorPanel::connectMarker(StopMarker* marker) {
 }
 
 void LookEditorPanel::recolorChosen() {
-    const model::LookSpec& look = m_editor.Look();
+    const model::LookDesign& look = m_editor.Look();
     m_colorDialog.setColor(look.stops[static_cast<std::size_t>(m_editor.Chosen())].color);
     m_colorDialog.open(window(), [this](bool accepted) {
         if (accepted)

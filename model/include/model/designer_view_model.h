@@ -77,7 +77,7 @@ struct FitButtonState {
 
 // What the look editor shows: the look as it paints, and its chosen stop.
 struct LookEditorShown {
-    LookSpec look;
+    LookDesign look;
     int chosen = 0;
     bool canAddStop = true;
     bool canRemoveStop = false;

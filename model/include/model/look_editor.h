@@ -4,7 +4,7 @@
 // NickDesign::CurrentLook), so that undo and redo take the editor back and forth with the colours.
 #pragma once
 
-#include "model/look_spec.h"
+#include "model/look_design.h"
 #include "model/nick_design.h"
 
 #include <functional>
@@ -31,7 +31,7 @@ public:
     void Open(const std::vector<Color>& gradientStops);
 
     // The look being edited, and the index of its chosen stop.
-    const LookSpec& Look() const;
+    const LookDesign& Look() const;
     int Chosen() const;
     bool CanAddStop() const { return Look().stops.size() < MaxLookStops; }
     bool CanRemoveStop() const { return Look().stops.size() > MinLookStops; }
@@ -59,12 +59,12 @@ public:
 
 private:
     // The look changed as the editor's own change: the design takes it, painted, as one edit.
-    void Change(LookSpec look, EditKind kind, NickDesign::Painting painting = NickDesign::Painting::Paint);
+    void Change(LookDesign look, EditKind kind, NickDesign::Painting painting = NickDesign::Painting::Paint);
     void Moved(int index);
 
     NickDesign& m_design;
     std::function<void()> m_chosenMoved;
-    LookSpec m_opened; // what the editor shows while the design has no look
+    LookDesign m_opened; // what the editor shows while the design has no look
     int m_chosen = 0;
     bool m_dragging = false;
     bool m_dragMoved = false;

@@ -5,7 +5,7 @@
 // stops in order; the name is percent-encoded UTF-8.
 #pragma once
 
-#include "model/look_spec.h"
+#include "model/look_design.h"
 
 #include <cstddef>
 #include <optional>
@@ -35,16 +35,16 @@ enum class LookTextProblem {
 };
 
 struct ReadLookText {
-    std::optional<LookSpec> look;
+    std::optional<LookDesign> look;
     LookTextProblem problem = LookTextProblem::None;
 };
 
 // The look's text; positions are written to the nearest ten-thousandth.
-std::string LookText(const LookSpec& look);
+std::string LookText(const LookDesign& look);
 ReadLookText ReadLook(std::string_view text);
 
 // The fragment of a look's link, "look=" and its text.
-std::string LookLinkFragment(const LookSpec& look);
+std::string LookLinkFragment(const LookDesign& look);
 // Whether a text is a link (see LooksLikeLink) whose fragment starts "look=": a look's link, whether
 // the look in it can be read or not.
 bool IsLookLink(std::u16string_view text);

@@ -2,7 +2,7 @@
 // game's dark panel.
 #pragma once
 
-#include "model/look_spec.h"
+#include "model/look_design.h"
 
 #include <vector>
 
@@ -12,7 +12,7 @@ enum class LookName { Rainbow, Sunset, Ocean, Fire, Ice, Toxic, Gold, Pastel, Ne
 
 struct Look {
     LookName name;
-    LookSpec spec; // its English name, its colours evenly spaced, the classic blend
+    LookDesign design; // its English name, its colours evenly spaced, the classic blend
 };
 
 // Every look, in the order the looks panel shows them.

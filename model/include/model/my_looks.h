@@ -6,7 +6,7 @@
 //     "stops": [{"color": "#ff0000", "position": 0}, {"color": "#0000ff", "position": 1}]}]}
 #pragma once
 
-#include "model/look_spec.h"
+#include "model/look_design.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,8 +24,8 @@ inline constexpr std::size_t MaxLooksFileBytes = 1024 * 1024;
 inline constexpr int LooksFileFormat = 1;
 
 struct MyLook {
-    std::string id; // sixteen lower-case hexadecimal digits
-    LookSpec look;  // its name is the player's
+    std::string id;  // sixteen lower-case hexadecimal digits
+    LookDesign look; // its name is the player's
 
     bool operator==(const MyLook& other) const { return id == other.id && look == other.look; }
 };

@@ -6,7 +6,7 @@
 #include "model/code_loader.h"
 #include "model/edit_kind.h"
 #include "model/fills.h"
-#include "model/look_spec.h"
+#include "model/look_design.h"
 #include "model/nick_code.h"
 #include "model/nick_layout.h"
 
@@ -29,7 +29,7 @@ struct NickSnapshot {
     std::u16string text;
     ColorArray colors{};
     StyleSet styles;
-    std::optional<LookSpec> look;
+    std::optional<LookDesign> look;
 
     bool operator==(const NickSnapshot& other) const {
         return text == other.text && colors == other.colors && styles == other.styles && look == other.look;
@@ -96,16 +96,16 @@ public:
     void Brighten();
     // The whole nickname in the look (see PaintLook), which becomes the look last applied; fitted, then
     // also the closest colouring within the limit, as Fit gives it, in the same one edit.
-    void ApplyLook(const LookSpec& look, bool fitted);
+    void ApplyLook(const LookDesign& look, bool fitted);
     // The look edited: it becomes the look last applied, and the nickname is painted in it unless asked
     // not to (a stop added where the look already has its colour changes nothing to see), as an edit of
     // that kind.
     enum class Painting { Paint, KeepColors };
-    void EditLook(const LookSpec& look, EditKind kind, Painting painting = Painting::Paint);
+    void EditLook(const LookDesign& look, EditKind kind, Painting painting = Painting::Paint);
     // The look last applied or edited; none at start, after a reset, and in a loaded nickname.
-    const std::optional<LookSpec>& CurrentLook() const { return m_look; }
+    const std::optional<LookDesign>& CurrentLook() const { return m_look; }
     // Whether the nickname in the look, as it stands, has a code within the limit.
-    bool LookFits(const LookSpec& look) const;
+    bool LookFits(const LookDesign& look) const;
     // Measures every slot again, for fonts that measure otherwise than when the design was laid out (a
     // page's fonts may arrive late); the listeners hear of it only when the preview changed.
     void Remeasure();
@@ -126,7 +126,7 @@ private:
     std::u16string m_text;
     ColorArray m_colors;
     StyleSet m_styles;
-    std::optional<LookSpec> m_look;
+    std::optional<LookDesign> m_look;
     NickLayout m_layout;
     std::u16string m_code;
     RandomColorGenerator m_random;

@@ -2,7 +2,7 @@
 // A click on it asks for a stop where it was clicked; Enter or Space, for one where there is most room.
 #pragma once
 
-#include "model/look_spec.h"
+#include "model/look_design.h"
 
 #include <QImage>
 #include <QWidget>
@@ -14,7 +14,7 @@ class LookBar : public QWidget {
 public:
     explicit LookBar(QWidget* parent);
 
-    void showLook(const model::LookSpec& look);
+    void showLook(const model::LookDesign& look);
     // Where along the bar (0..1 inside it) a point of the screen stands: what a click or a drag means.
     double positionAt(const QPointF& globalPoint) const;
 
@@ -28,7 +28,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    model::LookSpec m_look;
+    model::LookDesign m_look;
     QImage m_samples; // a row of the look's colours, as wide as the bar in device pixels
 };
 

@@ -31,37 +31,37 @@ struct LookStop {
 inline constexpr std::size_t MinLookStops = 2;
 inline constexpr std::size_t MaxLookStops = 10;
 
-struct LookSpec {
+struct LookDesign {
     std::u16string name;
     std::vector<LookStop> stops; // MinLookStops..MaxLookStops, in the order of their positions
     Blend blend = Blend::Classic;
 
-    bool operator==(const LookSpec& other) const {
+    bool operator==(const LookDesign& other) const {
         return name == other.name && stops == other.stops && blend == other.blend;
     }
-    bool operator!=(const LookSpec& other) const { return !(*this == other); }
+    bool operator!=(const LookDesign& other) const { return !(*this == other); }
 };
 
 // The colours as stops evenly spaced from the first symbol to the last, as the gradient fill spaces them.
-LookSpec EvenLook(std::u16string name, const std::vector<Color>& colors, Blend blend = Blend::Classic);
+LookDesign EvenLook(std::u16string name, const std::vector<Color>& colors, Blend blend = Blend::Classic);
 
 // The stops' colours, first to last.
-std::vector<Color> StopColors(const LookSpec& look);
+std::vector<Color> StopColors(const LookDesign& look);
 
 // The colour at t (0..1) of the way from one colour to another, as the blend mixes them; a colour the
 // blend gives outside sRGB comes in with less chroma at its lightness and hue, then is rounded to 8 bits.
 Color MixColors(Color from, Color to, double t, Blend blend);
 
 // The look's colour at a position (0..1) along it: the mix of the stops on either side of it.
-Color LookColorAt(const LookSpec& look, double position);
+Color LookColorAt(const LookDesign& look, double position);
 
 // count colours of the look (at least 2), evenly spaced from its start to its end: what a bar draws.
-std::vector<Color> SampleLook(const LookSpec& look, int count);
+std::vector<Color> SampleLook(const LookDesign& look, int count);
 
 // Colours the nickname of length symbols with the look: each symbol the look's colour at its place along
 // it, the first symbol's place 0 and the last's 1 (see LookColorAt). Stops evenly spaced in the classic
 // blend paint exactly as the gradient fill paints their colours, its segments and all. Slots past the
 // nickname keep their colours; a pair is written in its first half's colour, as the code writes every pair.
-void PaintLook(ColorArray& colors, int length, const LookSpec& look);
+void PaintLook(ColorArray& colors, int length, const LookDesign& look);
 
 } // namespace model

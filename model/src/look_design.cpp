@@ -1,4 +1,4 @@
-#include "model/look_spec.h"
+#include "model/look_design.h"
 
 #include "model/fills.h"
 #include "model/oklab.h"
@@ -73,7 +73,7 @@ Color MixPerceptual(const Oklab& from, const Oklab& to, double t, Blend blend) {
 
 // The stop pair around a position: the index of the stop at or before it (the last such, so that a
 // hard edge shows the later colour at its position), clamped to leave a stop after it.
-std::size_t PairBefore(const LookSpec& look, double position) {
+std::size_t PairBefore(const LookDesign& look, double position) {
     const auto after = std::upper_bound(look.stops.begin(), look.stops.end(), position,
                                         [](double p, const LookStop& stop) { return p < stop.position; });
     const std::size_t index =
@@ -81,7 +81,7 @@ std::size_t PairBefore(const LookSpec& look, double position) {
     return std::min(index, look.stops.size() - 2);
 }
 
-bool EvenlySpaced(const LookSpec& look) {
+bool EvenlySpaced(const LookDesign& look) {
     const double last = static_cast<double>(look.stops.size() - 1);
     for (std::size_t k = 0; k < look.stops.size(); ++k)
         if (std::abs(look.stops[k].position - static_cast<double>(k) / last) > 1e-9)
@@ -91,7 +91,7 @@ bool EvenlySpaced(const LookSpec& look) {
 
 // The gradient fill's segments, each from its stop's colour to the next's, painted in order as the
 // gradient panel paints them when every stop is picked in turn.
-void PaintAsTheGradientFill(ColorArray& colors, int length, const LookSpec& look) {
+void PaintAsTheGradientFill(ColorArray& colors, int length, const LookDesign& look) {
     const int segments = static_cast<int>(look.stops.size()) - 1;
     for (int k = 1; k <= segments; ++k)
         PaintRange(colors, PaintMode::Gradient, SegmentStart(segments, k, length),
@@ -101,15 +101,15 @@ void PaintAsTheGradientFill(ColorArray& colors, int length, const LookSpec& look
 
 } // namespace
 
-LookSpec EvenLook(std::u16string name, const std::vector<Color>& colors, Blend blend) {
-    LookSpec look{std::move(name), {}, blend};
+LookDesign EvenLook(std::u16string name, const std::vector<Color>& colors, Blend blend) {
+    LookDesign look{std::move(name), {}, blend};
     const std::size_t last = colors.size() > 1 ? colors.size() - 1 : 1;
     for (std::size_t k = 0; k < colors.size(); ++k)
         look.stops.push_back({colors[k], static_cast<double>(k) / static_cast<double>(last)});
     return look;
 }
 
-std::vector<Color> StopColors(const LookSpec& look) {
+std::vector<Color> StopColors(const LookDesign& look) {
     std::vector<Color> colors;
     for (const LookStop& stop : look.stops)
         colors.push_back(stop.color);
@@ -122,7 +122,7 @@ Color MixColors(Color from, Color to, double t, Blend blend) {
     return MixPerceptual(ToOklab(from), ToOklab(to), t, blend);
 }
 
-Color LookColorAt(const LookSpec& look, double position) {
+Color LookColorAt(const LookDesign& look, double position) {
     if (look.stops.empty())
         return DefaultSymbolColor;
     if (look.stops.size() == 1)
@@ -139,7 +139,7 @@ Color LookColorAt(const LookSpec& look, double position) {
                      look.blend);
 }
 
-std::vector<Color> SampleLook(const LookSpec& look, int count) {
+std::vector<Color> SampleLook(const LookDesign& look, int count) {
     count = std::max(count, 2);
     std::vector<Color> colors;
     colors.reserve(static_cast<std::size_t>(count));
@@ -148,7 +148,7 @@ std::vector<Color> SampleLook(const LookSpec& look, int count) {
     return colors;
 }
 
-void PaintLook(ColorArray& colors, int length, const LookSpec& look) {
+void PaintLook(ColorArray& colors, int length, const LookDesign& look) {
     if (look.stops.size() < 2)
         return;
     length = std::clamp(length, 0, MaxSymbols);

@@ -2,7 +2,7 @@
 // CSS Color 4's hue and gamut rules), where a look's stops fall along a nickname, and the ready-made looks
 // painting exactly as the gradient fill paints their colours.
 #include "model/fills.h"
-#include "model/look_spec.h"
+#include "model/look_design.h"
 #include "model/looks.h"
 #include "model/nick_design.h"
 #include "model/oklab.h"
@@ -19,7 +19,7 @@ namespace {
 
 using model::Blend;
 using model::Color;
-using model::LookSpec;
+using model::LookDesign;
 using model::MakeColor;
 
 constexpr Color Red = MakeColor(255, 0, 0);
@@ -102,7 +102,7 @@ TEST(MixColors, BringsAColourOutsideSrgbInAtItsLightnessAndHue) {
     EXPECT_NEAR(hue + 360, (blueHue + yellowHue) / 2, 2.0);
 }
 
-model::ColorArray Painted(int length, const LookSpec& look) {
+model::ColorArray Painted(int length, const LookDesign& look) {
     model::ColorArray colors = model::DefaultColors();
     model::PaintLook(colors, length, look);
     return colors;
@@ -121,7 +121,7 @@ model::ColorArray ByTheGradientFill(int length, const std::vector<Color>& stops)
 TEST(PaintLook, ClassicWithEvenStopsIsTheGradientFillAtEveryLength) {
     std::vector<std::vector<Color>> stopSets;
     for (const model::Look& look : model::Looks())
-        stopSets.push_back(model::StopColors(look.spec));
+        stopSets.push_back(model::StopColors(look.design));
     stopSets.push_back({Red, Blue});
     stopSets.push_back({Rgb(0x0A0B0C), Rgb(0xF0E0D0), Rgb(0x17FF03)});
     stopSets.push_back({Black, White, Black, White, Rgb(0x123456)});
@@ -139,7 +139,7 @@ TEST(PaintLook, GivesEachSymbolTheColourAtItsPlaceInEveryBlend) {
         colors.push_back(
             MakeColor(static_cast<std::uint8_t>(25 * k), static_cast<std::uint8_t>(250 - 20 * k), 90));
     for (const Blend blend : {Blend::Classic, Blend::Oklab, Blend::Oklch, Blend::OklchLong}) {
-        LookSpec look = model::EvenLook({}, colors, blend);
+        LookDesign look = model::EvenLook({}, colors, blend);
         const model::ColorArray ten = Painted(10, look);
         for (std::size_t k = 0; k < 10; ++k)
             EXPECT_EQ(Hex(ten[k]), Hex(colors[k])) << "stop " << k << ", blend " << static_cast<int>(blend);
@@ -152,14 +152,14 @@ TEST(PaintLook, GivesEachSymbolTheColourAtItsPlaceInEveryBlend) {
 }
 
 TEST(PaintLook, TwoStopsAtOnePlaceMakeAHardEdge) {
-    const LookSpec look{{}, {{Red, 0}, {Red, 0.5}, {Blue, 0.5}, {Blue, 1}}, Blend::Oklab};
+    const LookDesign look{{}, {{Red, 0}, {Red, 0.5}, {Blue, 0.5}, {Blue, 1}}, Blend::Oklab};
     const model::ColorArray painted = Painted(10, look);
     for (int i = 1; i <= 10; ++i)
         EXPECT_EQ(Hex(painted[static_cast<std::size_t>(i - 1)]), Hex(i <= 5 ? Red : Blue)) << "symbol " << i;
 }
 
 TEST(PaintLook, ShortNicknamesAndSlotsBeyondThem) {
-    const LookSpec look{{}, {{Red, 0}, {Blue, 1}}, Blend::Oklch};
+    const LookDesign look{{}, {{Red, 0}, {Blue, 1}}, Blend::Oklch};
     EXPECT_EQ(Hex(Painted(1, look)[0]), Hex(Red));
     const model::ColorArray two = Painted(2, look);
     EXPECT_EQ(Hex(two[0]), Hex(Red));
@@ -178,7 +178,7 @@ TEST(PaintLook, KeepsAPairWholeInOneColour) {
 }
 
 TEST(LookColorAt, FollowsTheStopsAroundAPosition) {
-    const LookSpec look{{}, {{Red, 0.2}, {Blue, 0.6}, {White, 0.6}, {Black, 1}}, Blend::Classic};
+    const LookDesign look{{}, {{Red, 0.2}, {Blue, 0.6}, {White, 0.6}, {Black, 1}}, Blend::Classic};
     EXPECT_EQ(Hex(model::LookColorAt(look, 0)), Hex(Red)); // before the first stop: its colour
     EXPECT_EQ(Hex(model::LookColorAt(look, 0.4)), Hex(Rgb(0x7F007F)));
     EXPECT_EQ(Hex(model::LookColorAt(look, 0.6)), Hex(White)); // a hard edge shows its later colour
