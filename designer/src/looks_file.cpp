@@ -10,6 +10,7 @@
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <chrono>
 
@@ -135,16 +136,27 @@ LooksFile::Outcome LooksFile::update(const Change& change) {
     if (next->size() > MaxSize)
         return {Problem::TooBig, native(m_path), {}};
 
-    QSaveFile file(m_path);
-    auto failed = [&] {
-        Outcome outcome{Problem::WriteFailed, native(m_path), file.errorString()};
-        file.cancelWriting();
-        return outcome;
-    };
-    if (!file.open(QIODevice::WriteOnly) || file.write(*next) != next->size())
-        return failed();
-    if (!file.commit())
-        return {Problem::WriteFailed, native(m_path), file.errorString()};
+        // Windows refuses to replace a file that another program has open at that instant (another designer
+        // reading it after a change it heard of, outside the lock): after a short wait the write gets
+        // through.
+#ifdef Q_OS_WIN
+    constexpr int WriteAttempts = 20;
+#else
+    constexpr int WriteAttempts = 1;
+#endif
+    for (int attempt = 1;; ++attempt) {
+        QSaveFile file(m_path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(*next) != next->size()) {
+            Outcome outcome{Problem::WriteFailed, native(m_path), file.errorString()};
+            file.cancelWriting();
+            return outcome;
+        }
+        if (file.commit())
+            break;
+        if (attempt == WriteAttempts)
+            return {Problem::WriteFailed, native(m_path), file.errorString()};
+        QThread::msleep(10);
+    }
     remember({{}, std::move(next)});
     return {Problem::None, native(m_path), {}};
 }
