@@ -245,6 +245,7 @@ void DesignerWindow::showChange(model::DesignerViewModel::Change change) {
         showPreview();
         return;
     case model::DesignerViewModel::Change::Messages:
+    case model::DesignerViewModel::Change::MyLooks:
         break;
     case model::DesignerViewModel::Change::LookEditor:
         m_lookEditorPanel->showEditor(m_view.Shown().lookEditor);

@@ -92,6 +92,8 @@ void DesignerViewModel::Brighten() {
 }
 
 void DesignerViewModel::Load(std::u16string_view codeOrLink, LoadSource source) {
+    if (LoadLookLink(codeOrLink))
+        return;
     AsOneChange([&] { ShowNote(NoteOfLoad(m_design.LoadCodeOrLink(codeOrLink), source)); });
 }
 
@@ -126,6 +128,7 @@ void DesignerViewModel::ShowSign(Sign sign, std::u16string detail) {
     GiveSign(sign, std::move(detail));
     // What the note said is past now.
     m_shown.note.clear();
+    m_shown.noteOffer = NoteOffer::None;
     Tell(Change::Messages);
 }
 
@@ -139,10 +142,16 @@ void DesignerViewModel::EndSign() {
 
 void DesignerViewModel::ShowNote(std::vector<NotePart> note) {
     m_shown.note = std::move(note);
+    m_shown.noteOffer = NoteOffer::None;
     Tell(Change::Messages);
 }
 
-template <typename Steps> void DesignerViewModel::AsOneChange(Steps steps) {
+void DesignerViewModel::AsOneChange(const std::function<void()>& steps) {
+    if (m_holdingChanges) {
+        // Within another: told with it.
+        steps();
+        return;
+    }
     m_holdingChanges = true;
     m_heldChange.reset();
     steps();
@@ -160,6 +169,9 @@ void DesignerViewModel::DesignChanged(const DesignChange& change) {
     m_shown.sign = Sign::None;
     m_shown.signDetail.clear();
     m_shown.note.clear();
+    m_shown.noteOffer = NoteOffer::None;
+    m_bringBack.reset();
+    m_linkedLook.reset();
     Refresh();
     Tell(Change::Design);
 }
@@ -181,6 +193,7 @@ void DesignerViewModel::Refresh() {
     m_shown.canUndo = m_history.CanUndo();
     m_shown.canRedo = m_history.CanRedo();
     RefreshLookEditor();
+    RefreshMyLooks();
 }
 
 void DesignerViewModel::RefreshLookEditor() {
@@ -190,13 +203,12 @@ void DesignerViewModel::RefreshLookEditor() {
 
 void DesignerViewModel::Tell(Change change) {
     if (m_holdingChanges) {
-        // The design's change covers what the counter's line and the note say, and the preview's; the
-        // look editor's and another's together are told as the design's.
+        // The design's change covers every other, and what the counter's line and the note say covers
+        // the preview's; any other two together are told as the design's.
         if (!m_heldChange || change == Change::Design ||
             (change == Change::Messages && *m_heldChange == Change::Preview))
             m_heldChange = change;
-        else if (change != *m_heldChange &&
-                 (change == Change::LookEditor || *m_heldChange == Change::LookEditor))
+        else if (change != *m_heldChange && !(change == Change::Preview && *m_heldChange == Change::Messages))
             m_heldChange = Change::Design;
         return;
     }

@@ -82,9 +82,11 @@ std::size_t PairBefore(const LookDesign& look, double position) {
 }
 
 bool EvenlySpaced(const LookDesign& look) {
+    // Within half a ten-thousandth: a ready-made look that went through a link or a file is even still.
+    constexpr double tolerance = 0.5 / LookPositionGrains + 1e-12;
     const double last = static_cast<double>(look.stops.size() - 1);
     for (std::size_t k = 0; k < look.stops.size(); ++k)
-        if (std::abs(look.stops[k].position - static_cast<double>(k) / last) > 1e-9)
+        if (std::abs(look.stops[k].position - static_cast<double>(k) / last) > tolerance)
             return false;
     return true;
 }
@@ -177,6 +179,13 @@ void PaintLook(ColorArray& colors, int length, const LookDesign& look) {
                                                  : MixPerceptual(stops[k], stops[k + 1], t, look.blend);
         }
     }
+}
+
+LookDesign OnPositionGrains(LookDesign look) {
+    for (LookStop& stop : look.stops)
+        stop.position =
+            std::round(std::clamp(stop.position, 0.0, 1.0) * LookPositionGrains) / LookPositionGrains;
+    return look;
 }
 
 } // namespace model

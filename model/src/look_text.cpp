@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::string_view Version = "1";
 constexpr std::string_view LookFragmentStart = "look=";
-constexpr int PositionGrains = 10000;
+constexpr int PositionGrains = LookPositionGrains;
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9')

@@ -31,10 +31,13 @@ KeeperNote LooksKeeper::Reload() {
     case LooksStorage::Reading::Result::Failed:
         // What could not be read is no reason to forget what was: the looks shown stay.
         return {KeeperNote::Kind::NotSaved, reading.problem};
+    case LooksStorage::Reading::Result::Unreadable:
     case LooksStorage::Reading::Result::Read:
         break;
     }
-    const ReadLooksFile read = ReadLooks(reading.text);
+    const ReadLooksFile read = reading.result == LooksStorage::Reading::Result::Read
+                                   ? ReadLooks(reading.text)
+                                   : ReadLooksFile{{}, LooksFileProblem::TooBig};
     if (read.Whole()) {
         m_looks = WithPending(read.looks);
         return {};
@@ -56,12 +59,28 @@ KeeperNote LooksKeeper::Reload() {
 }
 
 KeeperNote LooksKeeper::Change(const LookChange& change) {
+    return Change(std::vector<LookChange>{change});
+}
+
+KeeperNote LooksKeeper::Change(const std::vector<LookChange>& changes) {
     std::vector<MyLook> shown = m_looks;
-    if (ApplyLookChange(shown, change) == LookChangeResult::Full)
-        return {KeeperNote::Kind::Full, {}};
-    m_pending.push_back(change);
+    bool full = false;
+    std::size_t made = 0;
+    for (const LookChange& change : changes) {
+        if (ApplyLookChange(shown, change) == LookChangeResult::Full) {
+            full = true;
+            break;
+        }
+        m_pending.push_back(change);
+        ++made;
+    }
+    if (made == 0)
+        return full ? KeeperNote{KeeperNote::Kind::Full, {}} : KeeperNote{};
     m_looks = std::move(shown);
-    return Write();
+    const KeeperNote written = Write();
+    if (full && written.kind == KeeperNote::Kind::None)
+        return {KeeperNote::Kind::Full, {}};
+    return written;
 }
 
 KeeperNote LooksKeeper::Write() {

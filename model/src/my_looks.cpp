@@ -11,7 +11,7 @@
 namespace model {
 namespace {
 
-constexpr int PositionGrains = 10000;
+constexpr int PositionGrains = LookPositionGrains;
 
 bool IsLookId(std::string_view id) {
     return id.size() == 16 && std::all_of(id.begin(), id.end(), [](char c) {

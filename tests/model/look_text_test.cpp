@@ -1,5 +1,6 @@
 // A look's text for its link and the looks' file, both ways: what round trips, and what is refused and why.
 #include "model/look_text.h"
+#include "model/looks.h"
 #include "model/my_looks.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,20 @@ TEST(LookText, RoundTripsEveryBlendNameAndStop) {
             << text;
     }
     EXPECT_EQ(model::LookText(Looks()[0]), "1.oklab.ff0000_0-0000ff_10000.Red%20to%20blue");
+}
+
+TEST(LookText, AReadyMadeLookFromItsLinkPaintsAsItsTile) {
+    // Its thirds come back as ten-thousandths, which must not cost it the gradient fill's segments.
+    for (const model::Look& look : model::Looks()) {
+        const model::ReadLookText read = model::ReadLook(model::LookText(look.design));
+        ASSERT_TRUE(read.look);
+        for (const int length : {7, 20, 45}) {
+            model::ColorArray tile{}, linked{};
+            model::PaintLook(tile, length, look.design);
+            model::PaintLook(linked, length, *read.look);
+            EXPECT_EQ(tile, linked) << model::LookText(look.design) << " over " << length;
+        }
+    }
 }
 
 TEST(LookText, ComesFromALinkPastedAsTheBrowserShowsIt) {

@@ -8,9 +8,12 @@
 
 #include "model/edit_history.h"
 #include "model/look_editor.h"
+#include "model/looks_keeper.h"
 #include "model/nick_design.h"
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,6 +53,27 @@ enum class NotePhrase {
     SaveFailed,
     // The browser did not copy: its words.
     CopyFailed,
+    // My looks. A look deleted: its name (the note offers to bring it back). A look from a link, applied:
+    // its name (the note offers to save it). A link whose look cannot be read.
+    LookDeleted,
+    LookFromLink,
+    LinkHoldsNoLook,
+    // The store of my looks: an unreadable text set aside (where to); a change not saved (why; the looks
+    // stay shown until the designer closes); MaxMyLooks kept already (how many); an unreadable text that
+    // could not be set aside either, so nothing is written.
+    LooksSetAside,
+    LooksNotSaved,
+    LooksFull,
+    LooksCouldNotSetAside,
+    // An import: how many looks were added, were there already and did not fit; or why nothing was,
+    // the file too big, not a looks file, a newer format's, or holding a look out of range.
+    LooksImported,
+    ImportTooBig,
+    ImportNotLooksFile,
+    ImportNewerFormat,
+    ImportBadLook,
+    // An export not written: where, then the system's words.
+    ExportFailed,
 };
 
 struct NotePart {
@@ -88,6 +112,20 @@ struct LookEditorShown {
     }
 };
 
+// What the note offers to do, beside what it says, until the next edit.
+enum class NoteOffer { None, BringBackLook, SaveLinkedLook };
+
+// One of my looks as its tile shows it.
+struct MyLookShown {
+    std::string id;
+    LookDesign look; // its name is the player's
+    bool fits = true;
+
+    bool operator==(const MyLookShown& other) const {
+        return id == other.id && look == other.look && fits == other.fits;
+    }
+};
+
 struct DesignerShown {
     std::u16string text;
     StyleSet styles;
@@ -105,13 +143,20 @@ struct DesignerShown {
     bool canUndo = false;
     bool canRedo = false;
     LookEditorShown lookEditor;
+    std::vector<MyLookShown> myLooks; // in the order saved
+    bool myLooksFull = false;         // MaxMyLooks kept: no more can be saved
+    // The id of my look being edited, which "Save" replaces; empty: none. Saving changes something.
+    std::string editedMyLook;
+    bool editedMyLookChanged = false;
+    NoteOffer noteOffer = NoteOffer::None;
 };
 
 class DesignerViewModel {
 public:
     // What a change was: the design (and so everything shown), the preview alone (glyphs measured
-    // again), only what the counter's line or the note says, or only the look editor's chosen stop.
-    enum class Change { Design, Preview, Messages, LookEditor };
+    // again), only what the counter's line or the note says, only the look editor's chosen stop, or my
+    // looks (and the note, which may say what became of them).
+    enum class Change { Design, Preview, Messages, LookEditor, MyLooks };
     using Listener = std::function<void(Change)>;
 
     DesignerViewModel(const TextMeasurer& measurer, std::u16string_view text, EditHistory::Clock clock);
@@ -145,15 +190,48 @@ public:
     // A note of the view's own (a code pasted as text, a full name, a failure), until the next edit.
     void ShowNote(std::vector<NotePart> note);
 
+    // A ready-made look over the whole nickname, fitted into the limit or as it is.
+    void ApplyLook(const LookDesign& look, bool fitted);
+
+    // My looks, kept in the view's store, which is read at once; ids are drawn from randomNumber.
+    void KeepLooksIn(LooksStorage& storage, std::function<std::uint64_t()> randomNumber);
+    // The store changed (another designer saved): read it again.
+    void ReloadMyLooks();
+    // One of my looks applied, or applied as it is and opened for editing: "Save" then replaces it. Ids
+    // are taken by value: the one a view gives may be Shown()'s, which the change rewrites.
+    void ApplyMyLook(std::string id, bool fitted);
+    void EditMyLook(std::string id);
+    // A look saved as a new look of mine under a player's name: the one given (a tile's), else the look
+    // editor's, which is then the look being edited; false: not a name (see IsLookName, spaces around it
+    // aside), or not kept.
+    bool SaveAsMyLook(std::u16string_view name, std::optional<LookDesign> look = std::nullopt);
+    // The look being edited written over my look it came from, keeping that look's name.
+    void SaveEditedMyLook();
+    bool RenameMyLook(std::string id, std::u16string_view name);
+    // The note then offers to bring it back, where it stood, until the next edit.
+    void DeleteMyLook(std::string id);
+    void BringBackLook();
+    // The look a loaded look link held, under its own name.
+    void SaveLinkedLook();
+    // My looks as a looks file's text, and the looks a file's text holds added to them.
+    std::string ExportMyLooks() const;
+    void ImportLooks(std::string_view file);
+
 private:
     // Runs steps that may change several things as one change, told once at the end.
-    template <typename Steps> void AsOneChange(Steps steps);
+    void AsOneChange(const std::function<void()>& steps);
     void DesignChanged(const DesignChange& change);
     void GiveSign(Sign sign, std::u16string detail);
     static std::vector<NotePart> NoteOfLoad(const LoadOutcome& outcome, LoadSource source);
     // Everything shown but the sign and the note, as the design and the history are now.
     void Refresh();
     void RefreshLookEditor();
+    void RefreshMyLooks();
+    // Whether the text was a look's link, which it then loaded (or said why it could not).
+    bool LoadLookLink(std::u16string_view text);
+    void KeeperSaid(const KeeperNote& note);
+    void ChangeMyLooks(const std::vector<LookChange>& changes);
+    const MyLook* MyLookWithId(const std::string& id) const;
     void Tell(Change change);
 
     NickDesign m_design;
@@ -163,6 +241,11 @@ private:
     bool m_holdingChanges = false;
     std::optional<Change> m_heldChange; // the widest change held back, if any (two kinds: the design's)
     std::vector<Listener> m_listeners;
+    std::unique_ptr<LooksKeeper> m_keeper; // none: my looks are not kept (and none are shown)
+    std::function<std::uint64_t()> m_randomNumber;
+    std::string m_editedMyLook;             // the id "Save" writes over
+    std::optional<LookChange> m_bringBack;  // the delete the note offers to undo
+    std::optional<LookDesign> m_linkedLook; // the look the note offers to save
 };
 
 } // namespace model

@@ -28,6 +28,9 @@ struct LookStop {
     bool operator!=(const LookStop& other) const { return !(*this == other); }
 };
 
+// Links and files keep a stop's position in ten-thousandths.
+inline constexpr int LookPositionGrains = 10000;
+
 inline constexpr std::size_t MinLookStops = 2;
 inline constexpr std::size_t MaxLookStops = 10;
 
@@ -44,6 +47,9 @@ struct LookDesign {
 
 // The colours as stops evenly spaced from the first symbol to the last, as the gradient fill spaces them.
 LookDesign EvenLook(std::u16string name, const std::vector<Color>& colors, Blend blend = Blend::Classic);
+
+// The look with every stop's position on the nearest ten-thousandth, as a link or a file keeps it.
+LookDesign OnPositionGrains(LookDesign look);
 
 // The stops' colours, first to last.
 std::vector<Color> StopColors(const LookDesign& look);

@@ -19,7 +19,7 @@ public:
     static constexpr double ShortStep = 0.01;
     static constexpr double LongStep = 0.10;
     // Positions the editor sets are kept to ten-thousandths of the nickname's length.
-    static constexpr int PositionGrains = 10000;
+    static constexpr int PositionGrains = LookPositionGrains;
 
     // chosenMoved is called when the chosen stop is another without the design changing.
     LookEditor(NickDesign& design, std::function<void()> chosenMoved);

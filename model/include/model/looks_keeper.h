@@ -19,7 +19,8 @@ public:
     virtual ~LooksStorage() = default;
 
     struct Reading {
-        enum class Result { Missing, Read, Failed };
+        // Unreadable: there is a text, known to be no looks file without reading it (too big).
+        enum class Result { Missing, Read, Unreadable, Failed };
         Result result = Result::Missing;
         std::string text;
         std::u16string problem; // Failed: why, in the system's words
@@ -31,8 +32,8 @@ public:
     using TextChange = std::function<std::optional<std::string>(const std::optional<std::string>& current)>;
     virtual std::u16string Update(const TextChange& change) = 0;
 
-    // Puts the unreadable text aside where nothing will write over it; says where, or nothing when it
-    // could not (then nothing may be written either).
+    // Puts the unreadable text aside where nothing will write over it; says where (empty: another
+    // designer set it aside meanwhile), or nothing when it could not (then nothing may be written either).
     virtual std::optional<std::u16string> SetAside() = 0;
 };
 
@@ -53,6 +54,8 @@ public:
     KeeperNote Reload();
     // Makes the change and writes it; Full when MaxMyLooks are kept already.
     KeeperNote Change(const LookChange& change);
+    // The changes made and written together (an import's additions), as far as they fit.
+    KeeperNote Change(const std::vector<LookChange>& changes);
 
 private:
     // The looks a text holds with the changes not written yet on top.
