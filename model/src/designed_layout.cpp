@@ -1,5 +1,6 @@
 #include "model/designed_layout.h"
 
+#include "model/my_looks.h"
 #include "model/nick_layout.h"
 
 #include <cstdlib>
@@ -32,8 +33,10 @@ void addSwatchRow(std::vector<DesignedPlace>& places, const char* name, int left
 }
 
 void addLookTiles(std::vector<DesignedPlace>& places) {
-    // Two rows of five.
-    constexpr int Tiles = 10, InRow = 5, Left = 8, Top = 6, StepX = 75, StepY = 25;
+    // Two rows of five, the ready-made looks; my looks' rows follow them, below the panel's edge until the
+    // tiles are scrolled up by whole rows.
+    constexpr int Tiles = 10 + static_cast<int>(MaxMyLooks), InRow = 5, Left = 8, Top = 6, StepX = 75,
+                  StepY = 25;
     for (int k = 0; k < Tiles; ++k) {
         const int left = Left + StepX * (k % InRow), top = Top + StepY * (k / InRow);
         places.push_back(at(numbered("lookTile", k + 1), {}, left, top, 69, 22));
@@ -96,6 +99,10 @@ std::vector<DesignedPlace> makePlaces() {
         at("blendLabel", {}, 8, 35, 45, 16, S::ToText),
         at("blendBox", {}, 96, 31, 177, 24, S::Fixed, Panel),
         at("lookStopCountLabel", {}, 280, 35, 70, 16, S::ToText),
+        // Keeps the look in my looks (its menu replaces my look being edited).
+        at("saveLookButton", {}, 361, 32, 22, 22),
+        // The looks: a slim bar in the right margin scrolls the tiles, shown while there are my looks.
+        at("lookTilesScrollBar", {}, 379, 4, 5, 49),
         // The special symbols: the whole panel.
         at("specialSymbolsEdit", {}, 0, 0, 385, 57, S::Fixed, ControlFont{ControlFace::ArialUnicodeMS, 15}),
     };
