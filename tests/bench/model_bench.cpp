@@ -56,6 +56,26 @@ void EveryLookFits(benchmark::State& state) {
 }
 BENCHMARK(EveryLookFits)->Unit(benchmark::kMicrosecond);
 
+// The same for a hundred looks of a player's own, five stops each in OKLab: the most My looks holds.
+void HundredOwnLooksFit(benchmark::State& state) {
+    testing_support::FakeMeasurer measurer;
+    model::NickDesign design(measurer, Nicknames[0]);
+    Color(design);
+    std::vector<model::LookDesign> looks;
+    for (int k = 0; k < 100; ++k) {
+        const auto part = static_cast<std::uint8_t>(k * 2);
+        looks.push_back(
+            model::EvenLook(u"Own",
+                            {model::MakeColor(255, part, 0), model::MakeColor(0, 255, part),
+                             model::MakeColor(part, 0, 255), 0xFFFFFFu, model::MakeColor(part, part, 0)},
+                            model::Blend::Oklab));
+    }
+    for (auto _ : state)
+        for (const model::LookDesign& look : looks)
+            benchmark::DoNotOptimize(design.LookFits(look));
+}
+BENCHMARK(HundredOwnLooksFit)->Unit(benchmark::kMicrosecond);
+
 // A ten-stop look in OKLCH over 45 symbols: what every move of a stop in the look editor paints.
 void PaintTenStopOklchLook(benchmark::State& state) {
     std::vector<model::Color> colors;
