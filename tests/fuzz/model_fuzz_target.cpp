@@ -5,6 +5,7 @@
 #include "model/fills.h"
 #include "model/look_editor.h"
 #include "model/look_text.h"
+#include "model/looks_keeper.h"
 #include "model/my_looks.h"
 #include "model/nick_code.h"
 #include "model/nick_design.h"
@@ -189,12 +190,73 @@ void CheckLooksText(const std::uint8_t* data, std::size_t size) {
         Fail("a look read from a text writes back to another");
 }
 
+// A store whose text the input may break and whose writes it may refuse, as another designer or a full
+// disk would, between the changes a player makes.
+class FlakyStorage : public model::LooksStorage {
+public:
+    std::optional<std::string> text;
+    bool refuse = false;
+
+    Reading Read() override { return text ? Reading{Reading::Result::Read, *text, {}} : Reading{}; }
+    std::u16string Update(const TextChange& change) override {
+        const std::optional<std::string> next = change(text);
+        if (next && refuse)
+            return u"refused";
+        if (next)
+            text = next;
+        return {};
+    }
+    std::optional<std::u16string> SetAside() override {
+        text.reset();
+        return u"aside";
+    }
+};
+
+// Any changes, in any order, with the store broken or refusing between them: the looks kept never
+// exceed the most there may be, no id is kept twice, and what the store holds is always a whole file.
+void CheckKeeper(ByteReader& in) {
+    FlakyStorage storage;
+    model::LooksKeeper keeper(storage);
+    for (int steps = in.Range(0, 12); steps > 0 && !in.Empty(); --steps) {
+        const int id = in.Range(0, 7);
+        model::LookDesign look = AnyLook(in);
+        look.name = u"Look";
+        const model::MyLook mine{model::LookIdOf(static_cast<std::uint64_t>(id)), look};
+        storage.refuse = in.Byte() % 5 == 0;
+        switch (in.Byte() % 7) {
+        case 5:
+            storage.text = "{\"format\": 1, \"looks\": [";
+            keeper.Reload();
+            break;
+        case 6:
+            keeper.Reload();
+            break;
+        default:
+            keeper.Change({static_cast<model::LookChange::Kind>(in.Byte() % 5), mine, u"Renamed",
+                           static_cast<std::size_t>(in.Range(0, 9))});
+            break;
+        }
+        std::set<std::string> ids;
+        for (const model::MyLook& kept : keeper.Looks())
+            if (!ids.insert(kept.id).second)
+                Fail("one id kept twice");
+        if (keeper.Looks().size() > model::MaxMyLooks)
+            Fail("more looks kept than may be");
+        if (storage.text && !storage.refuse && !model::ReadLooks(*storage.text).Whole())
+            Fail("the store was left with a file that cannot be read whole");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     CheckLoad(data, size);
     CheckLooksText(data, size);
     ByteReader in(data, size);
+    {
+        ByteReader keeperInput(data, size);
+        CheckKeeper(keeperInput);
+    }
     GlyphMeasurer measurer;
 
     std::u16string name;
