@@ -193,7 +193,7 @@ void DesignerViewModel::Refresh() {
     m_shown.canUndo = m_history.CanUndo();
     m_shown.canRedo = m_history.CanRedo();
     RefreshLookEditor();
-    RefreshMyLooks();
+    RefreshMyLooks(!m_deferMyLookFits);
 }
 
 void DesignerViewModel::RefreshLookEditor() {

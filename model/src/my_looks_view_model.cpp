@@ -66,9 +66,14 @@ NotePhrase ImportProblem(LooksFileProblem problem) {
 
 void DesignerViewModel::ApplyLook(const LookDesign& look, bool fitted) {
     AsOneChange([&] {
+        const bool wasEditing = !m_editedMyLook.empty();
         m_editedMyLook.clear();
         m_design.ApplyLook(look, fitted);
-        RefreshMyLooks();
+        // The same look again changes no design, which would have refreshed what my looks show.
+        if (wasEditing && !m_shown.editedMyLook.empty()) {
+            RefreshMyLooks(false);
+            Tell(Change::MyLooks);
+        }
     });
 }
 
@@ -261,18 +266,43 @@ bool DesignerViewModel::LoadLookLink(std::u16string_view text) {
     return true;
 }
 
-void DesignerViewModel::RefreshMyLooks() {
+void DesignerViewModel::DeferMyLookFits(bool defer) {
+    m_deferMyLookFits = defer;
+}
+
+void DesignerViewModel::DecideMyLookFits() {
+    if (!m_shown.myLookFitsPending)
+        return;
+    const std::vector<MyLookShown> before = m_shown.myLooks;
+    RefreshMyLooks(true);
+    if (m_shown.myLooks != before)
+        Tell(Change::MyLooks);
+}
+
+void DesignerViewModel::RefreshMyLooks(bool decideFits) {
     if (!m_design.CurrentLook())
         m_editedMyLook.clear();
+    const std::vector<MyLookShown> before = std::move(m_shown.myLooks);
     m_shown.myLooks.clear();
     const MyLook* edited = nullptr;
     if (m_keeper) {
         for (const MyLook& mine : m_keeper->Looks()) {
-            m_shown.myLooks.push_back({mine.id, mine.look, m_design.LookFits(mine.look)});
+            bool fits = true;
+            if (decideFits) {
+                fits = m_design.LookFits(mine.look);
+            } else {
+                // Until decided, what was last decided for it.
+                const auto found = std::find_if(before.begin(), before.end(), [&](const MyLookShown& shown) {
+                    return shown.id == mine.id;
+                });
+                fits = found == before.end() || found->fits;
+            }
+            m_shown.myLooks.push_back({mine.id, mine.look, fits});
             if (mine.id == m_editedMyLook)
                 edited = &mine;
         }
     }
+    m_shown.myLookFitsPending = !decideFits && !m_shown.myLooks.empty();
     if (!edited)
         m_editedMyLook.clear();
     m_shown.myLooksFull = m_shown.myLooks.size() >= MaxMyLooks;

@@ -244,6 +244,27 @@ TEST(MyLooksViewModel, EachTileSaysWhetherItsLookFits) {
     viewed.view.Edit().SetText(u"A rather long nickname");
     EXPECT_TRUE(viewed.Shown().myLooks[0].fits);
     EXPECT_FALSE(viewed.Shown().myLooks[1].fits);
+    EXPECT_FALSE(viewed.Shown().myLookFitsPending);
+}
+
+TEST(MyLooksViewModel, DeferredTicksAreDecidedWhenTheViewAsks) {
+    Viewed viewed;
+    viewed.view.SaveAsMyLook(u"Busy", model::EvenLook(u"Busy", {0xFF0000u, 0x00FF00u, 0x0000FFu}));
+    viewed.view.DeferMyLookFits(true);
+    std::vector<model::DesignerViewModel::Change> heard;
+    viewed.view.AddListener([&](model::DesignerViewModel::Change change) { heard.push_back(change); });
+    viewed.view.Edit().SetText(u"A rather long nickname");
+    EXPECT_TRUE(viewed.Shown().myLookFitsPending);
+    EXPECT_TRUE(viewed.Shown().myLooks[0].fits); // as last decided
+    heard.clear();
+    viewed.view.DecideMyLookFits();
+    EXPECT_FALSE(viewed.Shown().myLookFitsPending);
+    EXPECT_FALSE(viewed.Shown().myLooks[0].fits);
+    EXPECT_EQ(heard,
+              std::vector<model::DesignerViewModel::Change>{model::DesignerViewModel::Change::MyLooks});
+    // Nothing pending, nothing told.
+    viewed.view.DecideMyLookFits();
+    EXPECT_EQ(heard.size(), 1u);
 }
 
 } // namespace

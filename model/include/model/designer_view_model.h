@@ -144,7 +144,9 @@ struct DesignerShown {
     bool canRedo = false;
     LookEditorShown lookEditor;
     std::vector<MyLookShown> myLooks; // in the order saved
-    bool myLooksFull = false;         // MaxMyLooks kept: no more can be saved
+    // Their fits are as last decided, and are to be decided again (see DeferMyLookFits).
+    bool myLookFitsPending = false;
+    bool myLooksFull = false; // MaxMyLooks kept: no more can be saved
     // The id of my look being edited, which "Save" replaces; empty: none. Saving changes something.
     std::string editedMyLook;
     bool editedMyLookChanged = false;
@@ -216,6 +218,11 @@ public:
     // My looks as a looks file's text, and the looks a file's text holds added to them.
     std::string ExportMyLooks() const;
     void ImportLooks(std::string_view file);
+    // Whether an edit leaves my looks' ticks to DecideMyLookFits, which the view calls once the edit is
+    // shown: a hundred looks in OKLab take longer to decide than the rest of a keystroke.
+    void DeferMyLookFits(bool defer);
+    // Decides the ticks an edit left pending; told as a change of my looks when any tick changed.
+    void DecideMyLookFits();
 
 private:
     // Runs steps that may change several things as one change, told once at the end.
@@ -226,7 +233,8 @@ private:
     // Everything shown but the sign and the note, as the design and the history are now.
     void Refresh();
     void RefreshLookEditor();
-    void RefreshMyLooks();
+    // Their fits decided, or kept as they were (then pending).
+    void RefreshMyLooks(bool decideFits = true);
     // Whether the text was a look's link, which it then loaded (or said why it could not).
     bool LoadLookLink(std::u16string_view text);
     void KeeperSaid(const KeeperNote& note);
@@ -243,7 +251,8 @@ private:
     std::vector<Listener> m_listeners;
     std::unique_ptr<LooksKeeper> m_keeper; // none: my looks are not kept (and none are shown)
     std::function<std::uint64_t()> m_randomNumber;
-    std::string m_editedMyLook;             // the id "Save" writes over
+    std::string m_editedMyLook; // the id "Save" writes over
+    bool m_deferMyLookFits = false;
     std::optional<LookChange> m_bringBack;  // the delete the note offers to undo
     std::optional<LookDesign> m_linkedLook; // the look the note offers to save
 };
