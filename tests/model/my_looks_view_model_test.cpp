@@ -262,9 +262,12 @@ TEST(MyLooksViewModel, DeferredTicksAreDecidedWhenTheViewAsks) {
     EXPECT_FALSE(viewed.Shown().myLooks[0].fits);
     EXPECT_EQ(heard,
               std::vector<model::DesignerViewModel::Change>{model::DesignerViewModel::Change::MyLooks});
-    // Nothing pending, nothing told.
+    // Nothing pending, or no tick changed: nothing told.
     viewed.view.DecideMyLookFits();
-    EXPECT_EQ(heard.size(), 1u);
+    viewed.view.Edit().SetText(u"A rather long nickname!");
+    heard.clear();
+    viewed.view.DecideMyLookFits();
+    EXPECT_TRUE(heard.empty());
 }
 
 } // namespace
