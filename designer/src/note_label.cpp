@@ -26,18 +26,41 @@ NoteLabel::NoteLabel(QWidget* window) : QLabel(window) {
     setAccessibleName(tr("Note"));
     setWordWrap(true);
     setColors(this, Qt::black, QColor(252, 195, 35));
+    // The offer's link in the window's light blue, which reads on the black as the note does.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Link, WindowColor);
+    setPalette(palette);
+    setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    setFocusPolicy(Qt::NoFocus);
+    connect(this, &QLabel::linkActivated, this, &NoteLabel::offerActivated);
     hide();
 }
 
-void NoteLabel::showNote(const QStringList& phrases, const QString& toolTip) {
-    setToolTip(toolTip.isEmpty() ? sentence(phrases) : sentence({toolTip}));
-    setAccessibleName(this->toolTip()); // a screen reader reads all of it, whatever is shown
+void NoteLabel::dismiss() {
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void NoteLabel::showNote(const QStringList& phrases, const QString& toolTip, const QString& offer) {
+    const QString said = toolTip.isEmpty() ? sentence(phrases) : sentence({toolTip});
+    setToolTip(said);
+    // A screen reader reads all of it, whatever is shown.
+    setAccessibleName(offer.isEmpty() ? said : said + ' ' + offer);
     setVisible(!phrases.isEmpty());
+    // Only an offer makes the note a stop of Tab, the link taking the keys.
+    setFocusPolicy(offer.isEmpty() || phrases.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
+    // Plain text unless there is a link to show.
+    setTextFormat(offer.isEmpty() ? Qt::PlainText : Qt::RichText);
+    const auto shownText = [&offer](const QString& text) {
+        return offer.isEmpty()
+                   ? text
+                   : text.toHtmlEscaped() + QString(" <a href=\"offer\">%1</a>").arg(offer.toHtmlEscaped());
+    };
     for (qsizetype shown = phrases.size(); shown > 0; --shown) {
         QStringList kept = phrases.mid(0, shown);
         if (shown < phrases.size())
             kept << tr("%1 more in the tooltip").arg(phrases.size() - shown);
-        setText(sentence(kept));
+        setText(shownText(sentence(kept)));
         for (const std::string_view layout : Layouts) {
             moveToDesignedPlace(this, "noteLabel", layout);
             if (heightForWidth(width()) <= height())
