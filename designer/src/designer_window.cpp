@@ -168,8 +168,7 @@ void DesignerWindow::setTabOrderOfControls() {
     for (const OperationPanel* panel : std::initializer_list<const OperationPanel*>{
              m_fillPanel, m_resetPanel, m_gradientPanel, m_symbolPanel, m_stylePanel})
         chain << panel->focusChain();
-    // The note is a stop only while it offers something.
-    chain << QList<QWidget*>{m_nameEdit, m_brightenButton, m_fitButton, m_note, m_codeField};
+    chain << QList<QWidget*>{m_nameEdit, m_brightenButton, m_fitButton, m_codeField};
     if (m_codeField->copyButton())
         chain << m_codeField->copyButton();
     chain << m_specialSymbolsPanel->focusChain() << m_looksPanel->focusChain()
@@ -417,6 +416,12 @@ void DesignerWindow::showMessages() {
     m_note->showNote(phrases,
                      phrases == LoadNotes::of(shown.note) ? QString() : LoadNotes::of(shown.note).join("; "),
                      offer);
+    // A note that offers something is a stop of Tab, before the code field it stands over; the chain
+    // takes no control that takes no focus, so it joins now.
+    if (m_note->focusPolicy() != Qt::NoFocus) {
+        setTabOrder(m_fitButton, m_note);
+        setTabOrder(m_note, m_codeField);
+    }
 }
 
 void DesignerWindow::showMyLooks() {

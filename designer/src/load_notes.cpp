@@ -1,5 +1,6 @@
 #include "designer/load_notes.h"
 
+#include <QFileInfo>
 #include <QKeySequence>
 
 namespace designer {
@@ -7,6 +8,12 @@ namespace {
 
 QString argument(const model::NotePart& part, std::size_t k) {
     return k < part.arguments.size() ? QString::fromStdU16String(part.arguments[k]) : QString();
+}
+
+QString shortened(const model::NotePart& part, std::size_t k,
+                  const std::function<QString(const QString&)>& shortenPart) {
+    const QString whole = argument(part, k);
+    return shortenPart ? shortenPart(whole) : whole;
 }
 
 } // namespace
@@ -57,11 +64,13 @@ QString LoadNotes::of(const model::NotePart& part,
     case model::NotePhrase::NameFull:
         return QCoreApplication::translate("designer::DesignerWindow", "the nickname already has %1 symbols")
             .arg(argument(part, 0));
+    // A name of forty wide letters gives way in its middle too, so that the note's link still shows.
     case model::NotePhrase::LookDeleted:
-        return QCoreApplication::translate("designer::LooksPanel", "“%1” deleted").arg(argument(part, 0));
+        return QCoreApplication::translate("designer::LooksPanel", "“%1” deleted")
+            .arg(shortened(part, 0, shortenPart));
     case model::NotePhrase::LookFromLink:
         return QCoreApplication::translate("designer::LooksPanel", "look “%1” from the link")
-            .arg(argument(part, 0));
+            .arg(shortened(part, 0, shortenPart));
     case model::NotePhrase::LinkHoldsNoLook:
         return QCoreApplication::translate("designer::LooksPanel", "the link holds no look");
     case model::NotePhrase::LooksSetAside: {
@@ -101,10 +110,11 @@ QString LoadNotes::of(const model::NotePart& part,
         return QCoreApplication::translate("designer::LooksPanel",
                                            "nothing imported: a look in the file cannot be read");
     case model::NotePhrase::ExportFailed: {
+        // Short of room, the file's name alone, for the system's words to show; the tooltip has the path.
         const QString path = argument(part, 0);
         return QCoreApplication::translate("designer::LooksPanel",
                                            "the looks could not be exported to %1: %2")
-            .arg(shortenPart ? shortenPart(path) : path, argument(part, 1));
+            .arg(shortenPart ? shortenPart(QFileInfo(path).fileName()) : path, argument(part, 1));
     }
     case model::NotePhrase::SaveFailed: {
         const QString folder = argument(part, 0);

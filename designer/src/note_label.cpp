@@ -2,6 +2,8 @@
 
 #include "designer/placement_and_colors.h"
 
+#include <QFocusEvent>
+
 namespace designer {
 namespace {
 
@@ -34,6 +36,13 @@ NoteLabel::NoteLabel(QWidget* window) : QLabel(window) {
     setFocusPolicy(Qt::NoFocus);
     connect(this, &QLabel::linkActivated, this, &NoteLabel::offerActivated);
     hide();
+}
+
+void NoteLabel::focusInEvent(QFocusEvent* event) {
+    QLabel::focusInEvent(event);
+    // Tab onto the note lands on its link, which Enter then follows: a label would take a second Tab.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        QLabel::focusNextPrevChild(event->reason() == Qt::TabFocusReason);
 }
 
 void NoteLabel::dismiss() {

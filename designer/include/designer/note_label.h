@@ -18,7 +18,8 @@ public:
     // whole, or the text given. An offer (what the note offers to do) follows as a link, which Tab
     // reaches while it shows.
     void showNote(const QStringList& phrases, const QString& toolTip = {}, const QString& offer = {});
-    // A part of a phrase that can be long (a folder), giving way in its middle so the rest still shows.
+    // A part of a phrase that can be long (a folder, a look's name), giving way in its middle so the rest
+    // still shows.
     QString shortened(const QString& part) const;
     // Hides the note before the next edit, as what it said is past.
     void dismiss();
@@ -26,6 +27,9 @@ public:
 signals:
     // The link of the offer was clicked or pressed.
     void offerActivated();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 } // namespace designer

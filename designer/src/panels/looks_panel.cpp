@@ -137,6 +137,7 @@ void LooksPanel::showMyLooks(const std::vector<model::MyLookShown>& looks) {
     for (LookTile* tile : m_myTiles) {
         tile->hide();
         tile->setFocusPolicy(Qt::NoFocus);
+        tile->setObjectName(QString()); // its place is the new tile's
         tile->deleteLater();
     }
     m_myTiles.clear();
@@ -312,7 +313,8 @@ bool LooksPanel::eventFilter(QObject* watched, QEvent* event) {
 bool LooksPanel::touched(QTouchEvent* event) {
     if (event->points().isEmpty())
         return false;
-    const QPointF point = event->points().first().position();
+    // Where the finger is on the tiles' window, whichever tile it came down on.
+    const QPointF point = m_viewport->mapFromGlobal(event->points().first().globalPosition());
     switch (event->type()) {
     case QEvent::TouchBegin:
         m_touchStart = point;
