@@ -420,7 +420,6 @@ void DesignerWindow::showMessages() {
     // takes no control that takes no focus, so it joins now.
     if (m_note->focusPolicy() != Qt::NoFocus) {
         setTabOrder(m_fitButton, m_note);
-        setTabOrder(m_note, m_codeField);
     }
 }
 
