@@ -272,8 +272,7 @@ void DesignerWindow::connectMyLooks() {
                     {{model::NotePhrase::ExportFailed, {path.toStdU16String(), error.toStdU16String()}}});
             });
     connect(m_lookEditorPanel, &LookEditorPanel::saveAsRequested, this, [this] {
-        askLookName(LookNameDialog::Purpose::Save,
-                    QString::fromStdU16String(m_view.Shown().lookEditor.look.name),
+        askLookName(LookNameDialog::Purpose::Save, LooksPanel::shownName(m_view.Shown().lookEditor.look),
                     [this](const QString& name) { m_view.SaveAsMyLook(name.toStdU16String()); });
     });
     connect(m_lookEditorPanel, &LookEditorPanel::saveEditedRequested, this,

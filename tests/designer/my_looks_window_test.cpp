@@ -165,6 +165,11 @@ private slots:
     void aLookSavedFromTheEditorGetsATileAndIsInTheFile() {
         SaveFromEditor("  Sunrise ");
         QCOMPARE(m_asked, QList{LookNameDialog::Purpose::Save});
+        // A ready-made look in the editor is offered under the name its tile bears.
+        QVERIFY(UseTileMenu(4, tileText("Edit")));
+        SaveFromEditor(QString());
+        m_names.clear();
+        QCOMPARE(m_offered.last(), looksText("Fire"));
         QCOMPARE(MyTiles(), 1);
         QCOMPARE(Tile(11)->accessibleName(), QString("Sunrise"));
         // The group a screen reader names, round my looks' tiles.
@@ -190,6 +195,11 @@ private slots:
         QCOMPARE(kept.size(), std::size_t(1));
         QCOMPARE(kept[0].look.stops, model::OnPositionGrains(model::Looks()[1].design).stops);
         QCOMPARE(Tile(11)->accessibleName(), QString("Evening"));
+        // Its tick follows the nickname, as the ready-made ones' do.
+        d.SetName("ab");
+        QVERIFY(Tile(11)->fits());
+        d.SetName("Longer nickname for looks");
+        QVERIFY(!Tile(11)->fits());
     }
 
     void theMenusOfferWhatSuitsTheTile() {
@@ -299,6 +309,13 @@ private slots:
         Wheel(3);
         QCOMPARE(Panel()->firstRowShown(), 3);
 
+        // Tab goes on from the ready-made tiles to mine, and the one it reaches shows.
+        Panel()->scrollToRow(0);
+        QVERIFY(testing_support::Activate(d.window.get()));
+        Tile(10)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Tile(10), Qt::Key_Tab);
+        QCOMPARE(d.window->focusWidget(), Tile(11));
+        QVERIFY(Shows(Tile(11)));
         // The arrows move among all the tiles, and the one they reach shows.
         Tile(5)->setFocus(Qt::TabFocusReason);
         QCOMPARE(Panel()->firstRowShown(), 0);

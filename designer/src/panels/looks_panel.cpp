@@ -345,6 +345,13 @@ bool LooksPanel::touched(QTouchEvent* event) {
     return true;
 }
 
+QString LooksPanel::shownName(const model::LookDesign& look) {
+    for (const model::Look& readyMade : model::Looks())
+        if (readyMade.design == look)
+            return nameOf(readyMade.name);
+    return QString::fromStdU16String(look.name);
+}
+
 QString LooksPanel::nameOf(model::LookName name) {
     switch (name) {
     case model::LookName::Rainbow:

@@ -33,6 +33,9 @@ public:
     // Whether the tiles' menus offer a look's link.
     void setLinkOffered(bool offered);
 
+    // A look's name as the player reads it: a ready-made look's in the interface's language.
+    static QString shownName(const model::LookDesign& look);
+
     // The first row of tiles shown, and scrolling to another (kept within the rows there are).
     int firstRowShown() const { return m_firstRow; }
     void scrollToRow(int row);
