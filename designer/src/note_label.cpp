@@ -28,10 +28,6 @@ NoteLabel::NoteLabel(QWidget* window) : QLabel(window) {
     setAccessibleName(tr("Note"));
     setWordWrap(true);
     setColors(this, Qt::black, QColor(252, 195, 35));
-    // The offer's link in the window's light blue, which reads on the black as the note does.
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Link, WindowColor);
-    setPalette(palette);
     setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     setFocusPolicy(Qt::NoFocus);
     connect(this, &QLabel::linkActivated, this, &NoteLabel::offerActivated);
@@ -58,12 +54,13 @@ void NoteLabel::showNote(const QStringList& phrases, const QString& toolTip, con
     setVisible(!phrases.isEmpty());
     // Only an offer makes the note a stop of Tab, the link taking the keys.
     setFocusPolicy(offer.isEmpty() || phrases.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
-    // Plain text unless there is a link to show.
+    // Plain text unless there is a link to show, in the window's light blue, which reads on the black.
     setTextFormat(offer.isEmpty() ? Qt::PlainText : Qt::RichText);
     const auto shownText = [&offer](const QString& text) {
         return offer.isEmpty()
                    ? text
-                   : text.toHtmlEscaped() + QString(" <a href=\"offer\">%1</a>").arg(offer.toHtmlEscaped());
+                   : text.toHtmlEscaped() + QString(" <a href=\"offer\" style=\"color: %1\">%2</a>")
+                                                .arg(WindowColor.name(), offer.toHtmlEscaped());
     };
     for (qsizetype shown = phrases.size(); shown > 0; --shown) {
         QStringList kept = phrases.mid(0, shown);

@@ -222,6 +222,18 @@ private slots:
         }));
         QCOMPARE(mine.mid(0, 5), (QStringList{tileText("Apply"), tileText("Apply fitted"), tileText("Edit"),
                                               tileText("Rename…"), tileText("Delete")}));
+        // A look's link is offered where the build names the site a design's link goes to.
+        const bool linked = d.window->findChild<QAction*>("copyLinkAction") != nullptr;
+        QVERIFY(UseContextMenu(Tile(11), [&](QMenu* menu) {
+            QAction* copy = actionNamed(menu, tileText("Copy look link"));
+            QCOMPARE(copy != nullptr, linked);
+            if (copy) {
+                copy->trigger();
+                QVERIFY(QApplication::clipboard()->text().endsWith(
+                    '#' +
+                    QString::fromStdString(model::LookLinkFragment(looksIn(d.LooksPath()).at(0).look))));
+            }
+        }));
         QStringList free;
         QVERIFY(UseContextMenu(Panel(), [&](QMenu* menu) { free = texts(menu); }));
         QCOMPARE(free, (QStringList{looksText("Export my looks…"), looksText("Import looks…")}));
