@@ -36,6 +36,7 @@ LookNameDialog::LookNameDialog(Purpose purpose, const QString& name, QWidget* pa
     m_field->selectAll();
     auto* hint = new QLabel(tr("1 to 40 characters"), this);
     hint->setObjectName("lookNameHint");
+    m_field->setAccessibleDescription(hint->text());
     auto* buttons = new QDialogButtonBox(this);
     m_okButton = buttons->addButton(saving ? tr("Save") : tr("Rename"), QDialogButtonBox::AcceptRole);
     m_okButton->setObjectName("lookNameOkButton");

@@ -143,7 +143,7 @@ void LooksPanel::showMyLooks(const std::vector<model::MyLookShown>& looks) {
     m_myTiles.clear();
     m_myLooks = looks;
     const int myRows = (static_cast<int>(looks.size()) + TilesInRow - 1) / TilesInRow;
-    m_myGroup->setGeometry(0, MyGroupTop, width(), myRows * RowStep + 2);
+    m_myGroup->setGeometry(0, MyGroupTop, m_viewport->width(), myRows * RowStep + 2);
     QWidget* previous = m_tiles.back();
     for (std::size_t k = 0; k < looks.size(); ++k) {
         const model::MyLookShown& shown = looks[k];
@@ -213,8 +213,8 @@ void LooksPanel::scrollToRow(int row) {
 }
 
 void LooksPanel::placeContent() {
-    const int height = std::max(this->height(), RowsTop + rowCount() * RowStep);
-    m_content->setGeometry(0, -ViewTop - m_firstRow * RowStep, m_viewport->width(), height);
+    m_content->setGeometry(0, -ViewTop - m_firstRow * RowStep, m_viewport->width(),
+                           RowsTop + rowCount() * RowStep);
 }
 
 void LooksPanel::showTile(const LookTile* tile) {
