@@ -360,7 +360,8 @@ private slots:
     void aFingerDragsTheTilesByWholeRowsAndATapApplies() {
         QVERIFY(OpenWith(looksFile(30)));
         d.ShowOperation(LooksItem);
-        QPointingDevice* finger = QTest::createTouchDevice();
+        const std::unique_ptr<QPointingDevice> device(QTest::createTouchDevice());
+        QPointingDevice* finger = device.get();
         const QPoint start = View()->rect().center() + QPoint(0, 10);
         QTest::touchEvent(d.window.get(), finger).press(0, start, View());
         for (int y = 5; y <= 50; y += 5)
