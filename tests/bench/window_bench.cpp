@@ -21,10 +21,11 @@ struct Window {
         if (myLooks > 0) {
             std::vector<model::MyLook> looks;
             for (int k = 1; k <= myLooks; ++k)
-                looks.push_back(
-                    {model::LookIdOf(static_cast<std::uint64_t>(k)),
-                     model::EvenLook(u"Look", {model::MakeColor(255, 0, 0), model::MakeColor(0, 0, 255),
-                                               model::MakeColor(0, 255, 0)})});
+                looks.push_back({model::LookIdOf(static_cast<std::uint64_t>(k)),
+                                 model::EvenLook(u"Look",
+                                                 {model::MakeColor(255, 0, 0), model::MakeColor(0, 0, 255),
+                                                  model::MakeColor(0, 255, 0)},
+                                                 model::Blend::Oklch)});
             QFile file(d.LooksPath());
             const std::string text = model::WriteLooks(looks);
             if (file.open(QIODevice::WriteOnly))
@@ -75,8 +76,8 @@ void KeystrokeWithLookEditor(benchmark::State& state) {
 }
 BENCHMARK(KeystrokeWithLookEditor)->Unit(benchmark::kMicrosecond);
 
-// The same with the looks panel shown and a hundred looks of mine: every keystroke marks which of the
-// 110 looks fit, and makes no tile again.
+// The same with the looks panel shown and a hundred looks of mine, in OKLCH, the slowest blend to decide:
+// every keystroke marks which of the 110 looks fit, and makes no tile again.
 void KeystrokeWithHundredLooks(benchmark::State& state) {
     Window window(100);
     window.d.ShowOperation(6);
