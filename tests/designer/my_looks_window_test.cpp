@@ -10,6 +10,7 @@
 #include "model/look_text.h"
 #include "model/looks.h"
 #include "model/my_looks.h"
+#include "shared_ui/focus_ring.h"
 #include "support/designer_fixture.h"
 #include "support/qt_test_main.h"
 
@@ -262,6 +263,16 @@ private slots:
         QCOMPARE(kept[0].look.blend, model::Blend::Oklab);
         QCOMPARE(kept[0].look.name, std::u16string(u"Sunrise"));
         QCOMPARE(m_asked.size(), 1); // saving over asks no name
+    }
+
+    void tilesMadeAgainLeaveNothingBehind() {
+        const auto marks = [this] { return d.window->findChildren<shared_ui::FocusRing*>().size(); };
+        const qsizetype before = marks();
+        for (int k = 0; k < 3; ++k)
+            SaveFromEditor("Mark");
+        QVERIFY(UseTileMenu(12, tileText("Delete")));
+        QTRY_COMPARE(marks(), before + 2);
+        QCOMPARE(d.window->findChildren<LookTile*>().size(), 12);
     }
 
     void aLookIsRenamed() {
