@@ -22,6 +22,7 @@
 #include "designer/selection_frame.h"
 #include "designer/shortcuts.h"
 #include "designer/window_action.h"
+#include "model/look_text.h"
 #include "model/nick_code.h"
 #include "shared_ui/field_menu.h"
 #include "shared_ui/fonts.h"
@@ -34,6 +35,7 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QMenu>
+#include <QRandomGenerator>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -51,9 +53,11 @@ std::u16string_view startNickname() {
 
 } // namespace
 
-DesignerWindow::DesignerWindow(std::unique_ptr<shared_ui::ColorDialog> colorDialog, QWidget* parent)
+DesignerWindow::DesignerWindow(std::unique_ptr<shared_ui::ColorDialog> colorDialog, const QString& looksPath,
+                               QWidget* parent)
     : QWidget(parent), m_clock([] { return QDateTime::currentMSecsSinceEpoch(); }),
-      m_view(m_measurer, startNickname(), [this] { return m_clock(); }),
+      m_looksFile(looksPath.isEmpty() ? LooksFile::standardPath() : looksPath), m_looksStorage(m_looksFile),
+      m_view(m_measurer, startNickname(), [this] { return m_clock(); }), m_askLookName(&LookNameDialog::ask),
       m_colorDialog(std::move(colorDialog)) {
     if (!m_colorDialog)
         m_colorDialog = std::make_unique<shared_ui::SystemColorDialog>(
@@ -69,8 +73,12 @@ DesignerWindow::DesignerWindow(std::unique_ptr<shared_ui::ColorDialog> colorDial
     createControls();
     setTabOrderOfControls();
     connectControls();
+    connectMyLooks();
     m_history = new HistoryActions(m_view, this);
+    // Read at once; nothing is written until a look is saved.
+    m_view.KeepLooksIn(m_looksStorage, [] { return QRandomGenerator::system()->generate64(); });
     showDesign();
+    showMyLooks();
     showMessages();
     m_history->watchShortcuts(this);
     m_codeField->setMenuActions({m_history->undoAction(), m_history->redoAction()}, codeFieldMenuExtras());
@@ -117,6 +125,8 @@ void DesignerWindow::createControls() {
     m_readabilityLine = new ReadabilityLine(this, m_brightenButton->x() - model::CounterRowGap);
     m_sharing = new SharingActions(m_view.Design(), this, m_preview);
     m_codeField->setCopyAction(m_sharing->copyCodeAction());
+    m_looksTransfer = new LooksTransfer(this);
+    m_looksPanel->setLinkOffered(!m_sharing->designerAddress().isEmpty());
 }
 
 void DesignerWindow::createOperationPanels() {
@@ -200,17 +210,13 @@ void DesignerWindow::connectControls() {
             [this](model::Style style, bool ticked) { m_view.Edit().SetStyle(style, ticked); });
     connect(m_specialSymbolsPanel, &SpecialSymbolsPanel::symbolChosen, this, &DesignerWindow::insertSymbol);
     connect(m_looksPanel, &LooksPanel::lookChosen, this, [this](const model::Look& look, bool fitted) {
-        m_view.Edit().ApplyLook(look.design, fitted);
+        m_view.ApplyLook(look.design, fitted);
         m_gradientPanel->showLook(look);
     });
     connect(m_looksPanel, &LooksPanel::lookEditRequested, this, [this](const model::Look& look) {
-        m_view.Edit().ApplyLook(look.design, false);
+        m_view.ApplyLook(look.design, false);
         m_gradientPanel->showLook(look);
-        m_operationBox->showValue(QVariant::fromValue<QWidget*>(m_lookEditorPanel));
-        showOperationPanel(m_operationBox->value());
-        // Once the menu has closed and given the focus back, the look's first stop takes it.
-        QTimer::singleShot(0, m_lookEditorPanel,
-                           [this] { m_lookEditorPanel->focusChosenStop(Qt::OtherFocusReason); });
+        openLookEditor();
     });
     connect(m_loadCodeAction, &QAction::triggered, this,
             [this] { loadNickCode(QApplication::clipboard()->text()); });
@@ -226,6 +232,90 @@ void DesignerWindow::connectControls() {
                 m_view.ShowNote(
                     {{model::NotePhrase::SaveFailed, {folder.toStdU16String(), error.toStdU16String()}}});
             });
+}
+
+void DesignerWindow::connectMyLooks() {
+    // Another designer saved: the file is read again.
+    connect(&m_looksFile, &LooksFile::changed, this, [this] { m_view.ReloadMyLooks(); });
+    connect(m_looksPanel, &LooksPanel::lookSaveRequested, this,
+            [this](const model::LookDesign& look, const QString& offeredName) {
+                askLookName(LookNameDialog::Purpose::Save, offeredName, [this, look](const QString& name) {
+                    m_view.SaveAsMyLook(name.toStdU16String(), look);
+                });
+            });
+    connect(m_looksPanel, &LooksPanel::myLookChosen, this,
+            [this](const QString& id, bool fitted) { m_view.ApplyMyLook(id.toStdString(), fitted); });
+    connect(m_looksPanel, &LooksPanel::myLookEditRequested, this, [this](const QString& id) {
+        m_view.EditMyLook(id.toStdString());
+        openLookEditor();
+    });
+    connect(m_looksPanel, &LooksPanel::myLookRenameRequested, this,
+            [this](const QString& id, const QString& name) {
+                askLookName(LookNameDialog::Purpose::Rename, name, [this, id](const QString& newName) {
+                    m_view.RenameMyLook(id.toStdString(), newName.toStdU16String());
+                });
+            });
+    connect(m_looksPanel, &LooksPanel::myLookDeleteRequested, this,
+            [this](const QString& id) { m_view.DeleteMyLook(id.toStdString()); });
+    connect(m_looksPanel, &LooksPanel::lookLinkRequested, this, &DesignerWindow::copyLookLink);
+    connect(m_looksPanel, &LooksPanel::exportRequested, this,
+            [this] { m_looksTransfer->exportLooks(m_view.ExportMyLooks()); });
+    connect(m_looksPanel, &LooksPanel::importRequested, m_looksTransfer, &LooksTransfer::importLooks);
+    connect(m_looksTransfer, &LooksTransfer::importRead, this,
+            [this](const std::string& text) { m_view.ImportLooks(text); });
+    connect(m_looksTransfer, &LooksTransfer::importFailed, this, [this](model::NotePhrase problem) {
+        m_view.ShowNote({{problem, {}}});
+    });
+    connect(m_looksTransfer, &LooksTransfer::exportFailed, this,
+            [this](const QString& path, const QString& error) {
+                m_view.ShowNote(
+                    {{model::NotePhrase::ExportFailed, {path.toStdU16String(), error.toStdU16String()}}});
+            });
+    connect(m_lookEditorPanel, &LookEditorPanel::saveAsRequested, this, [this] {
+        askLookName(LookNameDialog::Purpose::Save, LooksPanel::shownName(m_view.Shown().lookEditor.look),
+                    [this](const QString& name) { m_view.SaveAsMyLook(name.toStdU16String()); });
+    });
+    connect(m_lookEditorPanel, &LookEditorPanel::saveEditedRequested, this,
+            [this] { m_view.SaveEditedMyLook(); });
+    connect(m_note, &NoteLabel::offerActivated, this, [this] {
+        switch (m_view.Shown().noteOffer) {
+        case model::NoteOffer::BringBackLook:
+            m_view.BringBackLook();
+            break;
+        case model::NoteOffer::SaveLinkedLook:
+            m_view.SaveLinkedLook();
+            break;
+        case model::NoteOffer::None:
+            break;
+        }
+    });
+}
+
+void DesignerWindow::setLookNameAsker(LookNameDialog::Asker asker) {
+    m_askLookName = std::move(asker);
+}
+
+void DesignerWindow::setLooksFileChooser(LooksTransfer::FileChooser chooser) {
+    m_looksTransfer->setFileChooser(std::move(chooser));
+}
+
+void DesignerWindow::askLookName(LookNameDialog::Purpose purpose, const QString& name,
+                                 std::function<void(const QString& name)> named) {
+    m_askLookName(this, purpose, name, std::move(named));
+}
+
+void DesignerWindow::openLookEditor() {
+    m_operationBox->showValue(QVariant::fromValue<QWidget*>(m_lookEditorPanel));
+    showOperationPanel(m_operationBox->value());
+    // Once the menu has closed and given the focus back, the look's first stop takes it.
+    QTimer::singleShot(0, m_lookEditorPanel,
+                       [this] { m_lookEditorPanel->focusChosenStop(Qt::OtherFocusReason); });
+}
+
+void DesignerWindow::copyLookLink(const model::LookDesign& look) {
+    QApplication::clipboard()->setText(m_sharing->designerAddress() + '#' +
+                                       QString::fromStdString(model::LookLinkFragment(look)));
+    m_view.ShowSign(model::Sign::LinkCopied);
 }
 
 void DesignerWindow::setSaveFileChooser(SharingActions::SaveFileChooser chooser) {
@@ -245,7 +335,9 @@ void DesignerWindow::showChange(model::DesignerViewModel::Change change) {
         showPreview();
         return;
     case model::DesignerViewModel::Change::Messages:
+        break;
     case model::DesignerViewModel::Change::MyLooks:
+        showMyLooks();
         break;
     case model::DesignerViewModel::Change::LookEditor:
         m_lookEditorPanel->showEditor(m_view.Shown().lookEditor);
@@ -272,6 +364,8 @@ void DesignerWindow::showDesign() {
     m_brightenButton->showFor(hardToRead);
     m_looksPanel->showFits(shown.fittingLooks);
     m_lookEditorPanel->showEditor(shown.lookEditor);
+    // Their ticks, and whether the edited look still is as saved; the tiles stay unless the looks changed.
+    showMyLooks();
     m_history->showFor(shown);
 }
 
@@ -313,8 +407,29 @@ void DesignerWindow::showMessages() {
     QStringList phrases;
     for (const model::NotePart& part : shown.note)
         phrases << LoadNotes::of(part, [this](const QString& folder) { return m_note->shortened(folder); });
+    QString offer;
+    if (shown.noteOffer == model::NoteOffer::BringBackLook)
+        offer = QCoreApplication::translate("designer::LooksPanel", "Bring back");
+    else if (shown.noteOffer == model::NoteOffer::SaveLinkedLook)
+        offer = QCoreApplication::translate("designer::LooksPanel", "Save to my looks");
     m_note->showNote(phrases,
-                     phrases == LoadNotes::of(shown.note) ? QString() : LoadNotes::of(shown.note).join("; "));
+                     phrases == LoadNotes::of(shown.note) ? QString() : LoadNotes::of(shown.note).join("; "),
+                     offer);
+    // A note that offers something is a stop of Tab, before the code field it stands over; the chain
+    // takes no control that takes no focus, so it joins now.
+    if (m_note->focusPolicy() != Qt::NoFocus) {
+        setTabOrder(m_fitButton, m_note);
+    }
+}
+
+void DesignerWindow::showMyLooks() {
+    const model::DesignerShown& shown = m_view.Shown();
+    m_looksPanel->showMyLooks(shown.myLooks);
+    QString edited;
+    for (const model::MyLookShown& look : shown.myLooks)
+        if (look.id == shown.editedMyLook)
+            edited = QString::fromStdU16String(look.look.name);
+    m_lookEditorPanel->showEditedMyLook(edited, shown.editedMyLookChanged);
 }
 
 void DesignerWindow::insertSymbol(const QString& symbol) {

@@ -1,17 +1,19 @@
 #include "designer/load_notes.h"
 
+#include <QFileInfo>
 #include <QKeySequence>
 
 namespace designer {
 namespace {
 
-// What the note says of my looks is the looks panel's to say.
-QString looks(const char* text) {
-    return QCoreApplication::translate("designer::LooksPanel", text);
-}
-
 QString argument(const model::NotePart& part, std::size_t k) {
     return k < part.arguments.size() ? QString::fromStdU16String(part.arguments[k]) : QString();
+}
+
+QString shortened(const model::NotePart& part, std::size_t k,
+                  const std::function<QString(const QString&)>& shortenPart) {
+    const QString whole = argument(part, k);
+    return shortenPart ? shortenPart(whole) : whole;
 }
 
 } // namespace
@@ -62,40 +64,57 @@ QString LoadNotes::of(const model::NotePart& part,
     case model::NotePhrase::NameFull:
         return QCoreApplication::translate("designer::DesignerWindow", "the nickname already has %1 symbols")
             .arg(argument(part, 0));
+    // A name of forty wide letters gives way in its middle too, so that the note's link still shows.
     case model::NotePhrase::LookDeleted:
-        return looks("“%1” deleted").arg(argument(part, 0));
+        return QCoreApplication::translate("designer::LooksPanel", "“%1” deleted")
+            .arg(shortened(part, 0, shortenPart));
     case model::NotePhrase::LookFromLink:
-        return looks("look “%1” from the link").arg(argument(part, 0));
+        return QCoreApplication::translate("designer::LooksPanel", "look “%1” from the link")
+            .arg(shortened(part, 0, shortenPart));
     case model::NotePhrase::LinkHoldsNoLook:
-        return looks("the link holds no look");
+        return QCoreApplication::translate("designer::LooksPanel", "the link holds no look");
     case model::NotePhrase::LooksSetAside: {
         const QString path = argument(part, 0);
-        return looks("the looks file could not be read whole: it was set aside as %1, and the looks that "
-                     "could be read are kept")
+        return QCoreApplication::translate(
+                   "designer::LooksPanel",
+                   "the looks file could not be read whole: it was set aside as %1, and the looks that "
+                   "could be read are kept")
             .arg(shortenPart ? shortenPart(path) : path);
     }
     case model::NotePhrase::LooksNotSaved:
-        return looks("the looks could not be saved (%1); they stay here until the designer closes")
+        return QCoreApplication::translate(
+                   "designer::LooksPanel",
+                   "the looks could not be saved (%1); they stay here until the designer closes")
             .arg(argument(part, 0));
     case model::NotePhrase::LooksFull:
-        return looks("%1 looks are kept already: delete one to save another").arg(argument(part, 0));
+        return QCoreApplication::translate("designer::LooksPanel",
+                                           "%1 looks are kept already: delete one to save another")
+            .arg(argument(part, 0));
     case model::NotePhrase::LooksCouldNotSetAside:
-        return looks("the looks file cannot be read and could not be set aside, so nothing is saved to it");
+        return QCoreApplication::translate(
+            "designer::LooksPanel",
+            "the looks file cannot be read and could not be set aside, so nothing is saved to it");
     case model::NotePhrase::LooksImported:
-        return looks("looks imported: %1 added, %2 already kept, %3 not fitting")
+        return QCoreApplication::translate("designer::LooksPanel",
+                                           "looks imported: %1 added, %2 already kept, %3 not fitting")
             .arg(argument(part, 0), argument(part, 1), argument(part, 2));
     case model::NotePhrase::ImportTooBig:
-        return looks("nothing imported: the file is over 1 MB");
+        return QCoreApplication::translate("designer::LooksPanel", "nothing imported: the file is over 1 MB");
     case model::NotePhrase::ImportNotLooksFile:
-        return looks("nothing imported: it is not a looks file");
+        return QCoreApplication::translate("designer::LooksPanel",
+                                           "nothing imported: it is not a looks file");
     case model::NotePhrase::ImportNewerFormat:
-        return looks("nothing imported: the file is from a newer version");
+        return QCoreApplication::translate("designer::LooksPanel",
+                                           "nothing imported: the file is from a newer version");
     case model::NotePhrase::ImportBadLook:
-        return looks("nothing imported: a look in the file cannot be read");
+        return QCoreApplication::translate("designer::LooksPanel",
+                                           "nothing imported: a look in the file cannot be read");
     case model::NotePhrase::ExportFailed: {
+        // Short of room, the file's name alone, for the system's words to show; the tooltip has the path.
         const QString path = argument(part, 0);
-        return looks("the looks could not be exported to %1: %2")
-            .arg(shortenPart ? shortenPart(path) : path, argument(part, 1));
+        return QCoreApplication::translate("designer::LooksPanel",
+                                           "the looks could not be exported to %1: %2")
+            .arg(shortenPart ? shortenPart(QFileInfo(path).fileName()) : path, argument(part, 1));
     }
     case model::NotePhrase::SaveFailed: {
         const QString folder = argument(part, 0);

@@ -33,6 +33,8 @@ FocusRing::FocusRing(QWidget* control, Shape shape, int margin)
     setFocusPolicy(Qt::NoFocus);
     hide();
     control->installEventFilter(this);
+    // A control made and dropped again and again (a tile of my looks) takes its mark with it.
+    connect(control, &QObject::destroyed, this, &QObject::deleteLater);
 }
 
 void FocusRing::setColorsUnder(const QList<QColor>& colors) {

@@ -3,8 +3,11 @@
 #include "shared_ui/fonts.h"
 #include "support/designer_fixture.h"
 
+#include "model/my_looks.h"
+
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 
 #include <benchmark/benchmark.h>
 
@@ -12,8 +15,23 @@ namespace {
 
 struct Window {
     testing_support::DesignerFixture d;
-    Window() {
-        d.Open();
+    // myLooks: how many looks of mine the window keeps, each a tile of the looks panel.
+    explicit Window(int myLooks = 0) {
+        d.looksFolder = std::make_unique<QTemporaryDir>();
+        if (myLooks > 0) {
+            std::vector<model::MyLook> looks;
+            for (int k = 1; k <= myLooks; ++k)
+                looks.push_back({model::LookIdOf(static_cast<std::uint64_t>(k)),
+                                 model::EvenLook(u"Look",
+                                                 {model::MakeColor(255, 0, 0), model::MakeColor(0, 0, 255),
+                                                  model::MakeColor(0, 255, 0)},
+                                                 model::Blend::Oklch)});
+            QFile file(d.LooksPath());
+            const std::string text = model::WriteLooks(looks);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(text.data(), static_cast<qint64>(text.size()));
+        }
+        d.OpenOn(d.LooksPath());
         d.SetName(QString::fromUtf16(u"Ввȩдитȩ ηик $ a long nickname of 44 symbols"));
         QTest::mouseClick(d.Control<QPushButton>("randomColorsButton"), Qt::LeftButton);
         d.Name()->setFocus();
@@ -57,6 +75,26 @@ void KeystrokeWithLookEditor(benchmark::State& state) {
     }
 }
 BENCHMARK(KeystrokeWithLookEditor)->Unit(benchmark::kMicrosecond);
+
+// The same with the looks panel shown and a hundred looks of mine, in OKLCH, the slowest blend to decide:
+// every keystroke marks which of the 110 looks fit, and makes no tile again.
+void KeystrokeWithHundredLooks(benchmark::State& state) {
+    Window window(100);
+    window.d.ShowOperation(6);
+    QLineEdit* name = window.d.Name();
+    name->setFocus();
+    QCoreApplication::processEvents();
+    bool typed = false;
+    for (auto _ : state) {
+        if (typed)
+            QTest::keyClick(name, Qt::Key_Backspace);
+        else
+            testing_support::TypeText(name, "Ж");
+        typed = !typed;
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(KeystrokeWithHundredLooks)->Unit(benchmark::kMicrosecond);
 
 void PasteAMegabyte(benchmark::State& state) {
     Window window;

@@ -1,7 +1,11 @@
 // Both windows in the language ZENTIK_TEST_LANGUAGE names ("ru", "en", "de", "pt_BR", …): their captions
 // speak it, the codes they write do not change, and no caption is cut off by its control.
 #include "designer/designer_window.h"
+#include "designer/look_name_dialog.h"
+#include "designer/looks_transfer.h"
 #include "designer/panels/special_symbols_panel.h"
+#include "model/look_text.h"
+#include "model/looks.h"
 #include "picker/picker_window.h"
 #include "shared_ui/pictures.h"
 #include "shared_ui/translations.h"
@@ -16,6 +20,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QMap>
+#include <QMenu>
+#include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -347,7 +353,7 @@ private slots:
                  QCoreApplication::translate("designer::LookEditorPanel", "Stops: %1").arg(10));
         QStringList line;
         int right = 0;
-        for (const char* name : {"blendLabel", "blendBox", "lookStopCountLabel"}) {
+        for (const char* name : {"blendLabel", "blendBox", "lookStopCountLabel", "saveLookButton"}) {
             const QRect box = Find<QWidget>(&window, name)->geometry();
             line << QString("%1 %2..%3").arg(name).arg(box.left()).arg(box.right());
             QVERIFY2(box.left() > right, qPrintable(line.join("; ")));
@@ -355,6 +361,73 @@ private slots:
         }
         QVERIFY2(right < Find<QWidget>(&window, "lookEditorPanel")->width(), qPrintable(line.join("; ")));
         QVERIFY2(CutCaptions(&window).isEmpty(), qPrintable(CutCaptions(&window).join("; ")));
+    }
+
+    // What the note says of my looks, with the link it offers, and the dialog that asks for a look's name:
+    // each reads whole, the widest name of all in the note.
+    void myLooksNotesAndTheNameDialogReadWhole() {
+        QTemporaryDir folder;
+        designer::DesignerWindow window(nullptr, folder.filePath("looks.json"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* note = Find<QLabel>(&window, "noteLabel");
+        const QString widest(40, QChar(0x0429)); // Щ
+        window.setLookNameAsker([&widest](QWidget*, designer::LookNameDialog::Purpose, const QString&,
+                                          std::function<void(const QString&)> named) { named(widest); });
+        QString chosen;
+        window.setLooksFileChooser(
+            [&chosen](QWidget*, designer::LooksTransfer::Choice, const QString&) { return chosen; });
+        const auto noteReadsWhole = [&](const char* offer) {
+            QVERIFY(note->isVisible());
+            QVERIFY2(CutCaptions(&window).isEmpty(), qPrintable(CutCaptions(&window).join("; ")));
+            QVERIFY(note->geometry().bottom() < Find<QLineEdit>(&window, "codeEdit")->y());
+            if (offer)
+                QVERIFY2(
+                    note->text().endsWith(
+                        QCoreApplication::translate("designer::LooksPanel", offer).toHtmlEscaped() + "</a>"),
+                    qPrintable(note->text()));
+        };
+        testing_support::PickItem(Find<QComboBox>(&window, "operationBox"), 7);
+        QTest::mouseClick(Find<QWidget>(&window, "saveLookButton"), Qt::LeftButton);
+        auto* tile = Find<QWidget>(&window, "lookTile11");
+        QVERIFY(testing_support::UseContextMenu(tile, [](QMenu* menu) {
+            menu->actions().at(4)->trigger(); // Delete
+        }));
+        noteReadsWhole("Bring back");
+        model::LookDesign linked = model::Looks()[0].design;
+        linked.name = widest.toStdU16String();
+        window.loadNickCode("https://example.org/designer.html#" +
+                            QString::fromStdString(model::LookLinkFragment(linked)));
+        noteReadsWhole("Save to my looks");
+        window.loadNickCode("https://example.org/designer.html#look=2.none");
+        noteReadsWhole(nullptr);
+        // Every way an import or an export fails, through the looks panel's menu.
+        const QByteArray files[] = {QByteArray(1024 * 1024 + 1, ' '), "{}", R"({"format": 9, "looks": []})",
+                                    R"({"format": 1, "looks": [{"id": "x"}]})",
+                                    R"({"format": 1, "looks": []})"};
+        for (const QByteArray& bytes : files) {
+            chosen = folder.filePath("import.json");
+            QFile file(chosen);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(bytes);
+            file.close();
+            Find<QAction>(&window, "importLooksAction")->trigger();
+            noteReadsWhole(nullptr);
+        }
+        testing_support::PickItem(Find<QComboBox>(&window, "operationBox"), 7);
+        QTest::mouseClick(Find<QWidget>(&window, "saveLookButton"), Qt::LeftButton);
+        chosen = folder.filePath(QString(60, 'f') + "/missing/my-looks.json"); // a long folder
+        Find<QAction>(&window, "exportLooksAction")->trigger();
+        noteReadsWhole(nullptr);
+
+        for (const auto purpose :
+             {designer::LookNameDialog::Purpose::Save, designer::LookNameDialog::Purpose::Rename}) {
+            designer::LookNameDialog dialog(purpose, widest, &window);
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            QVERIFY2(CutCaptions(&dialog).isEmpty(), qPrintable(CutCaptions(&dialog).join("; ")));
+            QVERIFY(dialog.width() <= dialog.screen()->availableGeometry().width());
+        }
     }
 
     void noCaptionIsCutOff() {

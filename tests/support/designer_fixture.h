@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
@@ -49,10 +50,18 @@ inline char* toString(const ShownDesign& shown) {
 struct DesignerFixture {
     ColorScript colors;
     std::unique_ptr<designer::DesignerWindow> window;
+    // Each window keeps my looks in a folder of its own, empty until a look is saved.
+    std::unique_ptr<QTemporaryDir> looksFolder;
 
+    QString LooksPath() const { return looksFolder->filePath("looks.json"); }
     bool Open() {
+        looksFolder = std::make_unique<QTemporaryDir>();
+        return OpenOn(LooksPath());
+    }
+    // A window whose looks are in that file.
+    bool OpenOn(const QString& looksPath) {
         colors = {};
-        window = std::make_unique<designer::DesignerWindow>(colors.Dialog());
+        window = std::make_unique<designer::DesignerWindow>(colors.Dialog(), looksPath);
         window->show();
         return QTest::qWaitForWindowExposed(window.get());
     }

@@ -4,6 +4,10 @@
 #pragma once
 
 #include "designer/history_actions.h"
+#include "designer/look_name_dialog.h"
+#include "designer/looks_file.h"
+#include "designer/looks_file_storage.h"
+#include "designer/looks_transfer.h"
 #include "designer/preview_font.h"
 #include "designer/sharing_actions.h"
 #include "model/designer_view_model.h"
@@ -41,9 +45,10 @@ class SymbolPanel;
 class DesignerWindow : public QWidget {
     Q_OBJECT
 public:
-    // The dialog defaults to the platform's own, with the two preset custom colours.
+    // The dialog defaults to the platform's own, with the two preset custom colours; my looks are kept
+    // in the file at looksPath (LooksFile::standardPath() unless given).
     explicit DesignerWindow(std::unique_ptr<shared_ui::ColorDialog> colorDialog = nullptr,
-                            QWidget* parent = nullptr);
+                            const QString& looksPath = {}, QWidget* parent = nullptr);
     ~DesignerWindow() override;
 
     const model::NickDesign& design() const { return m_view.Design(); }
@@ -58,6 +63,10 @@ public:
     void loadNickCode(const QString& codeOrLink, CodeSource source = CodeSource::Clipboard);
 
     void setSaveFileChooser(SharingActions::SaveFileChooser chooser);
+    // How a look's name is asked for (the name dialog unless set), and the looks file to export to or
+    // import from (the platform's file dialogs unless set).
+    void setLookNameAsker(LookNameDialog::Asker asker);
+    void setLooksFileChooser(LooksTransfer::FileChooser chooser);
     // The clock that tells a pause in typing apart (the system's unless set).
     void setClock(model::EditHistory::Clock clock);
 
@@ -66,6 +75,7 @@ private:
     void createOperationPanels();
     void setTabOrderOfControls();
     void connectControls();
+    void connectMyLooks();
 
     // The one place the window follows the view model: what the change was decides what is shown again.
     void showChange(model::DesignerViewModel::Change change);
@@ -75,6 +85,14 @@ private:
     void showPreview();
     // The counter's line and the note, as the view model says.
     void showMessages();
+    // My looks' tiles, and which of them the look editor holds.
+    void showMyLooks();
+    // The look editor's panel, its chosen stop taking the focus.
+    void openLookEditor();
+    void askLookName(LookNameDialog::Purpose purpose, const QString& name,
+                     std::function<void(const QString& name)> named);
+    // The designer's address with the look's fragment on the clipboard.
+    void copyLookLink(const model::LookDesign& look);
     // The operation's panel (none for typed text that names no operation).
     void showOperationPanel(const QVariant& operation);
     // The selection frame stands round the symbol of that number.
@@ -87,7 +105,10 @@ private:
 
     QtTextMeasurer m_measurer;
     model::EditHistory::Clock m_clock; // tells a pause in typing apart
+    LooksFile m_looksFile;
+    LooksFileStorage m_looksStorage;
     model::DesignerViewModel m_view;
+    LookNameDialog::Asker m_askLookName;
     std::unique_ptr<shared_ui::ColorDialog> m_colorDialog;
 
     PreviewView* m_preview = nullptr;
@@ -111,6 +132,7 @@ private:
     ReadabilityLine* m_readabilityLine = nullptr;
     QAction* m_loadCodeAction = nullptr; // Ctrl+Shift+V, and in the two fields' context menus
     SharingActions* m_sharing = nullptr;
+    LooksTransfer* m_looksTransfer = nullptr;
     HistoryActions* m_history = nullptr;
     unsigned m_signShown = 0; // the view model's number of the sign on the counter's line
 };

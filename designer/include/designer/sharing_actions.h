@@ -37,6 +37,8 @@ public:
     // Copies a link to the design: the designer's page of the site the build names (ZENTIK_SITE_URL).
     // Null where the build names none.
     QAction* copyLinkAction() const { return m_copyLinkAction; }
+    // What a link's "#" and fragment follow; empty where the build names no site.
+    QString designerAddress() const { return m_linkAddress; }
 
 signals:
     // What just happened, for the counter's line; detail is the file name of a saved picture.

@@ -12,21 +12,21 @@
 namespace designer {
 namespace {
 
-QList<QColor> colorsOf(const model::Look& look) {
+QList<QColor> colorsOf(const model::LookDesign& look) {
     QList<QColor> colors;
-    for (const model::LookStop& stop : look.design.stops)
+    for (const model::LookStop& stop : look.stops)
         colors << shared_ui::toQColor(stop.color);
     return colors;
 }
 
 } // namespace
 
-LookTile::LookTile(const model::Look& look, const QString& name, QWidget* parent)
-    : ColorButton(colorsOf(look), parent), m_look(look), m_name(name) {
+LookTile::LookTile(const model::LookDesign& look, const QString& name, bool mine, QWidget* parent)
+    : ColorButton(colorsOf(look), parent), m_look(look), m_name(name), m_mine(mine) {
     describe();
     // Shift held with the click, Enter or Space that pressed it.
     connect(this, &QAbstractButton::clicked, this, [this] {
-        emit applyRequested(m_look, QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier));
+        emit applyRequested(QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier));
     });
 }
 
@@ -51,7 +51,7 @@ void LookTile::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bar = QRectF(rect()).adjusted(1, 1, -1, -1);
     QLinearGradient gradient(bar.topLeft(), bar.topRight());
-    for (const model::LookStop& stop : m_look.design.stops)
+    for (const model::LookStop& stop : m_look.stops)
         gradient.setColorAt(stop.position, shared_ui::toQColor(stop.color));
     painter.setPen(QPen(Qt::black, 2));
     painter.setBrush(gradient);
@@ -75,9 +75,21 @@ void LookTile::paintEvent(QPaintEvent*) {
 void LookTile::contextMenuEvent(QContextMenuEvent* event) {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(tr("Apply"), this, [this] { emit applyRequested(m_look, false); });
-    menu->addAction(tr("Apply fitted"), this, [this] { emit applyRequested(m_look, true); });
-    menu->addAction(tr("Edit"), this, [this] { emit editRequested(m_look); });
+    menu->addAction(tr("Apply"), this, [this] { emit applyRequested(false); });
+    menu->addAction(tr("Apply fitted"), this, [this] { emit applyRequested(true); });
+    menu->addAction(tr("Edit"), this, &LookTile::editRequested);
+    if (m_mine) {
+        menu->addAction(tr("Rename…"), this, &LookTile::renameRequested);
+        menu->addAction(tr("Delete"), this, &LookTile::deleteRequested);
+    } else {
+        menu->addAction(tr("Save as my look…"), this, &LookTile::saveAsRequested);
+    }
+    if (m_linkOffered)
+        menu->addAction(tr("Copy look link"), this, &LookTile::copyLinkRequested);
+    if (!m_moreActions.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(m_moreActions);
+    }
     menu->popup(event->globalPos());
 }
 

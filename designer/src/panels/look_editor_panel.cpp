@@ -8,8 +8,43 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolButton>
+
+#include <cmath>
 
 namespace designer {
+namespace {
+
+// A five-pointed star, the sign of keeping a look, drawn sharp at twice the density too.
+QIcon starIcon() {
+    constexpr int Side = 16, Density = 2;
+    QPixmap pixmap(Side * Density, Side * Density);
+    pixmap.setDevicePixelRatio(Density);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath star;
+    const QPointF centre(Side / 2.0, Side / 2.0 + 0.5);
+    for (int k = 0; k < 10; ++k) {
+        const double radius = k % 2 == 0 ? 7.0 : 3.0;
+        const double angle = -M_PI / 2 + k * M_PI / 5;
+        const QPointF point = centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
+        if (k == 0)
+            star.moveTo(point);
+        else
+            star.lineTo(point);
+    }
+    star.closeSubpath();
+    painter.setPen(QPen(QColor(40, 40, 40), 1));
+    painter.setBrush(QColor(252, 195, 35));
+    painter.drawPath(star);
+    return QIcon(pixmap);
+}
+
+} // namespace
 
 LookEditorPanel::LookEditorPanel(model::LookEditor& editor, shared_ui::ColorDialog& colorDialog,
                                  QWidget* parent)
@@ -53,13 +88,49 @@ LookEditorPanel::LookEditorPanel(model::LookEditor& editor, shared_ui::ColorDial
             m_editor.SetBlend(static_cast<model::Blend>(blend.toInt()));
     });
     m_countLabel = addPanelLabel(this, "lookStopCountLabel", tr("Stops: %1").arg(model::MinLookStops));
+    m_saveButton = placeControl(new QToolButton(this), "saveLookButton", tr("Save as my look…"));
+    m_saveButton->setIcon(starIcon());
+    m_saveButton->setIconSize(QSize(16, 16));
+    m_saveButton->setAutoRaise(true);
+    m_saveButton->setFocusPolicy(Qt::TabFocus);
+    connect(m_saveButton, &QToolButton::clicked, this, [this] {
+        if (m_editedName.isEmpty()) {
+            emit saveAsRequested();
+            return;
+        }
+        auto* menu = new QMenu(this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        fillSaveMenu(menu);
+        menu->popup(m_saveButton->mapToGlobal(QPoint(0, m_saveButton->height())));
+    });
+    m_bar->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_bar, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
+        auto* menu = new QMenu(this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        fillSaveMenu(menu);
+        menu->popup(m_bar->mapToGlobal(position));
+    });
+}
+
+void LookEditorPanel::fillSaveMenu(QMenu* menu) {
+    if (!m_editedName.isEmpty()) {
+        QAction* save =
+            menu->addAction(tr("Save “%1”").arg(m_editedName), this, &LookEditorPanel::saveEditedRequested);
+        save->setEnabled(m_editedChanged);
+    }
+    menu->addAction(tr("Save as my look…"), this, &LookEditorPanel::saveAsRequested);
+}
+
+void LookEditorPanel::showEditedMyLook(const QString& name, bool changed) {
+    m_editedName = name;
+    m_editedChanged = changed;
 }
 
 QList<QWidget*> LookEditorPanel::focusChain() const {
     QList<QWidget*> chain{m_bar};
     for (StopMarker* marker : m_markers)
         chain << marker;
-    return chain << m_blendBox;
+    return chain << m_blendBox << m_saveButton;
 }
 
 void LookEditorPanel::connectMarker(StopMarker* marker) {

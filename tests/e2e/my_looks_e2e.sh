@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The real designer in a virtual X server keeps my looks from one run to the next: a run that saves none
+# writes nothing in its home; a ready-made look saved as mine through the real name dialog is in the looks
+# file, and the next run shows its tile after the ten, which the wheel scrolls to and a click applies.
+# SCALE (1 or 2) runs the window at that density.
+set -euo pipefail
+if [ -z "${ZENTIK_IN_XVFB:-}" ]; then
+    ZENTIK_IN_XVFB=1 exec "$(dirname "$0")/../../scripts/virtual_display.sh" "$0" "$@"
+fi
+source "$(dirname "$0")/x_session.sh"
+export LANGUAGE=ru
+scale="${SCALE:-1}"
+export QT_SCALE_FACTOR="$scale"
+at() { # at X Y: a point of the designed window, at its density
+    echo $(($1 * scale)) $(($2 * scale))
+}
+show_looks() { # the operation list's seventh item
+    click_at $(at 300 52)
+    xdotool key --delay 80 Escape Down Down Down Down Down Down
+}
+stop_program() {
+    kill "$PROGRAM_PID"
+    wait "$PROGRAM_PID" 2>/dev/null || true
+    PROGRAM_PID=""
+}
+home_holds() {
+    (cd "$HOME" && find . -mindepth 1 | sort | tr '\n' ' ')
+}
+looks_file="$HOME/.config/zentik/looks.json"
+
+start_program "$1" zentik2
+show_looks
+click_at $(at 50 89) # the rainbow, applied: no look saved
+stop_program
+expect_equal "what a run that saved no look left in its home" "$(home_holds)" ""
+
+name='Evening nickname'
+start_program "$1" zentik2
+type_into $(at 108 52) "$name"
+show_looks
+# The sunset's menu: its fourth item saves it as mine, under the name the dialog asks for.
+xdotool mousemove $((WINDOW_X + $(at 118 89 | cut -d' ' -f1))) $((WINDOW_Y + $(at 118 89 | cut -d' ' -f2))) \
+    sleep 0.1 click 3
+sleep 0.3
+xdotool key --delay 150 Down Down Down Down Return
+dialog=$(wait_for_window '^Сохранить как свой стиль$')
+xdotool windowfocus --sync "$dialog" key --delay 60 ctrl+a
+xdotool type --delay 60 'Warm evening'
+xdotool key --delay 60 Return
+for _ in $(seq 50); do
+    [ -f "$looks_file" ] && break
+    sleep 0.1
+done
+expect_equal "the look saved in the looks file" "$(grep -c '"Warm evening"' "$looks_file" || true)" 1
+stop_program
+
+start_program "$1" zentik2
+type_into $(at 108 52) "$name"
+show_looks
+# A notch of the wheel over the tiles shows the next row: my look's tile stands under the first five.
+xdotool mousemove $((WINDOW_X + $(at 200 100 | cut -d' ' -f1))) $((WINDOW_Y + $(at 200 100 | cut -d' ' -f2))) \
+    sleep 0.1 click 5
+sleep 0.3
+click_at $(at 43 114)
+copy_from $(at 200 380)
+mine=$(copied_text)
+click_at $(at 108 52)
+xdotool key --delay 80 ctrl+z
+copy_from $(at 200 380)
+expect_clipboard "the nickname back as it was after Ctrl+Z" "$name"
+# Back up a row, on the panel still shown.
+xdotool mousemove $((WINDOW_X + $(at 200 100 | cut -d' ' -f1))) $((WINDOW_Y + $(at 200 100 | cut -d' ' -f2))) \
+    sleep 0.1 click 4
+sleep 0.3
+click_at $(at 118 89) # the sunset itself
+copy_from $(at 200 380)
+expect_equal "my look's tile gives the sunset it was saved from" "$mine" "$(copied_text)"
+expect_equal "a look, not the name alone" "$([ "$mine" != "$name" ] && echo yes)" yes
+expect_running
