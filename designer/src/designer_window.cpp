@@ -75,6 +75,12 @@ DesignerWindow::DesignerWindow(std::unique_ptr<shared_ui::ColorDialog> colorDial
     connectControls();
     connectMyLooks();
     m_history = new HistoryActions(m_view, this);
+    // A hundred looks of mine take longer to tick than the rest of a keystroke: decided after it shows.
+    m_view.DeferMyLookFits(true);
+    m_myLookFitsTimer = new QTimer(this);
+    m_myLookFitsTimer->setSingleShot(true);
+    m_myLookFitsTimer->setInterval(0);
+    connect(m_myLookFitsTimer, &QTimer::timeout, this, [this] { decideMyLookFitsShown(); });
     // Read at once; nothing is written until a look is saved.
     m_view.KeepLooksIn(m_looksStorage, [] { return QRandomGenerator::system()->generate64(); });
     showDesign();
@@ -209,6 +215,7 @@ void DesignerWindow::connectControls() {
     connect(m_stylePanel, &StylePanel::toggled, this,
             [this](model::Style style, bool ticked) { m_view.Edit().SetStyle(style, ticked); });
     connect(m_specialSymbolsPanel, &SpecialSymbolsPanel::symbolChosen, this, &DesignerWindow::insertSymbol);
+    connect(m_looksPanel, &LooksPanel::scrolled, this, [this] { decideMyLookFitsShown(); });
     connect(m_looksPanel, &LooksPanel::lookChosen, this, [this](const model::Look& look, bool fitted) {
         m_view.ApplyLook(look.design, fitted);
         m_gradientPanel->showLook(look);
@@ -366,6 +373,8 @@ void DesignerWindow::showDesign() {
     m_lookEditorPanel->showEditor(shown.lookEditor);
     // Their ticks, and whether the edited look still is as saved; the tiles stay unless the looks changed.
     showMyLooks();
+    if (shown.myLookFitsPending && looksPanelShown())
+        m_myLookFitsTimer->start();
     m_history->showFor(shown);
 }
 
@@ -448,6 +457,19 @@ void DesignerWindow::showOperationPanel(const QVariant& operation) {
     if (panel == m_lookEditorPanel)
         m_view.LookEditing().Open(m_gradientPanel->stopColors());
     m_selectionFrame->setVisible(panel == m_symbolPanel);
+    if (panel == m_looksPanel)
+        decideMyLookFitsShown();
+}
+
+void DesignerWindow::decideMyLookFitsShown() {
+    // Only the tiles in sight: the rest when they are scrolled to.
+    const auto [first, count] = m_looksPanel->myLooksShown();
+    if (count > 0)
+        m_view.DecideMyLookFits(first, count);
+}
+
+bool DesignerWindow::looksPanelShown() const {
+    return !m_operationPanels->isHidden() && m_operationPanels->currentWidget() == m_looksPanel;
 }
 
 void DesignerWindow::moveSelectionFrame(int number) {

@@ -270,12 +270,22 @@ void DesignerViewModel::DeferMyLookFits(bool defer) {
     m_deferMyLookFits = defer;
 }
 
-void DesignerViewModel::DecideMyLookFits() {
+void DesignerViewModel::DecideMyLookFits(std::size_t first, std::size_t count) {
     if (!m_shown.myLookFitsPending)
         return;
-    const std::vector<MyLookShown> before = m_shown.myLooks;
-    RefreshMyLooks(true);
-    if (m_shown.myLooks != before)
+    bool changed = false;
+    const std::size_t end = std::min(m_shown.myLooks.size(), first + std::min(count, m_shown.myLooks.size()));
+    for (std::size_t k = first; k < end; ++k) {
+        if (m_fitsDecided[k])
+            continue;
+        m_fitsDecided[k] = true;
+        const bool fits = m_design.LookFits(m_shown.myLooks[k].look);
+        changed = changed || fits != m_shown.myLooks[k].fits;
+        m_shown.myLooks[k].fits = fits;
+    }
+    m_shown.myLookFitsPending =
+        std::find(m_fitsDecided.begin(), m_fitsDecided.end(), false) != m_fitsDecided.end();
+    if (changed)
         Tell(Change::MyLooks);
 }
 
@@ -302,6 +312,7 @@ void DesignerViewModel::RefreshMyLooks(bool decideFits) {
                 edited = &mine;
         }
     }
+    m_fitsDecided.assign(m_shown.myLooks.size(), decideFits);
     m_shown.myLookFitsPending = !decideFits && !m_shown.myLooks.empty();
     if (!edited)
         m_editedMyLook.clear();

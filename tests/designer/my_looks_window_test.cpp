@@ -196,11 +196,22 @@ private slots:
         QCOMPARE(kept.size(), std::size_t(1));
         QCOMPARE(kept[0].look.stops, model::OnPositionGrains(model::Looks()[1].design).stops);
         QCOMPARE(Tile(11)->accessibleName(), QString("Evening"));
-        // Its tick follows the nickname, as the ready-made ones' do.
+        // Its tick follows the nickname, as the ready-made ones' do, once the edit has shown; a tick left
+        // undecided while the panel was away, or its row out of sight, is decided when it shows.
+        d.ShowOperation(6);
         d.SetName("ab");
-        QVERIFY(Tile(11)->fits());
-        d.SetName("Longer nickname for looks");
+        QCoreApplication::processEvents();
         QVERIFY(!Tile(11)->fits());
+        Panel()->scrollToRow(2);
+        QTRY_VERIFY(Tile(11)->fits());
+        d.SetName("Longer nickname for looks");
+        QTRY_VERIFY(!Tile(11)->fits());
+        d.ShowOperation(0);
+        d.SetName("ab");
+        QCoreApplication::processEvents();
+        QVERIFY(!Tile(11)->fits());
+        d.ShowOperation(6);
+        QVERIFY(Tile(11)->fits());
     }
 
     void theMenusOfferWhatSuitsTheTile() {

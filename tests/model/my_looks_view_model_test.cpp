@@ -262,6 +262,18 @@ TEST(MyLooksViewModel, DeferredTicksAreDecidedWhenTheViewAsks) {
     EXPECT_FALSE(viewed.Shown().myLooks[0].fits);
     EXPECT_EQ(heard,
               std::vector<model::DesignerViewModel::Change>{model::DesignerViewModel::Change::MyLooks});
+    // Only those asked for: the tiles that show.
+    viewed.view.SaveAsMyLook(u"Plain", model::EvenLook(u"Plain", {0xFFFFFFu, 0xFFFFFFu}));
+    viewed.view.Edit().SetText(u"ab");
+    viewed.view.DecideMyLookFits(1, 1);
+    EXPECT_FALSE(viewed.Shown().myLooks[0].fits);
+    EXPECT_TRUE(viewed.Shown().myLookFitsPending);
+    viewed.view.DecideMyLookFits(0, 1);
+    EXPECT_TRUE(viewed.Shown().myLooks[0].fits);
+    EXPECT_FALSE(viewed.Shown().myLookFitsPending);
+    viewed.view.Edit().SetText(u"A rather long nickname");
+    viewed.view.DecideMyLookFits();
+
     // Nothing pending, or no tick changed: nothing told.
     viewed.view.DecideMyLookFits();
     viewed.view.Edit().SetText(u"A rather long nickname!");

@@ -20,6 +20,7 @@
 
 class QAction;
 class QStackedWidget;
+class QTimer;
 class QVariant;
 
 namespace designer {
@@ -102,6 +103,8 @@ private:
     void showNameFieldMenu(const QPoint& position);
     // What the code field's menu offers after its own entries.
     QList<QAction*> codeFieldMenuExtras() const;
+    bool looksPanelShown() const;
+    void decideMyLookFitsShown();
 
     QtTextMeasurer m_measurer;
     model::EditHistory::Clock m_clock; // tells a pause in typing apart
@@ -133,6 +136,8 @@ private:
     QAction* m_loadCodeAction = nullptr; // Ctrl+Shift+V, and in the two fields' context menus
     SharingActions* m_sharing = nullptr;
     LooksTransfer* m_looksTransfer = nullptr;
+    // Decides my looks' ticks once an edit has shown, while the looks panel shows them.
+    QTimer* m_myLookFitsTimer = nullptr;
     HistoryActions* m_history = nullptr;
     unsigned m_signShown = 0; // the view model's number of the sign on the counter's line
 };

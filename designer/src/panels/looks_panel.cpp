@@ -100,6 +100,7 @@ LooksPanel::LooksPanel(QWidget* parent)
     connect(m_bar, &QScrollBar::valueChanged, this, [this](int row) {
         m_firstRow = row;
         placeContent();
+        emit scrolled();
     });
     m_exportAction->setObjectName("exportLooksAction");
     m_importAction->setObjectName("importLooksAction");
@@ -209,7 +210,15 @@ void LooksPanel::scrollToRow(int row) {
     else if (m_firstRow != row) {
         m_firstRow = row;
         placeContent();
+        emit scrolled();
     }
+}
+
+std::pair<std::size_t, std::size_t> LooksPanel::myLooksShown() const {
+    const int readyMadeRows = static_cast<int>(m_tiles.size()) / TilesInRow;
+    const int first = std::max(0, m_firstRow - readyMadeRows) * TilesInRow;
+    const int end = std::max(0, m_firstRow + RowsShown - readyMadeRows) * TilesInRow;
+    return {static_cast<std::size_t>(first), static_cast<std::size_t>(std::max(0, end - first))};
 }
 
 void LooksPanel::placeContent() {

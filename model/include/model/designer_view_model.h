@@ -221,8 +221,9 @@ public:
     // Whether an edit leaves my looks' ticks to DecideMyLookFits, which the view calls once the edit is
     // shown: a hundred looks in OKLab take longer to decide than the rest of a keystroke.
     void DeferMyLookFits(bool defer);
-    // Decides the ticks an edit left pending; told as a change of my looks when any tick changed.
-    void DecideMyLookFits();
+    // Decides the ticks an edit left pending, of the looks from first on (count of them: those whose
+    // tiles show); told as a change of my looks when any tick changed.
+    void DecideMyLookFits(std::size_t first = 0, std::size_t count = MaxMyLooks);
 
 private:
     // Runs steps that may change several things as one change, told once at the end.
@@ -253,6 +254,7 @@ private:
     std::function<std::uint64_t()> m_randomNumber;
     std::string m_editedMyLook; // the id "Save" writes over
     bool m_deferMyLookFits = false;
+    std::vector<bool> m_fitsDecided;        // of each of my looks shown: whether its tick is decided
     std::optional<LookChange> m_bringBack;  // the delete the note offers to undo
     std::optional<LookDesign> m_linkedLook; // the look the note offers to save
 };

@@ -8,6 +8,7 @@
 #include "model/designer_view_model.h"
 #include "model/looks.h"
 
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -39,6 +40,8 @@ public:
     // The first row of tiles shown, and scrolling to another (kept within the rows there are).
     int firstRowShown() const { return m_firstRow; }
     void scrollToRow(int row);
+    // Which of my looks' tiles show in the rows shown: the first's index among my looks, and how many.
+    std::pair<std::size_t, std::size_t> myLooksShown() const;
 
 signals:
     // The player asked for the look over the whole nickname, fitted into the limit or as it is.
@@ -54,6 +57,8 @@ signals:
     void lookLinkRequested(const model::LookDesign& look);
     void exportRequested();
     void importRequested();
+    // Other rows of tiles show now.
+    void scrolled();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
