@@ -1,5 +1,6 @@
 // How long the real designer window takes to answer a keystroke: from the key event to the updated
 // code field and the repainted preview (offscreen).
+#include "designer/panels/looks_panel.h"
 #include "shared_ui/fonts.h"
 #include "support/designer_fixture.h"
 
@@ -76,11 +77,13 @@ void KeystrokeWithLookEditor(benchmark::State& state) {
 }
 BENCHMARK(KeystrokeWithLookEditor)->Unit(benchmark::kMicrosecond);
 
-// The same with the looks panel shown and a hundred looks of mine, in OKLCH, the slowest blend to decide:
-// every keystroke marks which of the 110 looks fit, and makes no tile again.
+// The same with the looks panel shown and a hundred looks of mine, in OKLCH, the slowest blend to decide,
+// ten of them in sight: every keystroke marks which of those fit (the rest when scrolled to), once it
+// has shown, and makes no tile again.
 void KeystrokeWithHundredLooks(benchmark::State& state) {
     Window window(100);
     window.d.ShowOperation(6);
+    window.d.Control<designer::LooksPanel>("looksPanel")->scrollToRow(2);
     QLineEdit* name = window.d.Name();
     name->setFocus();
     QCoreApplication::processEvents();
