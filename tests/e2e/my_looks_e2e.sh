@@ -77,3 +77,13 @@ copy_from $(at 200 380)
 expect_equal "my look's tile gives the sunset it was saved from" "$mine" "$(copied_text)"
 expect_equal "a look, not the name alone" "$([ "$mine" != "$name" ] && echo yes)" yes
 expect_running
+stop_program
+
+# A look's link on the command line, as the page makes it: the look shows on the start nickname, and
+# nothing is saved by it.
+before=$(cat "$looks_file")
+start_program "$1" zentik2 'https://example.org/zentik/designer.html#look=1.classic.ff0000_0-ff0000_10000.All%20red'
+copy_from $(at 200 380)
+expect_clipboard "the start nickname in the linked look" '$F00Ввȩдитȩ ηик'
+stop_program
+expect_equal "the looks file after a look's link was opened" "$(cat "$looks_file")" "$before"
