@@ -211,6 +211,21 @@
         <source>Colour of stop %1</source>
         <translation>Color del punto %1</translation>
     </message>
+    <message>
+        <location filename="../web/page_texts.h" line="48"/>
+        <source>the browser&apos;s storage is switched off</source>
+        <translation>el almacenamiento del navegador está desactivado</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="49"/>
+        <source>the browser&apos;s storage is full</source>
+        <translation>el almacenamiento del navegador está lleno</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="50"/>
+        <source>the file could not be read</source>
+        <translation>no se pudo leer el archivo</translation>
+    </message>
 </context>
 <context>
     <name>StartingDesign</name>
@@ -597,6 +612,16 @@
         <source>Stops: %1</source>
         <translation>Puntos: %1</translation>
     </message>
+    <message>
+        <location filename="../designer/src/panels/look_editor_panel.cpp" line="1"/>
+        <source>Save as my look…</source>
+        <translation>Guardar como estilo propio…</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/look_editor_panel.cpp" line="1"/>
+        <source>Save “%1”</source>
+        <translation>Guardar «%1»</translation>
+    </message>
 </context>
 <context>
     <name>designer::StopMarker</name>
@@ -619,6 +644,44 @@
         <location filename="../designer/src/controls/stop_marker.cpp" line="197"/>
         <source>Remove stop</source>
         <translation>Quitar punto</translation>
+    </message>
+</context>
+<context>
+    <name>designer::LookNameDialog</name>
+    <message>
+        <location filename="../designer/src/look_name_dialog.cpp" line="1"/>
+        <source>Save as my look</source>
+        <translation>Guardar como estilo propio</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/look_name_dialog.cpp" line="1"/>
+        <source>Rename look</source>
+        <translation>Cambiar nombre del estilo</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/look_name_dialog.cpp" line="1"/>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/look_name_dialog.cpp" line="1"/>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/look_name_dialog.cpp" line="1"/>
+        <source>Rename</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/look_name_dialog.cpp" line="1"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/look_name_dialog.cpp" line="1"/>
+        <source>1 to 40 characters</source>
+        <translation>de 1 a 40 caracteres</translation>
     </message>
 </context>
 <context>
@@ -652,6 +715,26 @@
         <location filename="../designer/src/controls/look_tile.cpp" line="80"/>
         <source>Edit</source>
         <translation>Editar</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/controls/look_tile.cpp" line="1"/>
+        <source>Save as my look…</source>
+        <translation>Guardar como estilo propio…</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/controls/look_tile.cpp" line="1"/>
+        <source>Rename…</source>
+        <translation>Cambiar nombre…</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/controls/look_tile.cpp" line="1"/>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/controls/look_tile.cpp" line="1"/>
+        <source>Copy look link</source>
+        <translation>Copiar enlace del estilo</translation>
     </message>
 </context>
 <context>
@@ -738,6 +821,111 @@
         <location filename="../designer/src/panels/looks_panel.cpp" line="94"/>
         <source>Mono</source>
         <translation>Mono</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>“%1” deleted</source>
+        <translation>«%1» eliminado</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>Bring back</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>look “%1” from the link</source>
+        <translation>estilo «%1» del enlace</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>Save to my looks</source>
+        <translation>Guardar en mis estilos</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>the link holds no look</source>
+        <translation>no hay ningún estilo en el enlace</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>the looks file could not be read whole: it was set aside as %1, and the looks that could be read are kept</source>
+        <translation>no se pudo leer completo el archivo de estilos: se apartó como %1 y se conservan los estilos legibles</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>the looks could not be saved (%1); they stay here until the designer closes</source>
+        <translation>no se pudieron guardar los estilos (%1); se quedan aquí hasta que se cierre el diseñador</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>%1 looks are kept already: delete one to save another</source>
+        <translation>ya hay %1 estilos guardados: elimina uno para guardar otro</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>the looks file cannot be read and could not be set aside, so nothing is saved to it</source>
+        <translation>el archivo de estilos no se puede leer y no se pudo apartar, así que no se guarda nada en él</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>looks imported: %1 added, %2 already kept, %3 not fitting</source>
+        <translation>estilos importados: %1 añadidos, %2 ya guardados, %3 sin espacio</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>nothing imported: the file is over 1 MB</source>
+        <translation>no se importó nada: el archivo ocupa más de 1 MB</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>nothing imported: it is not a looks file</source>
+        <translation>no se importó nada: no es un archivo de estilos</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>nothing imported: the file is from a newer version</source>
+        <translation>no se importó nada: el archivo es de una versión más reciente</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>nothing imported: a look in the file cannot be read</source>
+        <translation>no se importó nada: un estilo del archivo no se puede leer</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>the looks could not be exported to %1: %2</source>
+        <translation>no se pudieron exportar los estilos a %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>Export my looks…</source>
+        <translation>Exportar mis estilos…</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>Import looks…</source>
+        <translation>Importar estilos…</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>Export my looks</source>
+        <translation>Exportar mis estilos</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>Import looks</source>
+        <translation>Importar estilos</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>Looks files (*.json)</source>
+        <translation>Archivos de estilos (*.json)</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>My looks</source>
+        <translation>Mis estilos</translation>
     </message>
 </context>
 <context>

@@ -211,6 +211,21 @@
         <source>Colour of stop %1</source>
         <translation>Couleur du point %1</translation>
     </message>
+    <message>
+        <location filename="../web/page_texts.h" line="48"/>
+        <source>the browser&apos;s storage is switched off</source>
+        <translation>le stockage du navigateur est désactivé</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="49"/>
+        <source>the browser&apos;s storage is full</source>
+        <translation>le stockage du navigateur est plein</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="50"/>
+        <source>the file could not be read</source>
+        <translation>impossible de lire le fichier</translation>
+    </message>
 </context>
 <context>
     <name>StartingDesign</name>
@@ -597,6 +612,16 @@
         <source>Stops: %1</source>
         <translation>Points : %1</translation>
     </message>
+    <message>
+        <location filename="../designer/src/panels/look_editor_panel.cpp" line="1"/>
+        <source>Save as my look…</source>
+        <translation>Enregistrer dans mes styles…</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/look_editor_panel.cpp" line="1"/>
+        <source>Save “%1”</source>
+        <translation>Enregistrer « %1 »</translation>
+    </message>
 </context>
 <context>
     <name>designer::StopMarker</name>
@@ -619,6 +644,44 @@
         <location filename="../designer/src/controls/stop_marker.cpp" line="197"/>
         <source>Remove stop</source>
         <translation>Supprimer le point</translation>
+    </message>
+</context>
+<context>
+    <name>designer::LookNameDialog</name>
+    <message>
+        <location filename="../designer/src/look_name_dialog.cpp" line="1"/>
+        <source>Save as my look</source>
+        <translation>Enregistrer dans mes styles</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/look_name_dialog.cpp" line="1"/>
+        <source>Rename look</source>
+        <translation>Renommer le style</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/look_name_dialog.cpp" line="1"/>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/look_name_dialog.cpp" line="1"/>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/look_name_dialog.cpp" line="1"/>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/look_name_dialog.cpp" line="1"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/look_name_dialog.cpp" line="1"/>
+        <source>1 to 40 characters</source>
+        <translation>de 1 à 40 caractères</translation>
     </message>
 </context>
 <context>
@@ -652,6 +715,26 @@
         <location filename="../designer/src/controls/look_tile.cpp" line="80"/>
         <source>Edit</source>
         <translation>Modifier</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/controls/look_tile.cpp" line="1"/>
+        <source>Save as my look…</source>
+        <translation>Enregistrer dans mes styles…</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/controls/look_tile.cpp" line="1"/>
+        <source>Rename…</source>
+        <translation>Renommer…</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/controls/look_tile.cpp" line="1"/>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/controls/look_tile.cpp" line="1"/>
+        <source>Copy look link</source>
+        <translation>Copier le lien du style</translation>
     </message>
 </context>
 <context>
@@ -738,6 +821,111 @@
         <location filename="../designer/src/panels/looks_panel.cpp" line="94"/>
         <source>Mono</source>
         <translation>Mono</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>“%1” deleted</source>
+        <translation>« %1 » supprimé</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>Bring back</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>look “%1” from the link</source>
+        <translation>style « %1 » du lien</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>Save to my looks</source>
+        <translation>Enregistrer dans mes styles</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>the link holds no look</source>
+        <translation>aucun style dans le lien</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>the looks file could not be read whole: it was set aside as %1, and the looks that could be read are kept</source>
+        <translation>le fichier de styles n’a pas pu être lu en entier : il a été mis de côté sous %1, et les styles lisibles sont conservés</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>the looks could not be saved (%1); they stay here until the designer closes</source>
+        <translation>impossible d’enregistrer les styles (%1) ; ils restent ici jusqu’à la fermeture du créateur</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>%1 looks are kept already: delete one to save another</source>
+        <translation>déjà %1 styles enregistrés : supprimez-en un pour en ajouter un autre</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>the looks file cannot be read and could not be set aside, so nothing is saved to it</source>
+        <translation>le fichier de styles est illisible et n’a pas pu être mis de côté, donc rien n’y est enregistré</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>looks imported: %1 added, %2 already kept, %3 not fitting</source>
+        <translation>styles importés : %1 ajoutés, %2 déjà présents, %3 en trop</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>nothing imported: the file is over 1 MB</source>
+        <translation>rien n’a été importé : le fichier dépasse 1 Mo</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>nothing imported: it is not a looks file</source>
+        <translation>rien n’a été importé : ce n’est pas un fichier de styles</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>nothing imported: the file is from a newer version</source>
+        <translation>rien n’a été importé : le fichier vient d’une version plus récente</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>nothing imported: a look in the file cannot be read</source>
+        <translation>rien n’a été importé : un style du fichier est illisible</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>the looks could not be exported to %1: %2</source>
+        <translation>impossible d’exporter les styles vers %1 : %2</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>Export my looks…</source>
+        <translation>Exporter mes styles…</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>Import looks…</source>
+        <translation>Importer des styles…</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>Export my looks</source>
+        <translation>Exporter mes styles</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>Import looks</source>
+        <translation>Importer des styles</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>Looks files (*.json)</source>
+        <translation>Fichiers de styles (*.json)</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>My looks</source>
+        <translation>Mes styles</translation>
     </message>
 </context>
 <context>

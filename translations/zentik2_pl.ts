@@ -211,6 +211,21 @@
         <source>Colour of stop %1</source>
         <translation>Kolor punktu %1</translation>
     </message>
+    <message>
+        <location filename="../web/page_texts.h" line="48"/>
+        <source>the browser&apos;s storage is switched off</source>
+        <translation>pamięć przeglądarki jest wyłączona</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="49"/>
+        <source>the browser&apos;s storage is full</source>
+        <translation>pamięć przeglądarki jest pełna</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="50"/>
+        <source>the file could not be read</source>
+        <translation>nie udało się odczytać pliku</translation>
+    </message>
 </context>
 <context>
     <name>StartingDesign</name>
@@ -597,6 +612,16 @@
         <source>Stops: %1</source>
         <translation>Punkty: %1</translation>
     </message>
+    <message>
+        <location filename="../designer/src/panels/look_editor_panel.cpp" line="1"/>
+        <source>Save as my look…</source>
+        <translation>Zapisz jako własny styl…</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/look_editor_panel.cpp" line="1"/>
+        <source>Save “%1”</source>
+        <translation>Zapisz „%1”</translation>
+    </message>
 </context>
 <context>
     <name>designer::StopMarker</name>
@@ -619,6 +644,44 @@
         <location filename="../designer/src/controls/stop_marker.cpp" line="197"/>
         <source>Remove stop</source>
         <translation>Usuń punkt</translation>
+    </message>
+</context>
+<context>
+    <name>designer::LookNameDialog</name>
+    <message>
+        <location filename="../designer/src/look_name_dialog.cpp" line="1"/>
+        <source>Save as my look</source>
+        <translation>Zapisz jako własny styl</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/look_name_dialog.cpp" line="1"/>
+        <source>Rename look</source>
+        <translation>Zmień nazwę stylu</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/look_name_dialog.cpp" line="1"/>
+        <source>Name:</source>
+        <translation>Nazwa:</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/look_name_dialog.cpp" line="1"/>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/look_name_dialog.cpp" line="1"/>
+        <source>Rename</source>
+        <translation>Zmień nazwę</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/look_name_dialog.cpp" line="1"/>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/look_name_dialog.cpp" line="1"/>
+        <source>1 to 40 characters</source>
+        <translation>od 1 do 40 znaków</translation>
     </message>
 </context>
 <context>
@@ -652,6 +715,26 @@
         <location filename="../designer/src/controls/look_tile.cpp" line="80"/>
         <source>Edit</source>
         <translation>Edytuj</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/controls/look_tile.cpp" line="1"/>
+        <source>Save as my look…</source>
+        <translation>Zapisz jako własny styl…</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/controls/look_tile.cpp" line="1"/>
+        <source>Rename…</source>
+        <translation>Zmień nazwę…</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/controls/look_tile.cpp" line="1"/>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/controls/look_tile.cpp" line="1"/>
+        <source>Copy look link</source>
+        <translation>Kopiuj link do stylu</translation>
     </message>
 </context>
 <context>
@@ -738,6 +821,111 @@
         <location filename="../designer/src/panels/looks_panel.cpp" line="94"/>
         <source>Mono</source>
         <translation>Mono</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>“%1” deleted</source>
+        <translation>„%1” usunięty</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>Bring back</source>
+        <translation>Przywróć</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>look “%1” from the link</source>
+        <translation>styl „%1” z linku</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>Save to my looks</source>
+        <translation>Zapisz w moich stylach</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>the link holds no look</source>
+        <translation>w linku nie ma stylu</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>the looks file could not be read whole: it was set aside as %1, and the looks that could be read are kept</source>
+        <translation>nie udało się odczytać całego pliku stylów: odłożono go jako %1, a odczytane style zachowano</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>the looks could not be saved (%1); they stay here until the designer closes</source>
+        <translation>nie udało się zapisać stylów (%1); zostaną tu do zamknięcia kreatora</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>%1 looks are kept already: delete one to save another</source>
+        <translation>zapisano już %1 stylów: usuń jeden, aby zapisać kolejny</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>the looks file cannot be read and could not be set aside, so nothing is saved to it</source>
+        <translation>pliku stylów nie można odczytać, a nie udało się go odłożyć, więc nic się w nim nie zapisuje</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>looks imported: %1 added, %2 already kept, %3 not fitting</source>
+        <translation>zaimportowano style: dodano %1, już było %2, nie zmieściło się %3</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>nothing imported: the file is over 1 MB</source>
+        <translation>nic nie zaimportowano: plik ma ponad 1 MB</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>nothing imported: it is not a looks file</source>
+        <translation>nic nie zaimportowano: to nie jest plik stylów</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>nothing imported: the file is from a newer version</source>
+        <translation>nic nie zaimportowano: plik pochodzi z nowszej wersji</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>nothing imported: a look in the file cannot be read</source>
+        <translation>nic nie zaimportowano: jednego ze stylów w pliku nie można odczytać</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>the looks could not be exported to %1: %2</source>
+        <translation>nie udało się wyeksportować stylów do %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>Export my looks…</source>
+        <translation>Eksportuj moje style…</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>Import looks…</source>
+        <translation>Importuj style…</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>Export my looks</source>
+        <translation>Eksportuj moje style</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>Import looks</source>
+        <translation>Importuj style</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>Looks files (*.json)</source>
+        <translation>Pliki stylów (*.json)</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>My looks</source>
+        <translation>Moje style</translation>
     </message>
 </context>
 <context>

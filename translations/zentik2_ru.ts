@@ -211,6 +211,21 @@
         <source>Colour of stop %1</source>
         <translation>Цвет точки %1</translation>
     </message>
+    <message>
+        <location filename="../web/page_texts.h" line="48"/>
+        <source>the browser&apos;s storage is switched off</source>
+        <translation>хранилище браузера отключено</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="49"/>
+        <source>the browser&apos;s storage is full</source>
+        <translation>хранилище браузера заполнено</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="50"/>
+        <source>the file could not be read</source>
+        <translation>не удалось прочитать файл</translation>
+    </message>
 </context>
 <context>
     <name>StartingDesign</name>
@@ -597,6 +612,16 @@
         <source>Stops: %1</source>
         <translation>Точек: %1</translation>
     </message>
+    <message>
+        <location filename="../designer/src/panels/look_editor_panel.cpp" line="1"/>
+        <source>Save as my look…</source>
+        <translation>Сохранить как свой стиль…</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/look_editor_panel.cpp" line="1"/>
+        <source>Save “%1”</source>
+        <translation>Сохранить «%1»</translation>
+    </message>
 </context>
 <context>
     <name>designer::StopMarker</name>
@@ -619,6 +644,44 @@
         <location filename="../designer/src/controls/stop_marker.cpp" line="197"/>
         <source>Remove stop</source>
         <translation>Удалить точку</translation>
+    </message>
+</context>
+<context>
+    <name>designer::LookNameDialog</name>
+    <message>
+        <location filename="../designer/src/look_name_dialog.cpp" line="1"/>
+        <source>Save as my look</source>
+        <translation>Сохранить как свой стиль</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/look_name_dialog.cpp" line="1"/>
+        <source>Rename look</source>
+        <translation>Переименовать стиль</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/look_name_dialog.cpp" line="1"/>
+        <source>Name:</source>
+        <translation>Название:</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/look_name_dialog.cpp" line="1"/>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/look_name_dialog.cpp" line="1"/>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/look_name_dialog.cpp" line="1"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/look_name_dialog.cpp" line="1"/>
+        <source>1 to 40 characters</source>
+        <translation>от 1 до 40 знаков</translation>
     </message>
 </context>
 <context>
@@ -652,6 +715,26 @@
         <location filename="../designer/src/controls/look_tile.cpp" line="80"/>
         <source>Edit</source>
         <translation>Изменить</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/controls/look_tile.cpp" line="1"/>
+        <source>Save as my look…</source>
+        <translation>Сохранить как свой стиль…</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/controls/look_tile.cpp" line="1"/>
+        <source>Rename…</source>
+        <translation>Переименовать…</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/controls/look_tile.cpp" line="1"/>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/controls/look_tile.cpp" line="1"/>
+        <source>Copy look link</source>
+        <translation>Копировать ссылку на стиль</translation>
     </message>
 </context>
 <context>
@@ -738,6 +821,111 @@
         <location filename="../designer/src/panels/looks_panel.cpp" line="94"/>
         <source>Mono</source>
         <translation>Моно</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>“%1” deleted</source>
+        <translation>«%1» удалён</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>Bring back</source>
+        <translation>Вернуть</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>look “%1” from the link</source>
+        <translation>стиль «%1» из ссылки</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>Save to my looks</source>
+        <translation>Сохранить в мои стили</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>the link holds no look</source>
+        <translation>в ссылке нет стиля</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>the looks file could not be read whole: it was set aside as %1, and the looks that could be read are kept</source>
+        <translation>не удалось прочитать весь файл стилей: он отложен как %1, а прочитанные стили сохранены</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>the looks could not be saved (%1); they stay here until the designer closes</source>
+        <translation>не удалось сохранить стили (%1); они останутся здесь до закрытия конструктора</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>%1 looks are kept already: delete one to save another</source>
+        <translation>уже сохранено %1 стилей: удалите один, чтобы сохранить другой</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>the looks file cannot be read and could not be set aside, so nothing is saved to it</source>
+        <translation>файл стилей не читается, и отложить его не удалось, поэтому в него ничего не сохраняется</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>looks imported: %1 added, %2 already kept, %3 not fitting</source>
+        <translation>стили импортированы: добавлено %1, уже есть %2, не поместилось %3</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>nothing imported: the file is over 1 MB</source>
+        <translation>ничего не импортировано: файл больше 1 МБ</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>nothing imported: it is not a looks file</source>
+        <translation>ничего не импортировано: это не файл стилей</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>nothing imported: the file is from a newer version</source>
+        <translation>ничего не импортировано: файл из более новой версии</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>nothing imported: a look in the file cannot be read</source>
+        <translation>ничего не импортировано: один из стилей в файле не читается</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>the looks could not be exported to %1: %2</source>
+        <translation>не удалось экспортировать стили в %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>Export my looks…</source>
+        <translation>Экспортировать мои стили…</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>Import looks…</source>
+        <translation>Импортировать стили…</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>Export my looks</source>
+        <translation>Экспортировать мои стили</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>Import looks</source>
+        <translation>Импортировать стили</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>Looks files (*.json)</source>
+        <translation>Файлы стилей (*.json)</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>My looks</source>
+        <translation>Мои стили</translation>
     </message>
 </context>
 <context>

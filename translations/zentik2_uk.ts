@@ -211,6 +211,21 @@
         <source>Colour of stop %1</source>
         <translation>Колір точки %1</translation>
     </message>
+    <message>
+        <location filename="../web/page_texts.h" line="48"/>
+        <source>the browser&apos;s storage is switched off</source>
+        <translation>сховище браузера вимкнено</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="49"/>
+        <source>the browser&apos;s storage is full</source>
+        <translation>сховище браузера заповнене</translation>
+    </message>
+    <message>
+        <location filename="../web/page_texts.h" line="50"/>
+        <source>the file could not be read</source>
+        <translation>не вдалося прочитати файл</translation>
+    </message>
 </context>
 <context>
     <name>StartingDesign</name>
@@ -597,6 +612,16 @@
         <source>Stops: %1</source>
         <translation>Точок: %1</translation>
     </message>
+    <message>
+        <location filename="../designer/src/panels/look_editor_panel.cpp" line="1"/>
+        <source>Save as my look…</source>
+        <translation>Зберегти як свій стиль…</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/look_editor_panel.cpp" line="1"/>
+        <source>Save “%1”</source>
+        <translation>Зберегти «%1»</translation>
+    </message>
 </context>
 <context>
     <name>designer::StopMarker</name>
@@ -619,6 +644,44 @@
         <location filename="../designer/src/controls/stop_marker.cpp" line="197"/>
         <source>Remove stop</source>
         <translation>Вилучити точку</translation>
+    </message>
+</context>
+<context>
+    <name>designer::LookNameDialog</name>
+    <message>
+        <location filename="../designer/src/look_name_dialog.cpp" line="1"/>
+        <source>Save as my look</source>
+        <translation>Зберегти як свій стиль</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/look_name_dialog.cpp" line="1"/>
+        <source>Rename look</source>
+        <translation>Перейменувати стиль</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/look_name_dialog.cpp" line="1"/>
+        <source>Name:</source>
+        <translation>Назва:</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/look_name_dialog.cpp" line="1"/>
+        <source>Save</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/look_name_dialog.cpp" line="1"/>
+        <source>Rename</source>
+        <translation>Перейменувати</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/look_name_dialog.cpp" line="1"/>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/look_name_dialog.cpp" line="1"/>
+        <source>1 to 40 characters</source>
+        <translation>від 1 до 40 знаків</translation>
     </message>
 </context>
 <context>
@@ -652,6 +715,26 @@
         <location filename="../designer/src/controls/look_tile.cpp" line="80"/>
         <source>Edit</source>
         <translation>Змінити</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/controls/look_tile.cpp" line="1"/>
+        <source>Save as my look…</source>
+        <translation>Зберегти як свій стиль…</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/controls/look_tile.cpp" line="1"/>
+        <source>Rename…</source>
+        <translation>Перейменувати…</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/controls/look_tile.cpp" line="1"/>
+        <source>Delete</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/controls/look_tile.cpp" line="1"/>
+        <source>Copy look link</source>
+        <translation>Копіювати посилання на стиль</translation>
     </message>
 </context>
 <context>
@@ -738,6 +821,111 @@
         <location filename="../designer/src/panels/looks_panel.cpp" line="94"/>
         <source>Mono</source>
         <translation>Моно</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>“%1” deleted</source>
+        <translation>«%1» видалено</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>Bring back</source>
+        <translation>Повернути</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>look “%1” from the link</source>
+        <translation>стиль «%1» з посилання</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>Save to my looks</source>
+        <translation>Зберегти в мої стилі</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>the link holds no look</source>
+        <translation>у посиланні немає стилю</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>the looks file could not be read whole: it was set aside as %1, and the looks that could be read are kept</source>
+        <translation>не вдалося прочитати весь файл стилів: його відкладено як %1, а прочитані стилі збережено</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>the looks could not be saved (%1); they stay here until the designer closes</source>
+        <translation>не вдалося зберегти стилі (%1); вони залишаться тут до закриття конструктора</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>%1 looks are kept already: delete one to save another</source>
+        <translation>уже збережено %1 стилів: видаліть один, щоб зберегти інший</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>the looks file cannot be read and could not be set aside, so nothing is saved to it</source>
+        <translation>файл стилів не читається, і відкласти його не вдалося, тому в нього нічого не зберігається</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>looks imported: %1 added, %2 already kept, %3 not fitting</source>
+        <translation>стилі імпортовано: додано %1, уже є %2, не вмістилося %3</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>nothing imported: the file is over 1 MB</source>
+        <translation>нічого не імпортовано: файл більший за 1 МБ</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>nothing imported: it is not a looks file</source>
+        <translation>нічого не імпортовано: це не файл стилів</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>nothing imported: the file is from a newer version</source>
+        <translation>нічого не імпортовано: файл із новішої версії</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>nothing imported: a look in the file cannot be read</source>
+        <translation>нічого не імпортовано: один зі стилів у файлі не читається</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>the looks could not be exported to %1: %2</source>
+        <translation>не вдалося експортувати стилі в %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>Export my looks…</source>
+        <translation>Експортувати мої стилі…</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>Import looks…</source>
+        <translation>Імпортувати стилі…</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>Export my looks</source>
+        <translation>Експортувати мої стилі</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>Import looks</source>
+        <translation>Імпортувати стилі</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>Looks files (*.json)</source>
+        <translation>Файли стилів (*.json)</translation>
+    </message>
+    <message>
+        <location filename="../designer/src/panels/looks_panel.cpp" line="1"/>
+        <source>My looks</source>
+        <translation>Мої стилі</translation>
     </message>
 </context>
 <context>
