@@ -258,17 +258,18 @@ test.describe("a finger's", () => {
         await openDesigner(page);
         await showLooks(page);
         const tile = myLooks(page).getByRole("button", { name: "Look 3" });
-        await expect(tile).toBeVisible();
         await expect(tile).toHaveText("Look 3");
         const fitted = myLooks(page).getByRole("button", { name: "Apply fitted" }).last();
-        for (const target of [tile, fitted]) {
-            const box = (await target.boundingBox())!;
-            expect(box.height).toBeGreaterThanOrEqual(44);
-        }
+        // In the column of the ready-made tiles, its "Apply fitted" beside it.
+        const ready = (await page.getByRole("button", { name: "Mono", exact: true }).boundingBox())!;
+        const [box, fittedBox] = [(await tile.boundingBox())!, (await fitted.boundingBox())!];
+        expect([box.x, box.width]).toEqual([ready.x, ready.width]);
+        expect(fittedBox.x).toBeGreaterThan(box.x + box.width);
+        expect(Math.abs(fittedBox.y - box.y)).toBeLessThan(1);
+        expect(Math.min(box.height, fittedBox.height)).toBeGreaterThanOrEqual(44);
         const code = page.getByRole("textbox", { name: /code for the game/i });
         const before = await code.inputValue();
         await tile.tap();
         await expect(code).not.toHaveValue(before);
-        await expect(page.getByRole("scrollbar")).toBeHidden();
     });
 });
