@@ -75,7 +75,6 @@ interface Tile {
 export class LooksPanel {
     private readonly grid: HTMLElement;
     private readonly mine: HTMLElement;
-    private readonly end: HTMLElement;
     private readonly bar: HTMLElement;
     private readonly thumb: HTMLElement;
     private readonly readyTiles: Tile[] = [];
@@ -105,10 +104,7 @@ export class LooksPanel {
         this.mine.setAttribute("role", "group");
         this.mine.setAttribute("aria-label", tr("designer::LooksPanel", "My looks"));
         this.mine.hidden = true;
-        // Where the last row's tiles could scroll up to the second row: a row below the last tile.
-        this.end = element("span", { className: "look-tiles-end" });
-        this.end.setAttribute("aria-hidden", "true");
-        this.grid.append(this.mine, this.end);
+        this.grid.append(this.mine);
 
         this.thumb = element("span", { className: "thumb" });
         this.bar = placed(element("div", { className: "look-scroll-bar" }, this.thumb), "lookTilesScrollBar");
@@ -147,9 +143,6 @@ export class LooksPanel {
             this.bar.hidden = looks.length === 0;
             const total = ReadyMade + looks.length;
             const rows = Math.ceil(total / TilesInRow);
-            // The end stands a row below the last row's first tile (see looks.css).
-            if (looks.length > 0) placed(this.end, `lookTile${(rows - 1) * TilesInRow + 1}`);
-            else delete this.end.dataset.place;
             this.bar.setAttribute("aria-valuemax", String(Math.max(0, rows - RowsShown)));
             // A focused tile whose look went hands the focus to the tile now in its place.
             if (focused >= 0)
