@@ -267,6 +267,9 @@ test.describe("a finger's", () => {
         expect(fittedBox.x).toBeGreaterThan(box.x + box.width);
         expect(Math.abs(fittedBox.y - box.y)).toBeLessThan(1);
         expect(Math.min(box.height, fittedBox.height)).toBeGreaterThanOrEqual(44);
+        // The panel holds them all: what follows it starts below the last.
+        const counter = (await page.locator("#counter").boundingBox())!;
+        expect(counter.y).toBeGreaterThanOrEqual(box.y + box.height);
         const code = page.getByRole("textbox", { name: /code for the game/i });
         const before = await code.inputValue();
         await tile.tap();
