@@ -149,6 +149,26 @@ test("storage that refuses is said in the note, and the look stays for the page'
     await expect(myLooks(page).getByRole("button", { name: "Embers" })).toBeVisible();
 });
 
+test("a look renamed by the keyboard alone: Shift+F10, the menu, the dialog, the focus back on it", async ({
+    page,
+}) => {
+    await storeBeforeOpening(page, looksFile(2));
+    await openDesigner(page);
+    await showLooks(page);
+    await myLooks(page).getByRole("button", { name: "Look 2" }).focus();
+    await page.keyboard.press("Shift+F10");
+    await expect(page.getByRole("menuitem").nth(3)).toHaveText("Rename…");
+    for (let k = 0; k < 3; ++k) await page.keyboard.press("ArrowDown");
+    await page.keyboard.press("Enter");
+    const field = page.getByRole("dialog", { name: "Rename look" }).getByRole("textbox", { name: "Name:" });
+    await expect(field).toBeFocused();
+    await expect(field).toHaveValue("Look 2");
+    await page.keyboard.type("Sunrise");
+    await page.keyboard.press("Enter");
+    await expect(myLooks(page).getByRole("button", { name: "Sunrise" })).toBeFocused();
+    expect(await storedLooks(page)).toEqual(["Look 1, oklab", "Sunrise, oklab"]);
+});
+
 test("a deleted look comes back where it stood, until the next edit", async ({ page }) => {
     await storeBeforeOpening(page, looksFile(3));
     await openDesigner(page);

@@ -13,6 +13,7 @@ export class LookNameDialog {
     private readonly input: HTMLInputElement;
     private readonly accept: HTMLButtonElement;
     private done: ((name: string) => void) | undefined;
+    private given: string | undefined; // the name Save took
 
     constructor(private readonly model: DesignerModel) {
         this.title = element("h2", { id: "look-name-title" });
@@ -54,15 +55,16 @@ export class LookNameDialog {
         this.input.addEventListener("input", () => this.held());
         cancel.addEventListener("click", () => this.dialog.close());
         form.addEventListener("submit", (event) => {
-            if (!this.taken()) {
-                event.preventDefault();
-                return;
-            }
-            const done = this.done;
-            this.done = undefined;
-            done?.(this.input.value);
+            if (this.taken()) this.given = this.input.value;
+            else event.preventDefault();
         });
-        this.dialog.addEventListener("close", () => (this.done = undefined));
+        // Told once closed, the focus back on the control that asked, so that a tile made again for the
+        // name takes the focus on.
+        this.dialog.addEventListener("close", () => {
+            const [done, given] = [this.done, this.given];
+            this.done = this.given = undefined;
+            if (given !== undefined) done?.(given);
+        });
     }
 
     // Asks for a name, the field holding name to start with; done hears the name given.
@@ -78,6 +80,7 @@ export class LookNameDialog {
         this.input.value = name;
         this.held();
         this.done = done;
+        this.given = undefined;
         this.dialog.showModal();
         this.input.select();
     }
