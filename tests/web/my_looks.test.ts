@@ -294,5 +294,20 @@ test.describe("a finger's", () => {
         const before = await code.inputValue();
         await tile.tap();
         await expect(code).not.toHaveValue(before);
+
+        // A long press opens the tile's menu, and applies nothing.
+        const applied = await code.inputValue();
+        const held = (await myLooks(page).getByRole("button", { name: "Look 1" }).boundingBox())!;
+        const session = await page.context().newCDPSession(page);
+        const point = { x: held.x + 20, y: held.y + 10 };
+        await session.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [point] });
+        await expect(page.getByRole("menu")).toBeVisible();
+        await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+        await page.getByRole("menuitem", { name: "Delete" }).tap();
+        await expect(myLooks(page).getByRole("button", { name: /^Look \d$/ })).toHaveText([
+            "Look 2",
+            "Look 3",
+        ]);
+        await expect(code).toHaveValue(applied);
     });
 });

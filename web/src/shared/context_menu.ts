@@ -62,6 +62,13 @@ export class ContextMenu {
         return open;
     }
 
+    // Opens the menu at a point of the page (a finger's long press).
+    static openAtPoint(x: number, y: number, items: readonly MenuItem[]): ContextMenu {
+        open?.close(false);
+        open = new ContextMenu(items, x, y);
+        return open;
+    }
+
     // Opens the menu under a control, as its button's menu.
     static openUnder(control: Element, items: readonly MenuItem[]): ContextMenu {
         open?.close(false);

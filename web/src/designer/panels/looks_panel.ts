@@ -50,6 +50,61 @@ function gradientOf(
     return `linear-gradient(${space}to right, ${colors.join(", ")})`;
 }
 
+// How long a finger holds a tile still for its menu, and how far it may stray meanwhile (a scroll).
+const LongPressMs = 500;
+const LongPressSlop = 10;
+
+// After a finger's long press opened a menu, what the browser makes of the press until the next touch
+// (or a while after it ends): the mouse's events of the tap that ends it (which would focus, and so
+// close, the menu that opened under the finger, or run its item), and its own long press's menu.
+let swallowUntil = -Infinity;
+let swallowing = false;
+function swallowThePress(): void {
+    swallowUntil = Infinity;
+    if (swallowing) return;
+    swallowing = true;
+    document.addEventListener("pointerdown", () => (swallowUntil = -Infinity), true);
+    for (const type of ["mousedown", "mouseup", "click", "contextmenu"])
+        document.addEventListener(
+            type,
+            (event) => {
+                if (performance.now() >= swallowUntil) return;
+                event.stopImmediatePropagation();
+                event.preventDefault();
+            },
+            true,
+        );
+}
+
+// Calls open with the page's point where a finger held the control still for a while.
+function onLongPress(control: HTMLElement, open: (x: number, y: number) => void): void {
+    let timer: number | undefined;
+    let start = { x: 0, y: 0 };
+    const stop = () => {
+        clearTimeout(timer);
+        timer = undefined;
+        if (swallowUntil === Infinity) swallowUntil = performance.now() + 2 * LongPressMs;
+    };
+    control.addEventListener("pointerdown", (event) => {
+        if (event.pointerType !== "touch") return;
+        start = { x: event.clientX, y: event.clientY };
+        clearTimeout(timer);
+        timer = window.setTimeout(() => {
+            timer = undefined;
+            swallowThePress();
+            open(start.x + window.scrollX, start.y + window.scrollY);
+        }, LongPressMs);
+    });
+    control.addEventListener("pointermove", (event) => {
+        if (
+            timer !== undefined &&
+            Math.hypot(event.clientX - start.x, event.clientY - start.y) > LongPressSlop
+        )
+            stop();
+    });
+    for (const type of ["pointerup", "pointercancel"]) control.addEventListener(type, stop);
+}
+
 // A ready-made look by its number, or one of mine by its id.
 export type LookRef = { ready: number } | { mine: string };
 
@@ -182,6 +237,7 @@ export class LooksPanel {
         button.addEventListener("click", (event) => this.actions.apply(look, event.shiftKey));
         button.addEventListener("keydown", (event) => this.keyPressed(event, button));
         button.addEventListener("contextmenu", (event) => ContextMenu.openAt(event, this.menuOf(look, name)));
+        onLongPress(button, (x, y) => ContextMenu.openAtPoint(x, y, this.menuOf(look, name)));
         const fitted = element(
             "button",
             { type: "button", className: "push apply-fitted" },
