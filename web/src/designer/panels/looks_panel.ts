@@ -170,6 +170,7 @@ export class LooksPanel {
         this.bar.setAttribute("aria-label", tr("designer::LooksPanel", "My looks"));
         this.bar.hidden = true;
         this.grid.addEventListener("scroll", () => this.showScroll());
+        this.grid.addEventListener("focusin", (event) => this.scrollToTile(event.target));
         this.dragBar();
         panel.append(this.grid, this.bar);
     }
@@ -329,7 +330,18 @@ export class LooksPanel {
                 return;
         }
         event.preventDefault();
-        tiles[to]?.button.focus();
+        tiles[to]?.button.focus({ preventScroll: true });
+    }
+
+    // The focused tile's row scrolled into the two shown, by as few whole rows as it takes.
+    private scrollToTile(target: EventTarget | null): void {
+        const index = this.tiles.findIndex((tile) => tile.button === target);
+        if (index < 0) return;
+        const step = this.rowStep(),
+            row = Math.floor(index / TilesInRow);
+        const first = Math.round(this.grid.scrollTop / step);
+        const top = row < first ? row : row >= first + RowsShown ? row - RowsShown + 1 : first;
+        if (top * step !== this.grid.scrollTop) this.grid.scrollTo({ top: top * step, behavior: "instant" });
     }
 
     // The rows the tiles are scrolled by, and how many there are past the two shown.
