@@ -169,6 +169,20 @@ test("a look renamed by the keyboard alone: Shift+F10, the menu, the dialog, the
     expect(await storedLooks(page)).toEqual(["Look 1, oklab", "Sunrise, oklab"]);
 });
 
+test("my looks' ticks follow the nickname as it is typed", async ({ page }) => {
+    await storeBeforeOpening(page, looksFile(1));
+    await openDesigner(page);
+    await showLooks(page);
+    const name = page.getByRole("textbox", { name: "Enter a name" });
+    const tile = myLooks(page).getByRole("button", { name: "Look 1" });
+    await name.fill("ab");
+    await expect(tile).toHaveAccessibleDescription("fits in 45");
+    await name.fill("abcdefghijklmnopqrstuvwxyz");
+    await expect(tile).toHaveAccessibleDescription("over 45: Shift+click fits it");
+    await name.fill("ab");
+    await expect(tile).toHaveAccessibleDescription("fits in 45");
+});
+
 test("a deleted look comes back where it stood, until the next edit", async ({ page }) => {
     await storeBeforeOpening(page, looksFile(3));
     await openDesigner(page);

@@ -394,14 +394,13 @@ private:
         return stops;
     }
 
-    // My looks as the page last had them, marshalled again only when they changed; their fits are
-    // marked afresh each time, which a keystroke may change.
+    // My looks as the page last had them, marshalled again only when they changed, and only the fits
+    // that changed (a keystroke may change them) marked afresh: a keystroke stays fast with a hundred.
     val myLooksShown(const std::vector<model::MyLookShown>& looks) const {
-        bool same = looks.size() == m_myLooks.size();
+        bool same = !m_myLooksJs.isUndefined() && looks.size() == m_myLooks.size();
         for (std::size_t k = 0; same && k < looks.size(); ++k)
             same = looks[k].id == m_myLooks[k].id && looks[k].look == m_myLooks[k].look;
-        if (!same || m_myLooksJs.isUndefined()) {
-            m_myLooks = looks;
+        if (!same) {
             m_myLooksJs = val::array();
             for (const model::MyLookShown& mine : looks) {
                 val entry = val::object();
@@ -409,12 +408,17 @@ private:
                 entry.set("name", mine.look.name);
                 entry.set("blend", mine.look.blend);
                 entry.set("stops", stopsOf(mine.look));
+                entry.set("fits", mine.fits);
                 m_myLooksJs.call<void>("push", entry);
             }
+            m_myLooks = looks;
             ++m_myLooksNumber;
         }
         for (std::size_t k = 0; k < looks.size(); ++k)
-            m_myLooksJs[k].set("fits", looks[k].fits);
+            if (looks[k].fits != m_myLooks[k].fits) {
+                m_myLooksJs[k].set("fits", looks[k].fits);
+                m_myLooks[k].fits = looks[k].fits;
+            }
         return m_myLooksJs;
     }
 
