@@ -84,6 +84,10 @@ test("a look saved through the dialog is there after a reload, and Save in the e
     await dawn.click({ button: "right" });
     await page.getByRole("menuitem", { name: "Edit" }).click();
     await page.getByRole("combobox", { name: "Blend:" }).selectOption({ label: "OKLCH" });
+    await expect(page.getByRole("button", { name: "Save as my look…" })).toHaveAttribute(
+        "aria-haspopup",
+        "menu",
+    );
     await page.getByRole("button", { name: "Save as my look…" }).click();
     await page.getByRole("menuitem", { name: "Save “Dawn”" }).click();
     await expect.poll(() => storedLooks(page)).toEqual(["Dawn, oklch"]);

@@ -437,6 +437,7 @@ export class DesignerView {
     // My looks' tiles, made again only when they changed, else their ticks.
     private showMyLooks(shown: Shown): void {
         this.looksPanel.showMyLooks(shown.myLooks, shown.myLooksNumber);
+        this.lookEditorPanel.showSaveMenu(shown.editedMyLook !== "");
     }
 
     // The look editor as the view model shows it, while its panel shows.

@@ -32,6 +32,7 @@ export class LookEditorPanel {
     private readonly colorCode: HTMLElement;
     private readonly blendList: ChoiceList<Blend>;
     private readonly stopCount: HTMLElement;
+    private readonly saveButton: HTMLButtonElement;
     private readonly percent = new Intl.NumberFormat(language().replace("_", "-"), {
         style: "percent",
         maximumFractionDigits: 1,
@@ -113,6 +114,7 @@ export class LookEditorPanel {
         save.title = tr("designer::LookEditorPanel", "Save as my look…");
         save.setAttribute("aria-label", save.title);
         save.addEventListener("click", () => actions.save(save));
+        this.saveButton = save;
 
         panel.append(
             this.bar.button,
@@ -144,6 +146,12 @@ export class LookEditorPanel {
         }
         this.blendList.showValue(shown.blend);
         this.stopCount.textContent = tr("designer::LookEditorPanel", "Stops: %1", shown.stops.length);
+    }
+
+    // While my look is being edited, the Save button opens a small menu (writing over it, or as another).
+    showSaveMenu(menu: boolean): void {
+        if (menu) this.saveButton.setAttribute("aria-haspopup", "menu");
+        else this.saveButton.removeAttribute("aria-haspopup");
     }
 
     // The focus to the chosen stop's marker, as after the tile's "Edit".
