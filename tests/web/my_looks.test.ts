@@ -274,7 +274,14 @@ test("the tiles scroll within the panel by whole rows: by the keys, the wheel an
     const box = (await tiles.boundingBox())!;
     await page.mouse.move(box.x + 100, box.y + 20);
     await page.mouse.wheel(0, 40);
-    await expect.poll(async () => (await scrolled()) % 25 === 0 && (await scrolled()) > 0).toBe(true);
+    // Settled on a row: the same whole row twice a moment apart.
+    let last = -1;
+    await expect
+        .poll(async () => {
+            const [before, now] = [last, (last = await scrolled())];
+            return now > 0 && now % 25 === 0 && now === before;
+        })
+        .toBe(true);
 
     const track = (await bar.boundingBox())!;
     await page.mouse.move(track.x + 2, track.y + 1);

@@ -171,6 +171,13 @@ export class LooksPanel {
         this.bar.hidden = true;
         this.grid.addEventListener("scroll", () => this.showScroll());
         this.grid.addEventListener("focusin", (event) => this.scrollToTile(event.target));
+        // The snap to rows may lose to another scroll that cut in (a drag of the bar during a wheel's
+        // glide): a scroll that ends between rows goes on to the nearest.
+        this.grid.addEventListener("scrollend", () => {
+            const step = this.rowStep(),
+                top = Math.round(this.grid.scrollTop / step) * step;
+            if (top !== this.grid.scrollTop) this.grid.scrollTo({ top, behavior: "instant" });
+        });
         this.dragBar();
         panel.append(this.grid, this.bar);
     }
