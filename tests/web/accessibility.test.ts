@@ -78,6 +78,50 @@ for (const layout of layouts)
         });
     });
 
+// Thirty looks of the player's, kept before the page opens.
+const thirtyLooks = JSON.stringify({
+    format: 1,
+    looks: Array.from({ length: 30 }, (_, k) => ({
+        id: (k + 1).toString(16).padStart(16, "0"),
+        name: `Look ${k + 1}`,
+        blend: ["classic", "oklab", "oklch", "oklch-long"][k % 4],
+        stops: [
+            { color: "#ff0000", position: 0 },
+            { color: "#0000ff", position: 1 },
+        ],
+    })),
+});
+
+for (const layout of layouts)
+    test.describe(layout.name, () => {
+        test.use(layout.options);
+
+        test("axe finds nothing on the looks with thirty of mine, the note's offer, nor the name dialog", async ({
+            page,
+        }) => {
+            const phone = layout.name === "phone";
+            await page.addInitScript((looks) => {
+                if (!sessionStorage.getItem("seeded")) localStorage.setItem("zentik.looks", looks);
+                sessionStorage.setItem("seeded", "1");
+            }, thirtyLooks);
+            await openDesigner(page);
+            await page
+                .getByRole("combobox", { name: "Choice of operation" })
+                .selectOption({ label: "Looks" });
+            const mine = page.getByRole("group", { name: "My looks" });
+            await expect(mine.getByRole("button", { name: /^Look \d+$/ })).toHaveCount(30);
+            expect(await violations(page, phone)).toEqual([]);
+            await mine.getByRole("button", { name: "Look 30" }).click({ button: "right" });
+            await page.getByRole("menuitem", { name: "Delete" }).click();
+            await expect(page.getByRole("button", { name: "Bring back" })).toBeVisible();
+            expect(await violations(page, phone)).toEqual([]);
+            await mine.getByRole("button", { name: "Look 1", exact: true }).click({ button: "right" });
+            await page.getByRole("menuitem", { name: "Rename…" }).click();
+            await expect(page.getByRole("dialog", { name: "Rename look" })).toBeVisible();
+            expect(await violations(page, phone)).toEqual([]);
+        });
+    });
+
 test("a screen reader meets the window's controls in its order, named", async ({ page }) => {
     await openDesigner(page);
     await expect(page.locator("main")).toMatchAriaSnapshot(`

@@ -61,9 +61,11 @@ test("an update is read back, and nothing is written by opening the page or by r
         { value: "one two" },
     ]);
     expect(seen).toEqual([null, "one", "one two"]);
+    // Kept across a reload, where the page, finding no looks in it, sets it aside whole.
     await page.reload();
     await expect(page.locator("main")).toHaveAttribute("aria-busy", "false");
-    expect(await page.evaluate(() => localStorage.getItem("zentik.looks"))).toBe("one two");
+    const kept = await page.evaluate(() => Object.values(localStorage) as string[]);
+    expect(kept).toEqual(["one two"]);
 });
 
 test("two tabs stay in step: one's update and a clear reach the other, and nothing else", async ({

@@ -105,3 +105,70 @@ for (const [language, letters, line] of countedLetters)
         await expect(page.locator("#readability")).toHaveText(line);
         await context.close();
     });
+
+// My looks' texts: the note's offer after a delete beside what the note says, and the name dialog's
+// title, label, hint and buttons, whole in every language at 1x and 2x.
+for (const density of [1, 2])
+    for (const language of languages)
+        test(`my looks' texts in ${language} at ${density}x`, async ({ browser, baseURL }) => {
+            const context = await browser.newContext({
+                baseURL,
+                locale: language,
+                deviceScaleFactor: density,
+                viewport: { width: 800, height: 700 },
+            });
+            const page = await context.newPage();
+            const file = JSON.stringify({
+                format: 1,
+                looks: [
+                    {
+                        id: "0123456789abcdef",
+                        name: "Dawn",
+                        blend: "oklab",
+                        stops: [
+                            { color: "#ff0000", position: 0 },
+                            { color: "#0000ff", position: 1 },
+                        ],
+                    },
+                ],
+            });
+            await page.addInitScript((file) => {
+                if (!sessionStorage.getItem("seeded")) localStorage.setItem("zentik.looks", file);
+                sessionStorage.setItem("seeded", "1");
+            }, file);
+            await openDesigner(page);
+            await page.locator("#operation, [data-place=operationBox]").first().selectOption({ index: 6 });
+            await page.locator("[data-place=lookTile11]").click({ button: "right" });
+            await page.getByRole("menuitem").nth(4).click(); // Delete
+            const offer = page.locator(".note-offer");
+            await expect(offer).toBeVisible();
+            await page.locator("[data-place=lookTile1]").click({ button: "right" });
+            await page.getByRole("menuitem").nth(3).click(); // Save as my look…
+            await expect(page.getByRole("dialog")).toBeVisible();
+            const cut = await page.evaluate(() => {
+                const found: string[] = [];
+                const whole = (element: Element, outer: DOMRect) => {
+                    const box = element.getBoundingClientRect();
+                    if (box.left < outer.left - 0.5 || box.right > outer.right + 0.5)
+                        found.push(
+                            `"${element.textContent}" runs past its ${outer === note ? "note" : "dialog"}`,
+                        );
+                    if (
+                        element.scrollWidth > element.clientWidth + 1 ||
+                        element.scrollHeight > element.clientHeight + 1
+                    )
+                        found.push(`"${element.textContent}" is cut`);
+                };
+                const note = document.getElementById("note")!.getBoundingClientRect();
+                whole(document.querySelector(".note-offer")!, note);
+                const dialog = document.querySelector("dialog")!;
+                const box = dialog.getBoundingClientRect();
+                if (box.right > innerWidth || box.bottom > innerHeight)
+                    found.push("the dialog runs past the page");
+                for (const element of dialog.querySelectorAll("h2, label, .hint, button"))
+                    whole(element, box);
+                return found;
+            });
+            expect(cut).toEqual([]);
+            await context.close();
+        });

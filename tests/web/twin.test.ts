@@ -1,5 +1,7 @@
 // The page on a wide screen holds to the window: in every language, for each operation's panel and a few
-// states (over the limit, a note, letters hard to read, a focused tile), every control the window shows
+// states (over the limit, a note, letters hard to read, a focused tile, my looks kept: a state's "looks" is
+// the looks file's text the window kept, which the page is given in its storage), every control the
+// window shows
 // stands on the page in the same box (within a pixel), named as the window names it (its designed name,
 // the page's data-place), and its text shows whole.
 // The window's boxes come from the window tests (tests/designer/designed_boxes_test.cpp).
@@ -17,6 +19,7 @@ interface State {
     code: string;
     operation: number;
     focusFirstTile: boolean;
+    looks?: string;
     controls: Control[];
 }
 
@@ -96,6 +99,14 @@ for (const language of languages) {
         >;
         const faults: string[] = [];
         for (const [stateName, state] of Object.entries(states)) {
+            // My looks as the window kept them, in the page's store, or none; the page then opened anew,
+            // as a fragment alone would not open it.
+            if (page.url() === "about:blank") await page.goto("designer.html");
+            await page.evaluate((looks) => {
+                localStorage.clear();
+                if (looks) localStorage.setItem("zentik.looks", looks);
+            }, state.looks);
+            await page.goto("about:blank");
             await page.goto(`designer.html${state.code ? "#" + encodeURIComponent(state.code) : ""}`);
             await expect(page.locator("main")).toHaveAttribute("aria-busy", "false");
             await page.evaluate(() => document.fonts.ready);

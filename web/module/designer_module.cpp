@@ -3,7 +3,9 @@
 #include "model/code_loader.h"
 #include "model/design_link.h"
 #include "model/designer_view_model.h"
+#include "model/look_text.h"
 #include "model/looks.h"
+#include "model/looks_keeper.h"
 #include "model/name_limit.h"
 #include "model/nick_design.h"
 #include "model/paint_order.h"
@@ -16,6 +18,8 @@
 #include <emscripten/val.h>
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +40,59 @@ public:
 private:
     val m_measure;
 };
+
+// My looks kept in the browser's storage through the page's store (web/src/designer/looks_storage.ts),
+// whose callbacks answer every failure in the page's words and never throw: read() gives {value} (null:
+// none) or {problem}; write(text) gives {written} or {problem}; setAside() gives {key} ("": none was
+// there) or {problem}. A whole update runs within one call from the page, so no other tab comes between
+// its read and its write.
+class PageLooksStorage : public model::LooksStorage {
+public:
+    explicit PageLooksStorage(val store) : m_store(std::move(store)) {}
+
+    Reading Read() override {
+        const val read = m_store.call<val>("read");
+        if (!read["problem"].isUndefined())
+            return {Reading::Result::Failed, {}, read["problem"].as<std::u16string>()};
+        if (read["value"].isNull())
+            return {};
+        return {Reading::Result::Read, read["value"].as<std::string>(), {}};
+    }
+
+    std::u16string Update(const TextChange& change) override {
+        const Reading current = Read();
+        if (current.result == Reading::Result::Failed)
+            return current.problem;
+        const std::optional<std::string> next =
+            change(current.result == Reading::Result::Read ? std::optional<std::string>(current.text)
+                                                           : std::nullopt);
+        if (!next || (current.result == Reading::Result::Read && *next == current.text))
+            return {};
+        const val written = m_store.call<val>("write", *next);
+        return written["problem"].isUndefined() ? std::u16string() : written["problem"].as<std::u16string>();
+    }
+
+    std::optional<std::u16string> SetAside() override {
+        const val aside = m_store.call<val>("setAside");
+        if (!aside["problem"].isUndefined())
+            return std::nullopt;
+        return aside["key"].as<std::u16string>();
+    }
+
+private:
+    val m_store;
+};
+
+// A look's id from the browser's cryptographic randomness, which two tabs never share.
+std::uint64_t randomNumber() {
+    val words = val::global("Uint32Array").new_(2);
+    val::global("crypto").call<void>("getRandomValues", words);
+    return static_cast<std::uint64_t>(words[0].as<std::uint32_t>()) << 32 | words[1].as<std::uint32_t>();
+}
+
+std::u16string ascii(const std::string& text) {
+    return {text.begin(), text.end()};
+}
 
 // The labels that show, bottom first, packed for a page that paints them at every keystroke: LabelFields
 // numbers each in numbers, and the captions one after the other in captions (each as long as its
@@ -76,8 +133,8 @@ private:
 // What a page holds: the view model of the nickname's document on the page's clock, marshalled. Each call
 // that may change something says what changed since the call began (a ChangeSeen), so that the page
 // draws only what it must; shown() says what shows.
-// LookEditor: only the look editor's chosen stop.
-enum class ChangeSeen { None, Design, Preview, Messages, LookEditor };
+// LookEditor: only the look editor's chosen stop; MyLooks: my looks and the note.
+enum class ChangeSeen { None, Design, Preview, Messages, LookEditor, MyLooks };
 
 val utf16Array(const std::vector<std::u16string>& strings) {
     val array = val::array();
@@ -97,7 +154,9 @@ public:
     // {text, styles (bit k: the style of value k), code, codeLength, overLimit, sign, signDetail,
     // signNumber, fitShown, fitEnabled, hardToRead (how many letters), hardToReadRuns, fittingLooks
     // (bit k: look k), note ([{phrase, arguments}]), canUndo, canRedo, lookEditor ({stops: [{color,
-    // position}], blend, chosen, canAddStop, canRemoveStop})}
+    // position}], blend, chosen, canAddStop, canRemoveStop}), myLooks ([{id, name, blend, stops, fits}]),
+    // myLooksNumber (another number: other looks, or the same looks changed), myLooksFull, editedMyLook,
+    // editedMyLookChanged, noteOffer}
     val shown() const {
         const model::DesignerShown& shown = m_view.Shown();
         unsigned styles = 0;
@@ -129,6 +188,12 @@ public:
         value.set("canUndo", shown.canUndo);
         value.set("canRedo", shown.canRedo);
         value.set("lookEditor", lookEditorShown(shown.lookEditor));
+        value.set("myLooks", myLooksShown(shown.myLooks));
+        value.set("myLooksNumber", m_myLooksNumber);
+        value.set("myLooksFull", shown.myLooksFull);
+        value.set("editedMyLook", shown.editedMyLook);
+        value.set("editedMyLookChanged", shown.editedMyLookChanged);
+        value.set("noteOffer", shown.noteOffer);
         return value;
     }
     int length() const { return m_view.Design().Length(); }
@@ -181,8 +246,62 @@ public:
         return change([&] { edit().Reset(); });
     }
     ChangeSeen applyLook(int look, bool fitted) {
-        return change(
-            [&] { edit().ApplyLook(model::Looks()[static_cast<std::size_t>(look)].design, fitted); });
+        return change([&] { m_view.ApplyLook(readyMade(look), fitted); });
+    }
+
+    // My looks, kept in the page's store (see PageLooksStorage), which is read at once.
+    ChangeSeen keepLooksIn(val store) {
+        m_storage = std::make_unique<PageLooksStorage>(std::move(store));
+        return change([&] { m_view.KeepLooksIn(*m_storage, randomNumber); });
+    }
+    ChangeSeen reloadMyLooks() {
+        return change([&] { m_view.ReloadMyLooks(); });
+    }
+    ChangeSeen applyMyLook(const std::string& id, bool fitted) {
+        return change([&] { m_view.ApplyMyLook(id, fitted); });
+    }
+    ChangeSeen editMyLook(const std::string& id) {
+        return change([&] { m_view.EditMyLook(id); });
+    }
+    // The look editor's look saved under the name.
+    ChangeSeen saveAsMyLook(const std::u16string& name) {
+        return change([&] { m_view.SaveAsMyLook(name); });
+    }
+    // A ready-made look saved under the name.
+    ChangeSeen saveReadyLookAsMine(int look, const std::u16string& name) {
+        return change([&] { m_view.SaveAsMyLook(name, readyMade(look)); });
+    }
+    ChangeSeen saveEditedMyLook() {
+        return change([&] { m_view.SaveEditedMyLook(); });
+    }
+    ChangeSeen renameMyLook(const std::string& id, const std::u16string& name) {
+        return change([&] { m_view.RenameMyLook(id, name); });
+    }
+    ChangeSeen deleteMyLook(const std::string& id) {
+        return change([&] { m_view.DeleteMyLook(id); });
+    }
+    ChangeSeen bringBackLook() {
+        return change([&] { m_view.BringBackLook(); });
+    }
+    ChangeSeen saveLinkedLook() {
+        return change([&] { m_view.SaveLinkedLook(); });
+    }
+    std::string exportMyLooks() const { return m_view.ExportMyLooks(); }
+    ChangeSeen importLooks(const std::string& file) {
+        return change([&] { m_view.ImportLooks(file); });
+    }
+    // The fragment of a look's link: a ready-made look's under its name in the page's language, or one
+    // of my looks' (empty: no such look).
+    std::u16string readyLookLinkFragment(int look, const std::u16string& name) const {
+        model::LookDesign design = readyMade(look);
+        design.name = name;
+        return ascii(model::LookLinkFragment(design));
+    }
+    std::u16string myLookLinkFragment(const std::string& id) const {
+        for (const model::MyLookShown& mine : m_view.Shown().myLooks)
+            if (mine.id == id)
+                return ascii(model::LookLinkFragment(mine.look));
+        return {};
     }
     // The look editor: gradientStops are the colours the gradient panel shows.
     ChangeSeen openLookEditor(val gradientStops) {
@@ -260,17 +379,52 @@ private:
     const model::NickLayout& layout() const { return m_view.Design().Layout(); }
     model::NickDesign& edit() { return m_view.Edit(); }
     model::LookEditor& looks() { return m_view.LookEditing(); }
+    static const model::LookDesign& readyMade(int look) {
+        return model::Looks()[static_cast<std::size_t>(look)].design;
+    }
 
-    static val lookEditorShown(const model::LookEditorShown& shown) {
+    static val stopsOf(const model::LookDesign& look) {
         val stops = val::array();
-        for (const model::LookStop& stop : shown.look.stops) {
+        for (const model::LookStop& stop : look.stops) {
             val entry = val::object();
             entry.set("color", stop.color);
             entry.set("position", stop.position);
             stops.call<void>("push", entry);
         }
+        return stops;
+    }
+
+    // My looks as the page last had them, marshalled again only when they changed, and only the fits
+    // that changed (a keystroke may change them) marked afresh: a keystroke stays fast with a hundred.
+    val myLooksShown(const std::vector<model::MyLookShown>& looks) const {
+        bool same = !m_myLooksJs.isUndefined() && looks.size() == m_myLooks.size();
+        for (std::size_t k = 0; same && k < looks.size(); ++k)
+            same = looks[k].id == m_myLooks[k].id && looks[k].look == m_myLooks[k].look;
+        if (!same) {
+            m_myLooksJs = val::array();
+            for (const model::MyLookShown& mine : looks) {
+                val entry = val::object();
+                entry.set("id", mine.id);
+                entry.set("name", mine.look.name);
+                entry.set("blend", mine.look.blend);
+                entry.set("stops", stopsOf(mine.look));
+                entry.set("fits", mine.fits);
+                m_myLooksJs.call<void>("push", entry);
+            }
+            m_myLooks = looks;
+            ++m_myLooksNumber;
+        }
+        for (std::size_t k = 0; k < looks.size(); ++k)
+            if (looks[k].fits != m_myLooks[k].fits) {
+                m_myLooksJs[k].set("fits", looks[k].fits);
+                m_myLooks[k].fits = looks[k].fits;
+            }
+        return m_myLooksJs;
+    }
+
+    static val lookEditorShown(const model::LookEditorShown& shown) {
         val editor = val::object();
-        editor.set("stops", stops);
+        editor.set("stops", stopsOf(shown.look));
         editor.set("blend", shown.look.blend);
         editor.set("chosen", shown.chosen);
         editor.set("canAddStop", shown.canAddStop);
@@ -280,15 +434,19 @@ private:
 
     void Heard(model::DesignerViewModel::Change change) {
         // The design's change covers the others; what the line says covers the preview's; the look
-        // editor's and another's together are the design's, as the view model tells them.
+        // editor's or my looks' and another's together are the design's, as the view model tells them.
         using Change = model::DesignerViewModel::Change;
         const ChangeSeen seen = change == Change::Design       ? ChangeSeen::Design
                                 : change == Change::LookEditor ? ChangeSeen::LookEditor
+                                : change == Change::MyLooks    ? ChangeSeen::MyLooks
                                 : change == Change::Preview    ? ChangeSeen::Preview
                                                                : ChangeSeen::Messages;
+        const auto alone = [](ChangeSeen kind) {
+            return kind == ChangeSeen::LookEditor || kind == ChangeSeen::MyLooks;
+        };
         if (m_seen == ChangeSeen::None || seen == ChangeSeen::Design)
             m_seen = seen;
-        else if (seen == ChangeSeen::LookEditor || m_seen == ChangeSeen::LookEditor)
+        else if (alone(seen) || alone(m_seen))
             m_seen = seen == m_seen ? seen : ChangeSeen::Design;
         else if (seen == ChangeSeen::Messages && m_seen == ChangeSeen::Preview)
             m_seen = seen;
@@ -300,8 +458,12 @@ private:
     }
 
     PageMeasurer m_measurer;
+    std::unique_ptr<PageLooksStorage> m_storage; // before the view model, whose keeper it outlives
     model::DesignerViewModel m_view;
     ChangeSeen m_seen = ChangeSeen::None;
+    mutable std::vector<model::MyLookShown> m_myLooks;
+    mutable val m_myLooksJs = val::undefined();
+    mutable unsigned m_myLooksNumber = 0;
 };
 
 // {name: the look's English name, colors: its stops}
@@ -350,6 +512,11 @@ bool looksLikeNickCode(const std::u16string& text) {
     return model::LooksLikeNickCode(text);
 }
 
+// A look's name by the model's rule: 1 to 40 characters, none a control character.
+bool isLookName(const std::u16string& name) {
+    return model::IsLookName(name);
+}
+
 std::u16string pictureFileName(const std::u16string& nickname) {
     return model::PictureFileName(nickname);
 }
@@ -388,7 +555,8 @@ EMSCRIPTEN_BINDINGS(zentik_designer) {
         .value("Design", ChangeSeen::Design)
         .value("Preview", ChangeSeen::Preview)
         .value("Messages", ChangeSeen::Messages)
-        .value("LookEditor", ChangeSeen::LookEditor);
+        .value("LookEditor", ChangeSeen::LookEditor)
+        .value("MyLooks", ChangeSeen::MyLooks);
     enum_<model::Blend>("Blend")
         .value("Classic", model::Blend::Classic)
         .value("Oklab", model::Blend::Oklab)
@@ -431,7 +599,24 @@ EMSCRIPTEN_BINDINGS(zentik_designer) {
         .value("CodePastedAsText", model::NotePhrase::CodePastedAsText)
         .value("NameFull", model::NotePhrase::NameFull)
         .value("SaveFailed", model::NotePhrase::SaveFailed)
-        .value("CopyFailed", model::NotePhrase::CopyFailed);
+        .value("CopyFailed", model::NotePhrase::CopyFailed)
+        .value("LookDeleted", model::NotePhrase::LookDeleted)
+        .value("LookFromLink", model::NotePhrase::LookFromLink)
+        .value("LinkHoldsNoLook", model::NotePhrase::LinkHoldsNoLook)
+        .value("LooksSetAside", model::NotePhrase::LooksSetAside)
+        .value("LooksNotSaved", model::NotePhrase::LooksNotSaved)
+        .value("LooksFull", model::NotePhrase::LooksFull)
+        .value("LooksCouldNotSetAside", model::NotePhrase::LooksCouldNotSetAside)
+        .value("LooksImported", model::NotePhrase::LooksImported)
+        .value("ImportTooBig", model::NotePhrase::ImportTooBig)
+        .value("ImportNotLooksFile", model::NotePhrase::ImportNotLooksFile)
+        .value("ImportNewerFormat", model::NotePhrase::ImportNewerFormat)
+        .value("ImportBadLook", model::NotePhrase::ImportBadLook)
+        .value("ExportFailed", model::NotePhrase::ExportFailed);
+    enum_<model::NoteOffer>("NoteOffer")
+        .value("None", model::NoteOffer::None)
+        .value("BringBackLook", model::NoteOffer::BringBackLook)
+        .value("SaveLinkedLook", model::NoteOffer::SaveLinkedLook);
 
     class_<PageDesign>("Design")
         .constructor<val, const std::u16string&>()
@@ -467,7 +652,22 @@ EMSCRIPTEN_BINDINGS(zentik_designer) {
         .function("redo", &PageDesign::redo)
         .function("showSign", &PageDesign::showSign)
         .function("endSign", &PageDesign::endSign)
-        .function("showNote", &PageDesign::showNote);
+        .function("showNote", &PageDesign::showNote)
+        .function("keepLooksIn", &PageDesign::keepLooksIn)
+        .function("reloadMyLooks", &PageDesign::reloadMyLooks)
+        .function("applyMyLook", &PageDesign::applyMyLook)
+        .function("editMyLook", &PageDesign::editMyLook)
+        .function("saveAsMyLook", &PageDesign::saveAsMyLook)
+        .function("saveReadyLookAsMine", &PageDesign::saveReadyLookAsMine)
+        .function("saveEditedMyLook", &PageDesign::saveEditedMyLook)
+        .function("renameMyLook", &PageDesign::renameMyLook)
+        .function("deleteMyLook", &PageDesign::deleteMyLook)
+        .function("bringBackLook", &PageDesign::bringBackLook)
+        .function("saveLinkedLook", &PageDesign::saveLinkedLook)
+        .function("exportMyLooks", &PageDesign::exportMyLooks)
+        .function("importLooks", &PageDesign::importLooks)
+        .function("readyLookLinkFragment", &PageDesign::readyLookLinkFragment)
+        .function("myLookLinkFragment", &PageDesign::myLookLinkFragment);
 
     function("looks", &looks);
     function("specialSymbolLines", &specialSymbolLines);
@@ -475,10 +675,13 @@ EMSCRIPTEN_BINDINGS(zentik_designer) {
     function("linkFragment", &linkFragmentOf);
     function("looksLikeNickCode", &looksLikeNickCode);
     function("pictureFileName", &pictureFileName);
+    function("isLookName", &isLookName);
     function("styleCode", &styleCode);
     function("colorCode", &model::ColorCode);
 
     constant("codeLimit", static_cast<int>(model::CodeLimit));
+    constant("maxLookNameLength", static_cast<int>(model::MaxLookNameLength));
+    constant("maxLooksFileBytes", static_cast<int>(model::MaxLooksFileBytes));
     constant("signShownMs", model::SignShownMs);
     constant("maxSymbols", model::MaxSymbols);
     constant("previewTop", model::PreviewTop);

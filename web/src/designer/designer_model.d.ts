@@ -28,6 +28,9 @@ export interface Blend {
 export interface LookStep {
     readonly value: number;
 }
+export interface NoteOffer {
+    readonly value: number;
+}
 
 // A colour laid out 0x00BBGGRR.
 export type Color = number;
@@ -73,6 +76,24 @@ export interface LookEditorShown {
     canRemoveStop: boolean;
 }
 
+// One of my looks as its tile shows it.
+export interface MyLookShown {
+    id: string;
+    name: string; // the player's
+    blend: Blend;
+    stops: LookStop[];
+    fits: boolean; // into the limit as the nickname stands
+}
+
+// The page's store of my looks, as the model asks it; every answer, never a throw (problems in the
+// page's words).
+export interface PageLooksStore {
+    read(): { value: string | null } | { problem: string };
+    write(text: string): { written: boolean } | { problem: string };
+    // The key the unreadable value went to ("": there was none), or why it could not be.
+    setAside(): { key: string } | { problem: string };
+}
+
 // What the page shows besides the preview, as the view model decides it.
 export interface Shown {
     text: string;
@@ -92,6 +113,12 @@ export interface Shown {
     canUndo: boolean;
     canRedo: boolean;
     lookEditor: LookEditorShown;
+    myLooks: MyLookShown[]; // in the order saved
+    myLooksNumber: number; // another number: my looks changed (their fits aside)
+    myLooksFull: boolean; // no more can be saved
+    editedMyLook: string; // the id of my look being edited, which its Save replaces; "": none
+    editedMyLookChanged: boolean;
+    noteOffer: NoteOffer; // what the note offers to do, beside what it says
 }
 
 // The view model of the nickname's document and its history. Each call says what it changed.
@@ -140,6 +167,23 @@ export interface Design {
     showSign(sign: Sign, detail: string): Change;
     endSign(): Change;
     showNote(phrase: NotePhrase, parts: string[]): Change;
+    // My looks: kept in the store, which is read at once, and read again when another tab changed it.
+    keepLooksIn(store: PageLooksStore): Change;
+    reloadMyLooks(): Change;
+    applyMyLook(id: string, fitted: boolean): Change;
+    editMyLook(id: string): Change;
+    saveAsMyLook(name: string): Change; // the look editor's look
+    saveReadyLookAsMine(look: number, name: string): Change;
+    saveEditedMyLook(): Change;
+    renameMyLook(id: string, name: string): Change;
+    deleteMyLook(id: string): Change;
+    bringBackLook(): Change;
+    saveLinkedLook(): Change;
+    exportMyLooks(): string; // a looks file's text
+    importLooks(file: string): Change;
+    // A look link's fragment ("look=…"): a ready-made look's under the name given, or my look's.
+    readyLookLinkFragment(look: number, name: string): string;
+    myLookLinkFragment(id: string): string;
     delete(): void;
 }
 
@@ -148,7 +192,14 @@ export interface DesignerModel {
     FontFace: { ArialUnicodeMS: FontFace; ArialNarrow: FontFace; LucidaSansUnicode: FontFace };
     Style: { Link: Style; Transparent: Style; Italic: Style; Bold: Style; Wide: Style; Narrow: Style };
     EditKind: { Typing: EditKind; Paste: EditKind; SymbolInsertion: EditKind; Other: EditKind };
-    Change: { None: Change; Design: Change; Preview: Change; Messages: Change; LookEditor: Change };
+    Change: {
+        None: Change;
+        Design: Change;
+        Preview: Change;
+        Messages: Change;
+        LookEditor: Change;
+        MyLooks: Change;
+    };
     Blend: { Classic: Blend; Oklab: Blend; Oklch: Blend; OklchLong: Blend };
     LookStep: {
         Back: LookStep;
@@ -186,7 +237,21 @@ export interface DesignerModel {
         NameFull: NotePhrase;
         SaveFailed: NotePhrase;
         CopyFailed: NotePhrase;
+        LookDeleted: NotePhrase;
+        LookFromLink: NotePhrase;
+        LinkHoldsNoLook: NotePhrase;
+        LooksSetAside: NotePhrase;
+        LooksNotSaved: NotePhrase;
+        LooksFull: NotePhrase;
+        LooksCouldNotSetAside: NotePhrase;
+        LooksImported: NotePhrase;
+        ImportTooBig: NotePhrase;
+        ImportNotLooksFile: NotePhrase;
+        ImportNewerFormat: NotePhrase;
+        ImportBadLook: NotePhrase;
+        ExportFailed: NotePhrase;
     };
+    NoteOffer: { None: NoteOffer; BringBackLook: NoteOffer; SaveLinkedLook: NoteOffer };
 
     looks(): Look[];
     specialSymbolLines(): string[];
@@ -196,11 +261,15 @@ export interface DesignerModel {
     linkFragment(code: string): string;
     looksLikeNickCode(text: string): boolean;
     pictureFileName(nickname: string): string;
+    // A look's name by the model's rule: 1 to 40 characters, none a control character.
+    isLookName(name: string): boolean;
     // The code a style box writes: "$" and its letter.
     styleCode(style: Style): string;
     colorCode(color: Color): string;
 
     codeLimit: number;
+    maxLookNameLength: number; // in characters (code points)
+    maxLooksFileBytes: number; // a larger file imports nothing
     signShownMs: number; // how long a sign stands on the counter's line unless an edit ends it
     maxSymbols: number;
     previewTop: number;

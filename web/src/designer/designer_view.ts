@@ -1,7 +1,7 @@
 // The designer's page: a view of the nickname's document (the model's Design) and the board that wires
 // the page's controls to it. Every edit goes to the design; each change refreshes the preview, the code,
 // the counter, the fit and brighten buttons and the controls that show the design, in one place.
-import type { Change, Design, DesignerModel, EditKind, Look } from "./designer_model";
+import type { Change, Design, DesignerModel, EditKind, Look, Shown } from "./designer_model";
 import { BrightenButton } from "./brighten_button";
 import { CodeField } from "./code_field";
 import { CounterLine } from "./counter_line";
@@ -16,7 +16,7 @@ import { Sharing } from "./sharing";
 import { FillPanel } from "./panels/fill_panel";
 import { GradientPanel } from "./panels/gradient_panel";
 import { LookEditorPanel } from "./panels/look_editor_panel";
-import { LooksPanel } from "./panels/looks_panel";
+import { LooksPanel, type LookRef } from "./panels/looks_panel";
 import { ResetPanel } from "./panels/reset_panel";
 import { SpecialSymbolsPanel } from "./panels/special_symbols_panel";
 import { StylePanel } from "./panels/style_panel";
@@ -29,6 +29,9 @@ import { notePhrases } from "./load_notes";
 import { signText } from "./sign_texts";
 import { PageAddress } from "./page_address";
 import { PageKeys, shortcutText } from "./page_keys";
+import { LookNameDialog } from "./look_name_dialog";
+import { LooksStorage } from "./looks_storage";
+import { chooseLooksFile, downloadLooks, pageLooksStore } from "./my_looks_files";
 
 // The finger layout: a narrow screen, or a screen touched rather than pointed at.
 export const FingerLayout = "(max-width: 599px), (pointer: coarse)";
@@ -44,6 +47,8 @@ export class DesignerView {
     private readonly specialSymbolsPanel: SpecialSymbolsPanel;
     private readonly looksPanel: LooksPanel;
     private readonly lookEditorPanel: LookEditorPanel;
+    private readonly nameDialog: LookNameDialog;
+    private readonly looksStorage = new LooksStorage();
     private readonly preview: PreviewCanvas;
     private readonly counter: CounterLine;
     private readonly fitButton: FitButton;
@@ -98,8 +103,33 @@ export class DesignerView {
             model.specialSymbolLines(),
         );
         this.looks = model.looks();
-        this.looksPanel = new LooksPanel(byId("looks-panel"), model.codeLimit, this.looks);
         const edit = (change: Change) => this.changed(change);
+        this.nameDialog = new LookNameDialog(model);
+        this.looksPanel = new LooksPanel(byId("looks-panel"), model, this.looks, {
+            apply: (look, fitted) => this.applyLook(look, fitted),
+            edit: (look) => this.editLook(look),
+            saveAsMine: (look, name) =>
+                this.nameDialog.ask("save", name, (given) => edit(design.saveReadyLookAsMine(look, given))),
+            rename: (id, name) =>
+                this.nameDialog.ask("rename", name, (given) => edit(design.renameMyLook(id, given))),
+            remove: (id) => edit(design.deleteMyLook(id)),
+            copyLink: (look, name) =>
+                this.sharing.copyLookLink(
+                    "ready" in look
+                        ? design.readyLookLinkFragment(look.ready, name)
+                        : design.myLookLinkFragment(look.mine),
+                ),
+            exportLooks: () => downloadLooks(design.exportMyLooks()),
+            importLooks: () =>
+                chooseLooksFile(model.maxLooksFileBytes, (file) =>
+                    // A file the browser cannot read is, to the player, no looks file.
+                    edit(
+                        "text" in file
+                            ? design.importLooks(file.text)
+                            : design.showNote(model.NotePhrase.ImportNotLooksFile, []),
+                    ),
+                ),
+        });
         this.lookEditorPanel = new LookEditorPanel(byId("look-editor-panel"), model, {
             choose: (index) => edit(design.chooseStop(index)),
             addAt: (position) =>
@@ -111,6 +141,7 @@ export class DesignerView {
             beginDrag: (index) => edit(design.beginStopDrag(index)),
             dragTo: (position) => edit(design.dragStopTo(position)),
             endDrag: () => edit(design.endStopDrag()),
+            save: (button) => this.saveEditorLook(button),
         });
         this.lookEditorPanel.onRepaint = () => this.showLookEditor();
         // The operation list's items, in its order, each with the panel it shows.
@@ -146,6 +177,7 @@ export class DesignerView {
     // Wires the controls, shows the design and opens the one the page's address holds, if any.
     start(address: string): void {
         this.connect();
+        this.design.keepLooksIn(pageLooksStore(this.looksStorage));
         this.showDesign();
         this.showMessages();
         this.openAddress(address);
@@ -187,18 +219,8 @@ export class DesignerView {
             if (!this.nameField.insertSymbol(symbol))
                 edit(d.showNote(m.NotePhrase.NameFull, [String(m.maxSymbols)]));
         };
-        this.looksPanel.onLookChosen = (look, fitted) => {
-            edit(d.applyLook(look, fitted));
-            this.gradientPanel.showLook(this.looks[look].colors);
-        };
-        // The look applied as it is, to be edited.
-        this.looksPanel.onLookEdited = (look) => {
-            this.looksPanel.onLookChosen(look, false);
-            const panel = this.lookEditorPanel.panel;
-            this.operations.showValue(panel);
-            this.showPanel(panel);
-            this.lookEditorPanel.focusChosen();
-        };
+        // Another tab saved, renamed or deleted a look.
+        this.looksStorage.onChanged(() => edit(d.reloadMyLooks()));
         // Each says what it did on the counter's line, the count still there.
         const fit = () => edit(d.fit());
         const brighten = () => edit(d.brighten());
@@ -279,10 +301,54 @@ export class DesignerView {
             document.addEventListener(type, carryDesign, true);
     }
 
+    private applyLook(look: LookRef, fitted: boolean): void {
+        if ("ready" in look) {
+            this.changed(this.design.applyLook(look.ready, fitted));
+            this.gradientPanel.showLook(this.looks[look.ready].colors);
+        } else {
+            this.changed(this.design.applyMyLook(look.mine, fitted));
+        }
+    }
+
+    // The look applied as it is, to be edited: my look's Save then replaces it.
+    private editLook(look: LookRef): void {
+        if ("ready" in look) this.applyLook(look, false);
+        else this.changed(this.design.editMyLook(look.mine));
+        const panel = this.lookEditorPanel.panel;
+        this.operations.showValue(panel);
+        this.showPanel(panel);
+        this.lookEditorPanel.focusChosen();
+    }
+
+    // The look editor's look kept among mine: under a new name, or, while it is my look being edited,
+    // from a small menu, written over that look too.
+    private saveEditorLook(button: HTMLButtonElement): void {
+        const d = this.design;
+        const saveAs = () => this.nameDialog.ask("save", "", (name) => this.changed(d.saveAsMyLook(name)));
+        const shown = d.shown();
+        const edited = shown.myLooks.find((look) => look.id === shown.editedMyLook);
+        if (!edited) {
+            saveAs();
+            return;
+        }
+        ContextMenu.openUnder(button, [
+            {
+                text: tr("designer::LookEditorPanel", "Save “%1”", edited.name),
+                run: () => this.changed(d.saveEditedMyLook()),
+            },
+            { text: tr("designer::LookEditorPanel", "Save as my look…"), run: saveAs },
+        ]);
+    }
+
     // The one place the page follows the view model: what changed decides what is shown again.
     private changed(change: Change): void {
         const c = this.model.Change;
         if (change === c.None) return;
+        if (change === c.MyLooks) {
+            this.showMyLooks(this.design.shown());
+            this.showMessages();
+            return;
+        }
         if (change === c.LookEditor) {
             this.showLookEditor();
             return;
@@ -359,12 +425,19 @@ export class DesignerView {
         this.readabilityLine.showCount(shown.hardToRead, shown.hardToReadRuns);
         this.brightenButton.showFor(shown.hardToReadRuns);
         this.looksPanel.showFits((look) => (shown.fittingLooks & (1 << look)) !== 0);
+        this.showMyLooks(shown);
         this.nameField.show(shown.text);
         this.stylePanel.showStyles((style) => (shown.styles & (1 << style.value)) !== 0);
         this.undoButton.disabled = !shown.canUndo;
         this.redoButton.disabled = !shown.canRedo;
         this.address?.follow(shown.code);
         this.showLookEditor();
+    }
+
+    // My looks' tiles, made again only when they changed, else their ticks.
+    private showMyLooks(shown: Shown): void {
+        this.looksPanel.showMyLooks(shown.myLooks, shown.myLooksNumber);
+        this.lookEditorPanel.showSaveMenu(shown.editedMyLook !== "");
     }
 
     // The look editor as the view model shows it, while its panel shows.
@@ -384,5 +457,19 @@ export class DesignerView {
         this.signShown = shown.signNumber;
         if (shown.note.length === 0) this.note.dismiss();
         else this.note.show(notePhrases(this.model, shown.note, matchMedia(FingerLayout).matches));
+        const offers = this.model.NoteOffer;
+        this.note.showOffer(
+            shown.noteOffer === offers.BringBackLook
+                ? {
+                      text: tr("designer::LooksPanel", "Bring back"),
+                      run: () => this.changed(this.design.bringBackLook()),
+                  }
+                : shown.noteOffer === offers.SaveLinkedLook
+                  ? {
+                        text: tr("designer::LooksPanel", "Save to my looks"),
+                        run: () => this.changed(this.design.saveLinkedLook()),
+                    }
+                  : null,
+        );
     }
 }

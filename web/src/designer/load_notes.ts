@@ -7,7 +7,7 @@ import { codePastedAsTextNote } from "./load_code";
 
 export function notePhrases(model: DesignerModel, note: readonly NotePart[], finger: boolean): string[] {
     const p = model.NotePhrase;
-    return note.map(({ phrase, arguments: [first = ""] }) => {
+    return note.map(({ phrase, arguments: [first = "", second = "", third = ""] }) => {
         switch (phrase) {
             case p.StyleAfterFirstSymbol:
                 return tr("LoadNotes", "styles after the 1st symbol left out");
@@ -39,6 +39,51 @@ export function notePhrases(model: DesignerModel, note: readonly NotePart[], fin
                 return tr("designer::DesignerWindow", "the nickname already has %1 symbols", first);
             case p.CopyFailed:
                 return tr("Page", "could not copy: %1", first);
+            case p.LookDeleted:
+                return tr("designer::LooksPanel", "“%1” deleted", first);
+            case p.LookFromLink:
+                return tr("designer::LooksPanel", "look “%1” from the link", first);
+            case p.LinkHoldsNoLook:
+                return tr("designer::LooksPanel", "the link holds no look");
+            case p.LooksSetAside:
+                return tr(
+                    "designer::LooksPanel",
+                    "the looks file could not be read whole: it was set aside as %1, and the looks that could be read are kept",
+                    first,
+                );
+            case p.LooksNotSaved:
+                return tr(
+                    "designer::LooksPanel",
+                    "the looks could not be saved (%1); they stay here until the designer closes",
+                    first,
+                );
+            case p.LooksFull:
+                return tr(
+                    "designer::LooksPanel",
+                    "%1 looks are kept already: delete one to save another",
+                    first,
+                );
+            case p.LooksCouldNotSetAside:
+                return tr(
+                    "designer::LooksPanel",
+                    "the looks file cannot be read and could not be set aside, so nothing is saved to it",
+                );
+            case p.LooksImported:
+                return tr(
+                    "designer::LooksPanel",
+                    "looks imported: %1 added, %2 already kept, %3 not fitting",
+                    first,
+                    second,
+                    third,
+                );
+            case p.ImportTooBig:
+                return tr("designer::LooksPanel", "nothing imported: the file is over 1 MB");
+            case p.ImportNotLooksFile:
+                return tr("designer::LooksPanel", "nothing imported: it is not a looks file");
+            case p.ImportNewerFormat:
+                return tr("designer::LooksPanel", "nothing imported: the file is from a newer version");
+            case p.ImportBadLook:
+                return tr("designer::LooksPanel", "nothing imported: a look in the file cannot be read");
             default:
                 return ""; // the desktop's alone (the command line, a picture saved)
         }

@@ -11,6 +11,19 @@ export type LooksProblem = { problem: "off" } | { problem: "full" } | { problem:
 
 export type LooksRead = { value: string | null } | { problem: "off" };
 export type LooksUpdate = { written: boolean } | LooksProblem;
+export type LooksSetAside = { key: string } | { problem: "off" } | { problem: "full" };
+
+// Where an unreadable value goes: the key of the day it was found, numbered on when that is taken.
+function asideKey(taken: (key: string) => boolean): string {
+    const now = new Date();
+    const day = [now.getFullYear(), now.getMonth() + 1, now.getDate()]
+        .map((part) => String(part).padStart(2, "0"))
+        .join("-");
+    const base = `${LooksKey}.unreadable-${day}`;
+    let key = base;
+    for (let number = 2; taken(key); ++number) key = `${base}-${number}`;
+    return key;
+}
 
 // Browsers have named a full storage in several ways: the standard name, older WebKit's and Firefox's
 // names, and their legacy codes.
@@ -66,6 +79,27 @@ export class LooksStorage {
             return { written: true };
         } catch (error) {
             return isQuotaError(error) ? { problem: "full" } : { problem: "off" };
+        }
+    }
+
+    // Moves a value that cannot be read to a key of its own, where nothing writes over it, and takes it
+    // from the looks' key; answers that key, "" when there was no value (another tab moved it first),
+    // or why it could not (then the value stays where it was).
+    setAside(): LooksSetAside {
+        try {
+            const storage = LooksStorage.storage();
+            const value = storage.getItem(LooksKey);
+            if (value === null) return { key: "" };
+            const key = asideKey((candidate) => storage.getItem(candidate) !== null);
+            try {
+                storage.setItem(key, value);
+            } catch (error) {
+                return isQuotaError(error) ? { problem: "full" } : { problem: "off" };
+            }
+            storage.removeItem(LooksKey);
+            return { key };
+        } catch {
+            return { problem: "off" };
         }
     }
 

@@ -28,6 +28,11 @@ export class Sharing {
         this.copyText(this.link(), this.model.Sign.LinkCopied);
     }
 
+    // A look's link: the page's address with the look's fragment.
+    copyLookLink(fragment: string): void {
+        if (fragment) this.copyText(`${location.href.split("#")[0]}#${fragment}`, this.model.Sign.LinkCopied);
+    }
+
     copyPicture(): void {
         const picture = this.preview.panelPicture();
         navigator.clipboard.write([new ClipboardItem({ "image/png": picture })]).then(

@@ -62,6 +62,21 @@ export class ContextMenu {
         return open;
     }
 
+    // Opens the menu at a point of the page (a finger's long press).
+    static openAtPoint(x: number, y: number, items: readonly MenuItem[]): ContextMenu {
+        open?.close(false);
+        open = new ContextMenu(items, x, y);
+        return open;
+    }
+
+    // Opens the menu under a control, as its button's menu.
+    static openUnder(control: Element, items: readonly MenuItem[]): ContextMenu {
+        open?.close(false);
+        const box = control.getBoundingClientRect();
+        open = new ContextMenu(items, box.left + window.scrollX, box.bottom + window.scrollY);
+        return open;
+    }
+
     close(giveFocusBack = true): void {
         if (open !== this) return;
         // Taken off first: removing the focused item blurs it, and the focus leaving closes the menu.

@@ -20,6 +20,7 @@ export interface LookEditorActions {
     beginDrag(index: number): void;
     dragTo(position: number): void;
     endDrag(): void;
+    save(button: HTMLButtonElement): void; // keeps the look in my looks, from its button
 }
 
 export class LookEditorPanel {
@@ -31,6 +32,7 @@ export class LookEditorPanel {
     private readonly colorCode: HTMLElement;
     private readonly blendList: ChoiceList<Blend>;
     private readonly stopCount: HTMLElement;
+    private readonly saveButton: HTMLButtonElement;
     private readonly percent = new Intl.NumberFormat(language().replace("_", "-"), {
         style: "percent",
         maximumFractionDigits: 1,
@@ -102,6 +104,17 @@ export class LookEditorPanel {
             "blendLabel",
         );
         this.stopCount = placed(element("p", { className: "look-stop-count" }), "lookStopCountLabel");
+        // A star with a plus: keeps the look among mine.
+        const save = placed(
+            element("button", { type: "button", className: "push save-look" }),
+            "saveLookButton",
+        );
+        save.innerHTML =
+            '<svg viewBox="0 0 16 16" width="16" height="16" aria-hidden="true"><path d="M8 1.5l1.9 4 4.3.5-3.2 3 .9 4.3L8 11.1l-3.9 2.2.9-4.3-3.2-3 4.3-.5z"/></svg>';
+        save.title = tr("designer::LookEditorPanel", "Save as my look…");
+        save.setAttribute("aria-label", save.title);
+        save.addEventListener("click", () => actions.save(save));
+        this.saveButton = save;
 
         panel.append(
             this.bar.button,
@@ -114,6 +127,7 @@ export class LookEditorPanel {
                 placed(this.blendList.select, "blendBox"),
             ),
             this.stopCount,
+            save,
         );
     }
 
@@ -132,6 +146,12 @@ export class LookEditorPanel {
         }
         this.blendList.showValue(shown.blend);
         this.stopCount.textContent = tr("designer::LookEditorPanel", "Stops: %1", shown.stops.length);
+    }
+
+    // While my look is being edited, the Save button opens a small menu (writing over it, or as another).
+    showSaveMenu(menu: boolean): void {
+        if (menu) this.saveButton.setAttribute("aria-haspopup", "menu");
+        else this.saveButton.removeAttribute("aria-haspopup");
     }
 
     // The focus to the chosen stop's marker, as after the tile's "Edit".
