@@ -26,7 +26,20 @@ struct State {
     const char* code; // loaded first, if any (the page opens it from its address)
     int operation;    // the panel shown
     bool focusFirstTile = false;
+    const char* looks = nullptr; // the looks file the window keeps, if any
 };
+
+// Seven looks of a player's own: a row of my tiles and two of a second, past the panel's two rows.
+constexpr const char* SevenLooks =
+    R"({"format": 1, "looks": [)"
+    R"({"id": "0000000000000001", "name": "Закат", "blend": "oklab", "stops": [{"color": "#ff5500", "position": 0}, {"color": "#3060ff", "position": 1}]},)"
+    R"({"id": "0000000000000002", "name": "Sea", "blend": "classic", "stops": [{"color": "#00ffaa", "position": 0}, {"color": "#0030ff", "position": 1}]},)"
+    R"({"id": "0000000000000003", "name": "夕焼け", "blend": "oklch", "stops": [{"color": "#ffd000", "position": 0}, {"color": "#ff0060", "position": 1}]},)"
+    R"({"id": "0000000000000004", "name": "Neon", "blend": "oklch-long", "stops": [{"color": "#ff00ff", "position": 0}, {"color": "#00ffff", "position": 1}]},)"
+    R"({"id": "0000000000000005", "name": "Mint", "blend": "oklab", "stops": [{"color": "#aaffcc", "position": 0}, {"color": "#ffffff", "position": 1}]},)"
+    R"({"id": "0000000000000006", "name": "Ember", "blend": "classic", "stops": [{"color": "#ff3000", "position": 0}, {"color": "#ffc000", "position": 0.5}, {"color": "#600000", "position": 1}]},)"
+    R"({"id": "0000000000000007", "name": "Ice", "blend": "oklab", "stops": [{"color": "#ffffff", "position": 0}, {"color": "#60c0ff", "position": 1}]})"
+    R"(]})";
 
 const State States[] = {
     {"reset", nullptr, 0},
@@ -41,6 +54,7 @@ const State States[] = {
     {"over-limit", "$F00a$0F0b$0AFc$FF0d$0FFe$F0Ff$FFFg$F80h$8F0i$08Fj$F08k$0F8l", 6},
     {"note", "$l[target]a$i$tb$q$F0x", 0},
     {"hard-to-read", "$00FBlue $800dark red", 0},
+    {"my-looks", nullptr, 6, false, SevenLooks},
 };
 
 QJsonObject Box(QWidget* window, QWidget* control) {
@@ -83,7 +97,16 @@ private slots:
         QJsonObject states;
         for (const State& state : States) {
             DesignerFixture fixture;
-            QVERIFY(fixture.Open());
+            if (state.looks) {
+                fixture.looksFolder = std::make_unique<QTemporaryDir>();
+                QFile looks(fixture.LooksPath());
+                QVERIFY(looks.open(QIODevice::WriteOnly));
+                looks.write(state.looks);
+                looks.close();
+                QVERIFY(fixture.OpenOn(fixture.LooksPath()));
+            } else {
+                QVERIFY(fixture.Open());
+            }
             if (state.code)
                 fixture.LoadCode(state.code);
             fixture.ShowOperation(state.operation);
@@ -93,6 +116,7 @@ private slots:
             states[state.name] = QJsonObject{{"code", state.code ? state.code : ""},
                                              {"operation", state.operation},
                                              {"focusFirstTile", state.focusFirstTile},
+                                             {"looks", state.looks ? state.looks : ""},
                                              {"controls", ShownControls(fixture.window.get())}};
         }
         QVERIFY(QDir().mkpath(folder));

@@ -179,12 +179,19 @@ test("my looks' ticks follow the nickname as it is typed", async ({ page }) => {
     await showLooks(page);
     const name = page.getByRole("textbox", { name: "Enter a name" });
     const tile = myLooks(page).getByRole("button", { name: "Look 1" });
+    // Its row scrolled into sight: the ticks of tiles out of it are decided when they come into it.
+    await tile.focus();
     await name.fill("ab");
     await expect(tile).toHaveAccessibleDescription("fits in 45");
     await name.fill("abcdefghijklmnopqrstuvwxyz");
     await expect(tile).toHaveAccessibleDescription("over 45: Shift+click fits it");
     await name.fill("ab");
     await expect(tile).toHaveAccessibleDescription("fits in 45");
+    // Typed while out of sight, decided as it comes back into it.
+    await page.locator("#look-tiles").evaluate((grid) => grid.scrollTo({ top: 0, behavior: "instant" }));
+    await name.fill("abcdefghijklmnopqrstuvwxyz");
+    await tile.focus();
+    await expect(tile).toHaveAccessibleDescription("over 45: Shift+click fits it");
 });
 
 test("a deleted look comes back where it stood, until the next edit", async ({ page }) => {

@@ -156,7 +156,7 @@ public:
     // (bit k: look k), note ([{phrase, arguments}]), canUndo, canRedo, lookEditor ({stops: [{color,
     // position}], blend, chosen, canAddStop, canRemoveStop}), myLooks ([{id, name, blend, stops, fits}]),
     // myLooksNumber (another number: other looks, or the same looks changed), myLooksFull, editedMyLook,
-    // editedMyLookChanged, noteOffer}
+    // editedMyLookChanged, myLookFitsPending, noteOffer}
     val shown() const {
         const model::DesignerShown& shown = m_view.Shown();
         unsigned styles = 0;
@@ -193,6 +193,7 @@ public:
         value.set("myLooksFull", shown.myLooksFull);
         value.set("editedMyLook", shown.editedMyLook);
         value.set("editedMyLookChanged", shown.editedMyLookChanged);
+        value.set("myLookFitsPending", shown.myLookFitsPending);
         value.set("noteOffer", shown.noteOffer);
         return value;
     }
@@ -252,7 +253,16 @@ public:
     // My looks, kept in the page's store (see PageLooksStorage), which is read at once.
     ChangeSeen keepLooksIn(val store) {
         m_storage = std::make_unique<PageLooksStorage>(std::move(store));
+        // A hundred looks of mine take longer to tick than the rest of a keystroke: decided after it
+        // shows, for the tiles in sight (see decideMyLookFits).
+        m_view.DeferMyLookFits(true);
         return change([&] { m_view.KeepLooksIn(*m_storage, randomNumber); });
+    }
+    ChangeSeen decideMyLookFits(int first, int count) {
+        return change([&] {
+            m_view.DecideMyLookFits(static_cast<std::size_t>(std::max(first, 0)),
+                                    static_cast<std::size_t>(std::max(count, 0)));
+        });
     }
     ChangeSeen reloadMyLooks() {
         return change([&] { m_view.ReloadMyLooks(); });
@@ -660,6 +670,7 @@ EMSCRIPTEN_BINDINGS(zentik_designer) {
         .function("saveAsMyLook", &PageDesign::saveAsMyLook)
         .function("saveReadyLookAsMine", &PageDesign::saveReadyLookAsMine)
         .function("saveEditedMyLook", &PageDesign::saveEditedMyLook)
+        .function("decideMyLookFits", &PageDesign::decideMyLookFits)
         .function("renameMyLook", &PageDesign::renameMyLook)
         .function("deleteMyLook", &PageDesign::deleteMyLook)
         .function("bringBackLook", &PageDesign::bringBackLook)

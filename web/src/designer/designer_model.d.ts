@@ -118,6 +118,7 @@ export interface Shown {
     myLooksFull: boolean; // no more can be saved
     editedMyLook: string; // the id of my look being edited, which its Save replaces; "": none
     editedMyLookChanged: boolean;
+    myLookFitsPending: boolean; // my looks' ticks are as last decided: decideMyLookFits decides them
     noteOffer: NoteOffer; // what the note offers to do, beside what it says
 }
 
@@ -175,6 +176,8 @@ export interface Design {
     saveAsMyLook(name: string): Change; // the look editor's look
     saveReadyLookAsMine(look: number, name: string): Change;
     saveEditedMyLook(): Change;
+    // The ticks an edit left pending, of count of my looks from first (those in sight).
+    decideMyLookFits(first: number, count: number): Change;
     renameMyLook(id: string, name: string): Change;
     deleteMyLook(id: string): Change;
     bringBackLook(): Change;

@@ -64,6 +64,7 @@ export class DesignerView {
     private address: PageAddress | undefined; // there once the page has opened the address it started with
     private readonly looks: Look[];
     private frameLeft: number | null = null; // where the frame round the chosen symbol stands
+    private myLookFitsScheduled = false; // a decision of my looks' ticks waits for the next frame
     private signShown = 0; // the view model's number of the sign on the counter's line
 
     constructor(
@@ -221,6 +222,7 @@ export class DesignerView {
         };
         // Another tab saved, renamed or deleted a look.
         this.looksStorage.onChanged(() => edit(d.reloadMyLooks()));
+        this.looksPanel.onScrolled = () => this.decideMyLookFitsSoon();
         // Each says what it did on the counter's line, the count still there.
         const fit = () => edit(d.fit());
         const brighten = () => edit(d.brighten());
@@ -373,6 +375,7 @@ export class DesignerView {
         for (const shown of document.querySelectorAll<HTMLElement>("#panels > .panel"))
             shown.hidden = shown !== panel;
         if (panel.id === "special-symbols-panel") this.specialSymbolsPanel.shown();
+        if (panel === this.looksPanel.panel) this.decideMyLookFitsSoon();
         // The editor opens on the look last applied or edited, else on the gradient panel's stops.
         if (panel === this.lookEditorPanel.panel) {
             const stops = [];
@@ -434,10 +437,25 @@ export class DesignerView {
         this.showLookEditor();
     }
 
-    // My looks' tiles, made again only when they changed, else their ticks.
+    // My looks' tiles, made again only when they changed, else their ticks; those an edit left to
+    // decide are decided once it has shown.
     private showMyLooks(shown: Shown): void {
         this.looksPanel.showMyLooks(shown.myLooks, shown.myLooksNumber);
         this.lookEditorPanel.showSaveMenu(shown.editedMyLook !== "");
+        if (shown.myLookFitsPending) this.decideMyLookFitsSoon();
+    }
+
+    // After the next frame, the ticks of the tiles of mine then in sight: the rest when they come into it.
+    private decideMyLookFitsSoon(): void {
+        if (this.myLookFitsScheduled) return;
+        this.myLookFitsScheduled = true;
+        requestAnimationFrame(() =>
+            setTimeout(() => {
+                this.myLookFitsScheduled = false;
+                const [first, count] = this.looksPanel.myLooksInSight();
+                if (count > 0) this.changed(this.design.decideMyLookFits(first, count));
+            }, 0),
+        );
     }
 
     // The look editor as the view model shows it, while its panel shows.

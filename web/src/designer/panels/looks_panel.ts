@@ -135,6 +135,8 @@ export class LooksPanel {
     private readonly readyTiles: Tile[] = [];
     private myTiles: Tile[] = [];
     private myLooksNumber = -1;
+    // Other tiles of mine may be in sight: the grid or the page scrolled.
+    onScrolled: () => void = () => undefined;
 
     constructor(
         readonly panel: HTMLElement,
@@ -169,7 +171,12 @@ export class LooksPanel {
         this.bar.setAttribute("aria-valuemin", "0");
         this.bar.setAttribute("aria-label", tr("designer::LooksPanel", "My looks"));
         this.bar.hidden = true;
-        this.grid.addEventListener("scroll", () => this.showScroll());
+        this.grid.addEventListener("scroll", () => {
+            this.showScroll();
+            this.onScrolled();
+        });
+        // On a phone the tiles stand in the page's own column, which scrolls instead.
+        window.addEventListener("scroll", () => this.onScrolled(), { passive: true });
         this.grid.addEventListener("focusin", (event) => this.scrollToTile(event.target));
         // The snap to rows may lose to another scroll that cut in (a drag of the bar during a wheel's
         // glide): a scroll that ends between rows goes on to the nearest.
@@ -180,6 +187,25 @@ export class LooksPanel {
         });
         this.dragBar();
         panel.append(this.grid, this.bar);
+    }
+
+    // Which of my looks' tiles are in sight, within the grid's band and the page's: the first's index
+    // among my looks and how many from it; none while the panel is hidden.
+    myLooksInSight(): [number, number] {
+        if (this.panel.hidden || this.myTiles.length === 0) return [0, 0];
+        const band = this.grid.getBoundingClientRect();
+        const top = Math.max(band.top, 0),
+            bottom = Math.min(band.bottom, window.innerHeight);
+        let first = -1,
+            last = -1;
+        this.myTiles.forEach((tile, index) => {
+            const box = tile.button.getBoundingClientRect();
+            if (box.height > 0 && box.bottom > top && box.top < bottom) {
+                if (first < 0) first = index;
+                last = index;
+            }
+        });
+        return first < 0 ? [0, 0] : [first, last - first + 1];
     }
 
     // The ticks of the ready-made looks, by their numbers.
