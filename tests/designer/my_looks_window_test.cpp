@@ -442,6 +442,24 @@ private slots:
         QVERIFY(Note()->text().contains("3"));
     }
 
+    void theLooksFileOfThePageImportsAndExportsByteForByte() {
+        QFile fixture(":/fixtures/my-looks.json");
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        const QByteArray pages = fixture.readAll();
+        QTemporaryDir folder;
+        m_chosenFile = folder.filePath("my-looks.json");
+        write(m_chosenFile, pages.toStdString());
+        QVERIFY(Prepare(d.Open()));
+        QVERIFY(UseTileMenu(1, looksText("Import looks…")));
+        QCOMPARE(MyTiles(), 3);
+        QCOMPARE(Tile(13)->accessibleName(), QString::fromUtf8("Радуга 🌈 из десяти"));
+        QFile::remove(m_chosenFile);
+        QVERIFY(UseTileMenu(11, looksText("Export my looks…")));
+        QFile exported(m_chosenFile);
+        QVERIFY(exported.open(QIODevice::ReadOnly));
+        QCOMPARE(exported.readAll(), pages);
+    }
+
     void whatCannotBeExportedOrImportedIsSaid_data() {
         QTest::addColumn<bool>("exporting");
         QTest::addColumn<QByteArray>("file"); // what the chosen file holds; "missing": none

@@ -1,7 +1,9 @@
 // My looks on the designer's page: saved through the name dialog and kept in the browser across a
 // reload and in every tab, a look's link that saves nothing until asked, storage that refuses, a delete
-// brought back, a looks file out and in again, a stored value that cannot be read set aside, the tiles
-// scrolled within the panel, and a finger's layout.
+// brought back, a looks file out and in again (the desktop's, byte for byte), a stored value that cannot
+// be read set aside, the tiles scrolled within the panel, and a finger's layout.
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
 import { expect, openDesigner, test } from "./fixtures";
 import type { Page } from "@playwright/test";
 
@@ -207,6 +209,29 @@ test("a deleted look comes back where it stood, until the next edit", async ({ p
     await expect(myLooks(page).getByRole("button")).toHaveText([/Look 1/, /Look 2/, /Look 3/]);
     expect(await storedLooks(page)).toEqual(["Look 1, oklab", "Look 2, oklab", "Look 3, oklab"]);
     await expect(page.getByRole("button", { name: "Bring back" })).toBeHidden();
+});
+
+test("the desktop designer's looks file imports and exports byte for byte", async ({ page }) => {
+    const desktops = readFileSync(join(__dirname, "../fixtures/my-looks.json"));
+    await openDesigner(page);
+    await showLooks(page);
+    await page.getByRole("button", { name: "Mono", exact: true }).click({ button: "right" });
+    const [chooser] = await Promise.all([
+        page.waitForEvent("filechooser"),
+        page.getByRole("menuitem", { name: "Import looks…" }).click(),
+    ]);
+    await chooser.setFiles({ name: "my-looks.json", mimeType: "application/json", buffer: desktops });
+    await expect(myLooks(page).getByRole("button")).toHaveText([
+        /Закат над морем/,
+        /夕焼け/,
+        /Радуга 🌈 из десяти/,
+    ]);
+    await myLooks(page).getByRole("button").first().click({ button: "right" });
+    const [download] = await Promise.all([
+        page.waitForEvent("download"),
+        page.getByRole("menuitem", { name: "Export my looks…" }).click(),
+    ]);
+    expect(readFileSync(await download.path())).toEqual(desktops);
 });
 
 test("my looks go out to a file and come back in from it", async ({ page }) => {
