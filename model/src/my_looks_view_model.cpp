@@ -45,6 +45,16 @@ std::vector<NotePart> NoteOfKeeper(const KeeperNote& note) {
     return {};
 }
 
+// A change that names a look by its id alone (a rename, a delete), built step by step: a braced MyLook
+// with an empty look trips GCC 14's maybe-uninitialized warning at -O3.
+LookChange ChangeOfId(LookChange::Kind kind, const std::string& id, std::u16string name = {}) {
+    LookChange change;
+    change.kind = kind;
+    change.look.id = id;
+    change.name = std::move(name);
+    return change;
+}
+
 NotePhrase ImportProblem(LooksFileProblem problem) {
     switch (problem) {
     case LooksFileProblem::TooBig:
@@ -173,7 +183,7 @@ bool DesignerViewModel::RenameMyLook(std::string id, std::u16string_view name) {
     const MyLook* mine = MyLookWithId(id);
     if (!mine || !IsLookName(trimmed))
         return false;
-    LookChange rename{LookChange::Kind::Rename, {id, {}}, trimmed, 0};
+    const LookChange rename = ChangeOfId(LookChange::Kind::Rename, id, trimmed);
     AsOneChange([&] {
         ChangeMyLooks({rename});
         Tell(Change::MyLooks);
@@ -189,7 +199,7 @@ void DesignerViewModel::DeleteMyLook(std::string id) {
     LookChange bringBack{
         LookChange::Kind::BringBack, *mine, {}, static_cast<std::size_t>(mine - looks.data())};
     AsOneChange([&] {
-        ChangeMyLooks({{LookChange::Kind::Delete, {id, {}}, {}, 0}});
+        ChangeMyLooks({ChangeOfId(LookChange::Kind::Delete, id)});
         if (!MyLookWithId(id)) {
             m_shown.note.insert(m_shown.note.begin(), {NotePhrase::LookDeleted, {bringBack.look.look.name}});
             m_shown.noteOffer = NoteOffer::BringBackLook;
