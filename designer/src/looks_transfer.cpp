@@ -1,7 +1,8 @@
 #include "designer/looks_transfer.h"
 
+#include "designer/file_dialog.h"
+
 #include "model/my_looks.h"
-#include "shared_ui/qt_settings_guard.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,25 +40,19 @@ void LooksTransfer::choose(Choice choice, Chosen chosen) {
         chosen(m_chooser(m_window, choice, suggested));
         return;
     }
-    // The dialog keeps its last folder in Qt's shared settings, until it is gone: they stay as they were.
-    auto guard = std::make_shared<shared_ui::QtSettingsGuard>();
     const bool exporting = choice == Choice::Export;
-    auto* dialog = new QFileDialog(
+    openFileDialog(
         m_window,
         exporting ? QCoreApplication::translate("designer::LooksPanel", "Export my looks")
                   : QCoreApplication::translate("designer::LooksPanel", "Import looks"),
-        suggested, QCoreApplication::translate("designer::LooksPanel", "Looks files (*.json)"));
-    dialog->setAcceptMode(exporting ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog->setFileMode(exporting ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (exporting)
-        dialog->setDefaultSuffix("json");
-    connect(dialog, &QObject::destroyed, [guard]() mutable { guard.reset(); });
-    connect(dialog, &QDialog::finished, this, [dialog, chosen = std::move(chosen)](int result) {
-        const QStringList files = dialog->selectedFiles();
-        dialog->deleteLater();
-        chosen(result == QDialog::Accepted && !files.isEmpty() ? files.first() : QString());
-    });
-    dialog->open();
+        suggested, QCoreApplication::translate("designer::LooksPanel", "Looks files (*.json)"),
+        [exporting](QFileDialog* dialog) {
+            dialog->setAcceptMode(exporting ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+            dialog->setFileMode(exporting ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+            if (exporting)
+                dialog->setDefaultSuffix("json");
+        },
+        this, std::move(chosen));
 }
 
 void LooksTransfer::exportLooks(const std::string& text) {

@@ -1,11 +1,12 @@
 #include "designer/sharing_actions.h"
 
+#include "designer/file_dialog.h"
+
 #include "designer/preview_view.h"
 #include "designer/shortcuts.h"
 #include "designer/window_action.h"
 #include "model/design_link.h"
 #include "model/picture_name.h"
-#include "shared_ui/qt_settings_guard.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -122,17 +123,9 @@ void SharingActions::setSaveFileChooser(SaveFileChooser chooser) {
 }
 
 void SharingActions::openSaveDialog(const QString& suggested, ChosenPath chosen) {
-    // The dialog keeps its last folder in Qt's shared settings, until it is gone: they stay as they were.
-    auto guard = std::make_shared<shared_ui::QtSettingsGuard>();
-    auto* dialog = new QFileDialog(m_window, tr("Save picture"), suggested, tr("PNG pictures (*.png)"));
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    connect(dialog, &QObject::destroyed, [guard]() mutable { guard.reset(); });
-    connect(dialog, &QDialog::finished, this, [dialog, chosen = std::move(chosen)](int result) {
-        const QStringList files = dialog->selectedFiles();
-        dialog->deleteLater();
-        chosen(result == QDialog::Accepted && !files.isEmpty() ? files.first() : QString());
-    });
-    dialog->open();
+    openFileDialog(
+        m_window, tr("Save picture"), suggested, tr("PNG pictures (*.png)"),
+        [](QFileDialog* dialog) { dialog->setAcceptMode(QFileDialog::AcceptSave); }, this, std::move(chosen));
 }
 
 void SharingActions::savePicture() {
