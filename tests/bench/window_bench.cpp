@@ -40,10 +40,10 @@ struct Window {
     }
 };
 
-// Types a letter, then takes it back: every iteration is one keystroke and its repaint.
-void Keystroke(benchmark::State& state) {
-    Window window;
-    QLineEdit* name = window.d.Name();
+// Types a letter into the name field, then takes it back: every iteration is one keystroke and its repaint.
+void TypeAndTakeBack(benchmark::State& state, QLineEdit* name) {
+    name->setFocus();
+    QCoreApplication::processEvents();
     bool typed = false;
     for (auto _ : state) {
         if (typed)
@@ -54,6 +54,11 @@ void Keystroke(benchmark::State& state) {
         QCoreApplication::processEvents(); // the preview repaints here
     }
 }
+
+void Keystroke(benchmark::State& state) {
+    Window window;
+    TypeAndTakeBack(state, window.d.Name());
+}
 BENCHMARK(Keystroke)->Unit(benchmark::kMicrosecond);
 
 // The same with the look editor shown and its look the nickname's: every keystroke paints the look
@@ -62,18 +67,7 @@ void KeystrokeWithLookEditor(benchmark::State& state) {
     Window window;
     window.d.ShowOperation(7);
     QTest::keyClick(window.d.Control("lookBar"), Qt::Key_Return);
-    QLineEdit* name = window.d.Name();
-    name->setFocus();
-    QCoreApplication::processEvents();
-    bool typed = false;
-    for (auto _ : state) {
-        if (typed)
-            QTest::keyClick(name, Qt::Key_Backspace);
-        else
-            testing_support::TypeText(name, "Ж");
-        typed = !typed;
-        QCoreApplication::processEvents();
-    }
+    TypeAndTakeBack(state, window.d.Name());
 }
 BENCHMARK(KeystrokeWithLookEditor)->Unit(benchmark::kMicrosecond);
 
@@ -84,18 +78,7 @@ void KeystrokeWithHundredLooks(benchmark::State& state) {
     Window window(100);
     window.d.ShowOperation(6);
     window.d.Control<designer::LooksPanel>("looksPanel")->scrollToRow(2);
-    QLineEdit* name = window.d.Name();
-    name->setFocus();
-    QCoreApplication::processEvents();
-    bool typed = false;
-    for (auto _ : state) {
-        if (typed)
-            QTest::keyClick(name, Qt::Key_Backspace);
-        else
-            testing_support::TypeText(name, "Ж");
-        typed = !typed;
-        QCoreApplication::processEvents();
-    }
+    TypeAndTakeBack(state, window.d.Name());
 }
 BENCHMARK(KeystrokeWithHundredLooks)->Unit(benchmark::kMicrosecond);
 
