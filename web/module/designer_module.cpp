@@ -5,13 +5,13 @@
 #include "model/designer_view_model.h"
 #include "model/look_text.h"
 #include "model/looks.h"
-#include "model/looks_keeper.h"
 #include "model/name_limit.h"
 #include "model/nick_design.h"
 #include "model/paint_order.h"
 #include "model/picture_name.h"
 #include "model/special_symbols.h"
 #include "model/style_codes.h"
+#include "page_looks_storage.h"
 
 #include <emscripten.h>
 #include <emscripten/bind.h>
@@ -40,55 +40,6 @@ public:
 private:
     val m_measure;
 };
-
-// My looks kept in the browser's storage through the page's store (web/src/designer/looks_storage.ts),
-// whose callbacks answer every failure in the page's words and never throw: read() gives {value} (null:
-// none) or {problem}; write(text) gives {written} or {problem}; setAside() gives {key} ("": none was
-// there) or {problem}. A whole update runs within one call from the page, so no other tab comes between
-// its read and its write.
-class PageLooksStorage : public model::LooksStorage {
-public:
-    explicit PageLooksStorage(val store) : m_store(std::move(store)) {}
-
-    Reading Read() override {
-        const val read = m_store.call<val>("read");
-        if (!read["problem"].isUndefined())
-            return {Reading::Result::Failed, {}, read["problem"].as<std::u16string>()};
-        if (read["value"].isNull())
-            return {};
-        return {Reading::Result::Read, read["value"].as<std::string>(), {}};
-    }
-
-    std::u16string Update(const TextChange& change) override {
-        const Reading current = Read();
-        if (current.result == Reading::Result::Failed)
-            return current.problem;
-        const std::optional<std::string> next =
-            change(current.result == Reading::Result::Read ? std::optional<std::string>(current.text)
-                                                           : std::nullopt);
-        if (!next || (current.result == Reading::Result::Read && *next == current.text))
-            return {};
-        const val written = m_store.call<val>("write", *next);
-        return written["problem"].isUndefined() ? std::u16string() : written["problem"].as<std::u16string>();
-    }
-
-    std::optional<std::u16string> SetAside() override {
-        const val aside = m_store.call<val>("setAside");
-        if (!aside["problem"].isUndefined())
-            return std::nullopt;
-        return aside["key"].as<std::u16string>();
-    }
-
-private:
-    val m_store;
-};
-
-// A look's id from the browser's cryptographic randomness, which two tabs never share.
-std::uint64_t randomNumber() {
-    val words = val::global("Uint32Array").new_(2);
-    val::global("crypto").call<void>("getRandomValues", words);
-    return static_cast<std::uint64_t>(words[0].as<std::uint32_t>()) << 32 | words[1].as<std::uint32_t>();
-}
 
 std::u16string ascii(const std::string& text) {
     return {text.begin(), text.end()};
