@@ -113,6 +113,45 @@ expect_clipboard "the code on the command line, less what the designer cannot ho
 screenshot designer_code 400 400
 stop_program
 
+echo "My looks, from the zip in a folder nothing can be written in"
+chmod -R a-w "$folder"
+looks_file="$(find "$WINEPREFIX/drive_c/users" -maxdepth 1 -mindepth 1 -type d ! -name Public | head -1)/AppData/Local/zentik/looks.json"
+start_program "$(launcher zentik2.exe)" zentik2
+type_into 108 52 "$name"
+click_at 300 52
+xdotool key --delay 80 Escape Down Down Down Down Down Down
+# The sunset's menu: its fourth item saves it as mine, under the name the dialog asks for.
+xdotool mousemove $((WINDOW_X + 118)) $((WINDOW_Y + 89)) sleep 0.1 click 3
+sleep 0.5
+xdotool key --delay 150 Down Down Down Down Return
+dialog=$(wait_for_window '^Сохранить как свой стиль$')
+xdotool windowfocus --sync "$dialog" key --delay 60 ctrl+a
+xdotool type --delay 60 'Warm evening'
+xdotool key --delay 60 Return
+for _ in $(seq 50); do
+    [ -f "$looks_file" ] && break
+    sleep 0.1
+done
+expect_equal "the look saved in the user's AppData" "$(grep -c '"Warm evening"' "$looks_file" || true)" 1
+click_at 118 89
+copy_from 200 380
+sunset=$(copied_text)
+stop_program
+start_program "$(launcher zentik2.exe)" zentik2
+type_into 108 52 "$name"
+click_at 300 52
+xdotool key --delay 80 Escape Down Down Down Down Down Down
+# A notch of the wheel shows the row of my looks, under the first five.
+xdotool mousemove $((WINDOW_X + 200)) $((WINDOW_Y + 100)) sleep 0.1 click 5
+sleep 0.5
+click_at 43 114
+copy_from 200 380
+expect_equal "my look's tile, after a restart, gives the sunset it was saved from" "$(copied_text)" "$sunset"
+screenshot designer_my_looks 400 400
+expect_running
+stop_program
+chmod -R u+w "$folder"
+
 echo "The picker from the zip"
 start_program "$(launcher zentik.exe)" zentik
 expect_client_size zentik 225 82
