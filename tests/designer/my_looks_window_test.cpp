@@ -442,6 +442,27 @@ private slots:
         QVERIFY(Note()->text().contains("3"));
     }
 
+    void aFileNotReadWholeIsSetAsideWithANoteAndItsLooksKept() {
+        // The second look's last stop is out of range.
+        std::string broken = looksFile(2);
+        const std::size_t last = broken.rfind("\"position\": 1}");
+        QVERIFY(last != std::string::npos);
+        broken.replace(last, 14, "\"position\": 9}");
+        QVERIFY(OpenWith(broken));
+        QCOMPARE(MyTiles(), 1);
+        QCOMPARE(Tile(11)->accessibleName(), QString("Look 1"));
+        const QStringList aside =
+            QDir(d.looksFolder->path()).entryList({"looks.json.unreadable-*"}, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QFile kept(QDir(d.looksFolder->path()).filePath(aside.first()));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll().toStdString(), broken);
+        QCOMPARE(looksIn(d.LooksPath()).size(), std::size_t(1));
+        QVERIFY(Note()->isVisible());
+        // The note names where it went, whole in its tooltip.
+        QVERIFY2(Note()->toolTip().contains(aside.first()), qPrintable(Note()->toolTip()));
+    }
+
     void theLooksFileOfThePageImportsAndExportsByteForByte() {
         QFile fixture(":/fixtures/my-looks.json");
         QVERIFY(fixture.open(QIODevice::ReadOnly));
