@@ -221,11 +221,6 @@
         <source>the browser&apos;s storage is full</source>
         <translation>el almacenamiento del navegador está lleno</translation>
     </message>
-    <message>
-        <location filename="../web/page_texts.h" line="50"/>
-        <source>the file could not be read</source>
-        <translation>no se pudo leer el archivo</translation>
-    </message>
 </context>
 <context>
     <name>StartingDesign</name>

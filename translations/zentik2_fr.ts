@@ -221,11 +221,6 @@
         <source>the browser&apos;s storage is full</source>
         <translation>le stockage du navigateur est plein</translation>
     </message>
-    <message>
-        <location filename="../web/page_texts.h" line="50"/>
-        <source>the file could not be read</source>
-        <translation>impossible de lire le fichier</translation>
-    </message>
 </context>
 <context>
     <name>StartingDesign</name>

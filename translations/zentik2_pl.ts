@@ -221,11 +221,6 @@
         <source>the browser&apos;s storage is full</source>
         <translation>pamięć przeglądarki jest pełna</translation>
     </message>
-    <message>
-        <location filename="../web/page_texts.h" line="50"/>
-        <source>the file could not be read</source>
-        <translation>nie udało się odczytać pliku</translation>
-    </message>
 </context>
 <context>
     <name>StartingDesign</name>

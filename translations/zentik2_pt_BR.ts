@@ -221,11 +221,6 @@
         <source>the browser&apos;s storage is full</source>
         <translation>o armazenamento do navegador está cheio</translation>
     </message>
-    <message>
-        <location filename="../web/page_texts.h" line="50"/>
-        <source>the file could not be read</source>
-        <translation>não foi possível ler o arquivo</translation>
-    </message>
 </context>
 <context>
     <name>StartingDesign</name>

@@ -221,11 +221,6 @@
         <source>the browser&apos;s storage is full</source>
         <translation>сховище браузера заповнене</translation>
     </message>
-    <message>
-        <location filename="../web/page_texts.h" line="50"/>
-        <source>the file could not be read</source>
-        <translation>не вдалося прочитати файл</translation>
-    </message>
 </context>
 <context>
     <name>StartingDesign</name>

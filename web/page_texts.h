@@ -44,8 +44,7 @@ inline const char* const PageTexts[] = {
     QT_TRANSLATE_NOOP("Page", "Shift"),
     // The look editor.
     QT_TRANSLATE_NOOP("Page", "Colour of stop %1"),
-    // What the page's note says when the player's looks cannot be kept, or an import file cannot be read.
+    // Why the page's note says the player's looks cannot be kept.
     QT_TRANSLATE_NOOP("Page", "the browser's storage is switched off"),
     QT_TRANSLATE_NOOP("Page", "the browser's storage is full"),
-    QT_TRANSLATE_NOOP("Page", "the file could not be read"),
 };

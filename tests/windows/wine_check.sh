@@ -124,8 +124,11 @@ xdotool key --delay 80 Escape Down Down Down Down Down Down
 xdotool mousemove $((WINDOW_X + 118)) $((WINDOW_Y + 89)) sleep 0.1 click 3
 sleep 0.5
 xdotool key --delay 150 Down Down Down Down Return
-dialog=$(wait_for_window '^Сохранить как свой стиль$')
-xdotool windowfocus --sync "$dialog" key --delay 60 ctrl+a
+# Wine names the dialog's window in a way xdotool cannot match in Cyrillic: the dialog, modal, has the
+# keyboard once it shows.
+sleep 2
+import -window root "$build/screenshots/designer_look_name.png"
+xdotool key --delay 60 ctrl+a
 xdotool type --delay 60 'Warm evening'
 xdotool key --delay 60 Return
 for _ in $(seq 50); do
