@@ -124,11 +124,11 @@ xdotool key --delay 80 Escape Down Down Down Down Down Down
 xdotool mousemove $((WINDOW_X + 118)) $((WINDOW_Y + 89)) sleep 0.1 click 3
 sleep 0.5
 xdotool key --delay 150 Down Down Down Down Return
-# Wine names the dialog's window in a way xdotool cannot match in Cyrillic: the dialog, modal, has the
-# keyboard once it shows.
-sleep 2
+# The prefix speaks English.
+dialog=$(wait_for_window '^Save as my look$')
+sleep 0.5
 import -window root "$build/screenshots/designer_look_name.png"
-xdotool key --delay 60 ctrl+a
+xdotool windowfocus --sync "$dialog" key --delay 60 ctrl+a
 xdotool type --delay 60 'Warm evening'
 xdotool key --delay 60 Return
 for _ in $(seq 50); do
