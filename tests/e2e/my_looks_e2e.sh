@@ -38,19 +38,8 @@ name='Evening nickname'
 start_program "$1" zentik2
 type_into $(at 108 52) "$name"
 show_looks
-# The sunset's menu: its fourth item saves it as mine, under the name the dialog asks for.
-xdotool mousemove $((WINDOW_X + $(at 118 89 | cut -d' ' -f1))) $((WINDOW_Y + $(at 118 89 | cut -d' ' -f2))) \
-    sleep 0.1 click 3
-sleep 0.3
-xdotool key --delay 150 Down Down Down Down Return
-dialog=$(wait_for_window '^Сохранить как свой стиль$')
-xdotool windowfocus --sync "$dialog" key --delay 60 ctrl+a
-xdotool type --delay 60 'Warm evening'
-xdotool key --delay 60 Return
-for _ in $(seq 50); do
-    [ -f "$looks_file" ] && break
-    sleep 0.1
-done
+# The sunset's menu saves it as mine, under the name the dialog asks for.
+save_tile_as_mine $(at 118 89) 'Сохранить как свой стиль' 'Warm evening' "$looks_file"
 expect_equal "the look saved in the looks file" "$(grep -c '"Warm evening"' "$looks_file" || true)" 1
 stop_program
 

@@ -101,6 +101,25 @@ type_into() {
     done
 }
 
+# save_tile_as_mine X Y DIALOG-TITLE NAME FILE: saves the look of the ready-made tile at that point of the
+# client area as mine, through its menu's fourth item and the name dialog of that title, and waits until
+# the looks file holds it.
+save_tile_as_mine() {
+    local dialog
+    xdotool mousemove $((WINDOW_X + $1)) $((WINDOW_Y + $2)) sleep 0.1 click 3
+    sleep 0.5
+    xdotool key --delay 150 Down Down Down Down Return
+    dialog=$(wait_for_window "^$3\$")
+    sleep 0.3
+    xdotool windowfocus --sync "$dialog" key --delay 60 ctrl+a
+    xdotool type --delay 60 "$4"
+    xdotool key --delay 60 Return
+    for _ in $(seq 50); do
+        grep -q "\"$4\"" "$5" 2>/dev/null && return 0
+        sleep 0.1
+    done
+}
+
 # copy_from X Y: copies the whole text of the field at that point of the client area.
 copy_from() {
     click_at "$1" "$2"

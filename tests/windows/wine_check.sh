@@ -120,21 +120,8 @@ start_program "$(launcher zentik2.exe)" zentik2
 type_into 108 52 "$name"
 click_at 300 52
 xdotool key --delay 80 Escape Down Down Down Down Down Down
-# The sunset's menu: its fourth item saves it as mine, under the name the dialog asks for.
-xdotool mousemove $((WINDOW_X + 118)) $((WINDOW_Y + 89)) sleep 0.1 click 3
-sleep 0.5
-xdotool key --delay 150 Down Down Down Down Return
-# The prefix speaks English.
-dialog=$(wait_for_window '^Save as my look$')
-sleep 0.5
-import -window root "$build/screenshots/designer_look_name.png"
-xdotool windowfocus --sync "$dialog" key --delay 60 ctrl+a
-xdotool type --delay 60 'Warm evening'
-xdotool key --delay 60 Return
-for _ in $(seq 50); do
-    [ -f "$looks_file" ] && break
-    sleep 0.1
-done
+# The sunset's menu saves it as mine, under the name the dialog asks for (the prefix speaks English).
+save_tile_as_mine 118 89 'Save as my look' 'Warm evening' "$looks_file"
 expect_equal "the look saved in the user's AppData" "$(grep -c '"Warm evening"' "$looks_file" || true)" 1
 click_at 118 89
 copy_from 200 380
